@@ -1,0 +1,127 @@
+#include "editor/panelmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace editor {
+namespace {
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+PanelModel::PanelModel(const Game& game) : m_game(&game)
+{
+    m_lists.reserve(game.settings.size());
+    for (const Setting& s : game.settings)
+        m_lists.emplace_back(s.list);
+    m_positions.resize(m_lists.size());
+}
+
+void PanelModel::select(int setting, std::optional<int> position)
+{
+    if (position && (*position < 0 || *position >= m_lists[setting].count()))
+        position.reset();
+    m_positions[setting] = position;
+}
+
+QString PanelModel::shownValue(int setting) const
+{
+    const auto& p = m_positions[setting];
+    return p ? m_lists[setting].text(*p) : QString();
+}
+
+std::optional<std::int32_t> PanelModel::offListValue(int setting) const
+{
+    if (!showsFile() || m_positions[setting])
+        return std::nullopt;
+    return m_record[m_game->settings[setting].field];
+}
+
+LoadResult PanelModel::initDisplay(const QString& path)
+{
+    if (path.isEmpty()) {
+        std::fill(m_positions.begin(), m_positions.end(), std::nullopt);
+        m_currentFile.clear();
+        return {true, {}, 0};
+    }
+    if (QFileInfo(path).isDir())
+        return {false, QStringLiteral("\"%1\" is a folder, not a setting file.").arg(native(path))};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString()};
+    const QByteArray bytes = file.read(SettingRecord::Size);
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString()};
+    const qint64 size = std::max<qint64>(file.size(), bytes.size());
+
+    m_record = SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    for (int i = 0; i < settingCount(); ++i)
+        m_positions[i] = m_lists[i].positionOf(m_record[m_game->settings[i].field]);
+    m_currentFile = path;
+    return {true, {}, size};
+}
+
+SettingRecord PanelModel::recordToSave() const
+{
+    SettingRecord record = m_record;
+    for (int i = 0; i < settingCount(); ++i) {
+        if (m_positions[i])
+            record.set(m_game->settings[i].field, m_lists[i].value(*m_positions[i]));
+    }
+    return record;
+}
+
+SaveResult PanelModel::saveFileAs(const QString& path)
+{
+    if (!showsFile())
+        return {false, QStringLiteral("This panel shows no setting file, so there is nothing to save.")};
+    if (path.isEmpty())
+        return {false, QStringLiteral("No file name was given.")};
+
+    const SettingRecord record = recordToSave();
+    const auto bytes = record.encode();
+    QByteArray content(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
+
+    const QFileInfo target(path);
+    if (target.isDir())
+        return {false, QStringLiteral("\"%1\" is a folder.").arg(native(path))};
+    // A save replaces the target, which must not happen to a device or a pipe.
+    if (target.exists() && !target.isFile())
+        return {false, QStringLiteral("\"%1\" is not a regular file.").arg(native(path))};
+    if (target.exists()) {
+        // Whatever the file holds after the record is the game's: keep it.
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadOnly))
+            return {false, existing.errorString()};
+        if (existing.size() > SettingRecord::Size) {
+            if (!existing.seek(SettingRecord::Size))
+                return {false, existing.errorString()};
+            const QByteArray tail = existing.readAll();
+            if (existing.error() != QFileDevice::NoError)
+                return {false, existing.errorString()};
+            content += tail;
+        }
+    }
+
+    QSaveFile out(path);
+    // A writable file in a folder that is not: write it in place, tail included.
+    out.setDirectWriteFallback(true);
+    if (!out.open(QIODevice::WriteOnly))
+        return {false, out.errorString()};
+    if (out.write(content) != content.size()) {
+        const QString error = out.errorString();
+        out.cancelWriting();
+        return {false, error};
+    }
+    if (!out.commit())
+        return {false, out.errorString()};
+
+    m_record = record;
+    return {true, {}};
+}
+
+} // namespace editor

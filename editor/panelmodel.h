@@ -1,0 +1,75 @@
+#pragma once
+
+#include "editor/game.h"
+#include "editor/settingrecord.h"
+#include "editor/valuelist.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace editor {
+
+struct LoadResult
+{
+    bool ok = false;
+    QString error;   // why the file could not be read; the panel is then as it was
+    qint64 size = 0; // the file's length; below 128 the missing bytes were read as 0
+
+    [[nodiscard]] bool isShort() const { return ok && size < SettingRecord::Size; }
+};
+
+struct SaveResult
+{
+    bool ok = false;
+    QString error; // why nothing was written
+};
+
+// One panel of an editor, without widgets: the record of the file it shows, the selected entry
+// of each setting, and loading and saving.
+class PanelModel
+{
+public:
+    explicit PanelModel(const Game& game);
+
+    [[nodiscard]] const Game& game() const { return *m_game; }
+    [[nodiscard]] int settingCount() const { return static_cast<int>(m_lists.size()); }
+    [[nodiscard]] const ValueList& list(int setting) const { return m_lists[setting]; }
+
+    // The selected entry of a setting; none when its box shows nothing.
+    [[nodiscard]] std::optional<int> position(int setting) const { return m_positions[setting]; }
+    void select(int setting, std::optional<int> position);
+    // The shown value: the selected entry's text, empty when none is selected.
+    [[nodiscard]] QString shownValue(int setting) const;
+    // The file's own value of a setting that matches none of its entries and was not replaced by
+    // a choice of the user; a save writes it back.
+    [[nodiscard]] std::optional<std::int32_t> offListValue(int setting) const;
+
+    [[nodiscard]] const SettingRecord& record() const { return m_record; }
+    // The file whose values the panel shows; empty when it shows none.
+    [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
+    [[nodiscard]] bool showsFile() const { return !m_currentFile.isEmpty(); }
+
+    // initDisplay: reads the whole file, then shows it. An empty path clears every selection and
+    // keeps the record. A failed read changes nothing.
+    [[nodiscard]] LoadResult initDisplay(const QString& path);
+
+    // saveFileAs: writes the 128-byte record at the start of `path`, the shown fields as selected.
+    // An existing file keeps its bytes after 127. Everything is collected before the target is
+    // touched, and a failure leaves it as it was. Refused when the panel shows no file.
+    [[nodiscard]] SaveResult saveFileAs(const QString& path);
+
+    // The record a save would write now.
+    [[nodiscard]] SettingRecord recordToSave() const;
+
+private:
+    const Game* m_game;
+    std::vector<ValueList> m_lists;
+    std::vector<std::optional<int>> m_positions;
+    SettingRecord m_record;
+    QString m_currentFile;
+};
+
+} // namespace editor

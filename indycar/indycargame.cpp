@@ -1,0 +1,122 @@
+#include "indycar/indycargame.h"
+
+#include "indycar/indycarsetting.h"
+
+namespace indycar {
+namespace {
+
+using editor::Block;
+using editor::ListSpec;
+using editor::Place;
+using editor::PrintRow;
+using editor::Setting;
+using editor::TextForm;
+using editor::Unit;
+using S = IndyCarSetting;
+
+constexpr ListSpec compound{3, 0, 1, TextForm::Compound};
+constexpr ListSpec pressure{23, 23, 1, TextForm::NumberText, 23, 1};
+constexpr ListSpec camber{61, -300, 10, TextForm::Pattern, -300, 10, 2};
+constexpr ListSpec shock{21, 0, 5, TextForm::NumberText, 0, 5, 0, 1, "%"};
+constexpr ListSpec fuel{41, 0, 100, TextForm::NumberText, 0, 1};
+constexpr ListSpec wing{76, 300, 20, TextForm::Pattern, 300, 20, 2};
+constexpr ListSpec stagger{21, -1000, 100, TextForm::Pattern, -1000, 100, 3};
+constexpr ListSpec gear{95, 250, 10, TextForm::Pattern, 250, 10, 2};
+constexpr ListSpec steeringLock{26, 5, 1, TextForm::NumberText, 5, 1};
+constexpr ListSpec boost{9, 0, 1, TextForm::NumberText, 1, 1}; // shown one above the stored level
+constexpr ListSpec brakeBias{8, 0, 1, TextForm::NumberText, 0, 1};
+constexpr ListSpec antiRoll{8, 1, 1, TextForm::NumberText, 1, 1};
+
+constexpr Unit none{};
+constexpr Unit psi{" psi.", 0};
+
+constexpr PrintRow row(const char* label, int column, int group, Unit unit = none)
+{
+    return {label, column, unit, column, unit, group, group};
+}
+
+constexpr Place tyre(int wheel, int column) { return {Block::Tyres, wheel, column}; }
+constexpr Place lower(int row, int column) { return {Block::Lower, row, column}; }
+
+constexpr Setting settings[] = {
+    {"CRF", S::CRF, compound, 15, tyre(0, 0), "", row("RF Compound:", 25, 1)},
+    {"CRR", S::CRR, compound, 15, tyre(1, 0), "", row("RR Compound:", 25, 1)},
+    {"CLR", S::CLR, compound, 15, tyre(2, 0), "", row("LR Compound:", 25, 1)},
+    {"CLF", S::CLF, compound, 15, tyre(3, 0), "", row("LF Compound:", 25, 1)},
+    {"PRF", S::PRF, pressure, 17, tyre(0, 1), "", row("RF Pressure:", 24, 2, psi)},
+    {"PRR", S::PRR, pressure, 17, tyre(1, 1), "", row("RR Pressure:", 24, 2, psi)},
+    {"PLR", S::PLR, pressure, 17, tyre(2, 1), "", row("LR Pressure:", 24, 2, psi)},
+    {"PLF", S::PLF, pressure, 17, tyre(3, 1), "", row("LF Pressure:", 24, 2, psi)},
+    {"CamRF", S::CamRF, camber, 19, tyre(0, 2), "", row("RF Camber:", 25, 3)},
+    {"CamRR", S::CamRR, camber, 19, tyre(1, 2), "", row("RR Camber:", 25, 3)},
+    {"CamLR", S::CamLR, camber, 19, tyre(2, 2), "", row("LR Camber:", 25, 3)},
+    {"CamLF", S::CamLF, camber, 19, tyre(3, 2), "", row("LF Camber:", 25, 3)},
+    {"SRF", S::SRF, shock, 21, tyre(0, 3), "", row("RF Shock:", 24, 4)},
+    {"SRR", S::SRR, shock, 21, tyre(1, 3), "", row("RR Shock:", 24, 4)},
+    {"SLR", S::SLR, shock, 21, tyre(2, 3), "", row("LR Shock:", 24, 4)},
+    {"SLF", S::SLF, shock, 21, tyre(3, 3), "", row("LF Shock:", 24, 4)},
+    // The single printouts put the units of these two one column nearer than the comparison.
+    {"GAS", S::GAS, fuel, 37, lower(0, 2), "Fuel (gallons):",
+     {"Fuel:", 24, {"gallons", 27}, 24, {"gallons", 28}, 5, 5}},
+    {"STL", S::STL, steeringLock, 27, lower(1, 2), "Steering Lock:",
+     {"Steering Lock:", 24, {"degrees", 27}, 24, {"degrees", 28}, 5, 5}},
+    // The wings close group 5 of the comparison but open group 6 of the single printouts.
+    {"FTW", S::FTW, wing, 33, lower(0, 1), "Front Wing:", {"Front Wing:", 25, none, 25, none, 6, 5}},
+    {"RRW", S::RRW, wing, 35, lower(1, 1), "Rear Wing:", {"Rear Wing:", 25, none, 25, none, 6, 5}},
+    {"STG", S::STG, stagger, 25, lower(2, 1), "Stagger:", row("Stagger:", 25, 6)},
+    {"ARF", S::ARF, antiRoll, 39, lower(4, 2), "Front Anti-Roll Bar:", row("Front Anti-Roll:", 24, 7)},
+    {"ARR", S::ARR, antiRoll, 41, lower(5, 2), "Rear Anti-Roll Bar:", row("Rear Anti-Roll:", 24, 7)},
+    {"BRK", S::BRK, brakeBias, 31, lower(3, 2), "Brake Bias:", row("Brake Bias:", 24, 7)},
+    {"BST", S::BST, boost, 29, lower(2, 2), "Boost Level:", row("Boost:", 24, 7)},
+    {"GR1", S::GR1, gear, 23, lower(0, 0), "1st Gear:", row("1st Gear: ", 24, 8)},
+    {"GR2", S::GR2, gear, 23, lower(1, 0), "2nd Gear:", row("2nd Gear: ", 25, 8)},
+    {"GR3", S::GR3, gear, 23, lower(2, 0), "3rd Gear:", row("3rd Gear: ", 25, 8)},
+    {"GR4", S::GR4, gear, 23, lower(3, 0), "4th Gear:", row("4th Gear: ", 25, 8)},
+    {"GR5", S::GR5, gear, 23, lower(4, 0), "5th Gear:", row("5th Gear: ", 25, 8)},
+    {"GR6", S::GR6, gear, 23, lower(5, 0), "6th Gear:", row("6th Gear: ", 25, 8)},
+};
+
+constexpr editor::WindowNames names{
+    "mnuicr",
+    "cmdMainMenu",
+    "mnuToMenu",
+    "cmdNascar",
+    "mnuNascar",
+    "&To Nascar Editor",
+    "mnuPrint2",
+    "mnuIndycarHlp",
+    "&Indycar Help",
+    "lblOnlyIcr",
+    "Line5",
+    {" Tire Compound:", "Pressure:", "Camber:", "Shocks:"},
+    nullptr,
+    3,
+};
+
+} // namespace
+
+const editor::Game& game()
+{
+    static const editor::Game g{
+        "indycar",
+        "frmIndyCar",
+        "Torvek - 2.1",
+        "Torvek",
+        " Torvek - Version 2.1",
+        "IndyCar Racing II",
+        "indycar.exe",
+        "IndyCarIIPath",
+        "Cannot find IndyCarII Path!",
+        "Invalid Path specified for IndyCarII Path!",
+        settings,
+        tracks::indycarCatalogue,
+        names,
+        11,
+        13,
+        9540,
+        6555,
+    };
+    return g;
+}
+
+} // namespace indycar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The hidden list of a panel's setting files: the visible regular files of one folder whose names
+// match a pattern, without regard to case, sorted by name, with a selected position.
+class FileList
+{
+public:
+    explicit FileList(QString pattern = QStringLiteral("*.stg"));
+
+    // Lists `folder`. When the folder cannot be opened the list keeps its former folder, names and
+    // selection, and the reason comes back; an empty string means success.
+    [[nodiscard]] QString setFolder(const QString& folder);
+    // Reads the current folder again, keeping the selection on the same name when it is still there.
+    [[nodiscard]] QString refresh();
+
+    [[nodiscard]] const QString& folder() const { return m_folder; }
+    [[nodiscard]] const QStringList& names() const { return m_names; }
+    [[nodiscard]] int count() const { return static_cast<int>(m_names.size()); }
+
+    // -1 when nothing is selected.
+    [[nodiscard]] int selected() const { return m_selected; }
+    void setSelected(int position);
+    [[nodiscard]] QString selectedName() const;
+    // The folder and the selected name; empty when nothing is selected.
+    [[nodiscard]] QString selectedPath() const;
+
+private:
+    QString m_pattern;
+    QString m_folder;
+    QStringList m_names;
+    int m_selected = -1;
+};
+
+} // namespace platform

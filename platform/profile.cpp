@@ -1,0 +1,162 @@
+#include "platform/profile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace platform {
+namespace {
+
+QString decode(const QByteArray& bytes, bool* latin1)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    *latin1 = utf8.hasError();
+    if (*latin1)
+        text = QString::fromLatin1(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+// The section name of a "[name]" line, or a null string for any other line.
+QString sectionName(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'['))
+        return {};
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0)
+        return {};
+    return t.mid(1, close - 1).trimmed();
+}
+
+bool isKeyLine(const QString& line, const QString& key, QString* value)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0 || line.trimmed().startsWith(u';'))
+        return false;
+    if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0)
+        return false;
+    if (value)
+        *value = line.mid(eq + 1).trimmed();
+    return true;
+}
+
+QString unquote(const QString& value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+Profile Profile::fromBytes(const QByteArray& bytes)
+{
+    Profile p;
+    QString text = decode(bytes, &p.m_latin1);
+    if (text.contains(QStringLiteral("\r\n")))
+        p.m_newline = QStringLiteral("\r\n");
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!text.isEmpty()) {
+        p.m_lines = text.split(u'\n');
+        if (p.m_lines.back().isEmpty())
+            p.m_lines.removeLast();
+    }
+    return p;
+}
+
+qsizetype Profile::findSection(const QString& section) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QString name = sectionName(m_lines[i]);
+        if (!name.isNull() && name.compare(section, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype Profile::sectionEnd(qsizetype header) const
+{
+    qsizetype i = header + 1;
+    while (i < m_lines.size() && sectionName(m_lines[i]).isNull())
+        ++i;
+    return i;
+}
+
+QString Profile::value(const QString& section, const QString& key, const QString& fallback) const
+{
+    const qsizetype header = findSection(section);
+    if (header < 0)
+        return fallback;
+    const qsizetype end = sectionEnd(header);
+    QString value;
+    for (qsizetype i = header + 1; i < end; ++i) {
+        if (isKeyLine(m_lines[i], key, &value))
+            return unquote(value);
+    }
+    return fallback;
+}
+
+void Profile::setValue(const QString& section, const QString& key, const QString& value)
+{
+    const QString line = key + u'=' + value;
+    qsizetype header = findSection(section);
+    if (header < 0) {
+        if (!m_lines.isEmpty() && !m_lines.back().trimmed().isEmpty())
+            m_lines.append(QString());
+        m_lines.append(u'[' + section + u']');
+        m_lines.append(line);
+        return;
+    }
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        if (isKeyLine(m_lines[i], key, nullptr)) {
+            m_lines[i] = line;
+            return;
+        }
+    }
+    // After the section's last non-blank line, so a blank line before the next section stays.
+    qsizetype at = end;
+    while (at > header + 1 && m_lines[at - 1].trimmed().isEmpty())
+        --at;
+    m_lines.insert(at, line);
+}
+
+QByteArray Profile::toBytes() const
+{
+    QString text;
+    for (const QString& line : m_lines)
+        text += line + m_newline;
+    return m_latin1 ? text.toLatin1() : text.toUtf8();
+}
+
+QString readProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& fallback)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return fallback;
+    return Profile::fromBytes(f.readAll()).value(section, key, fallback);
+}
+
+ProfileResult writeProfileString(const QString& file, const QString& section, const QString& key,
+                                 const QString& value)
+{
+    Profile profile;
+    if (QFile::exists(file)) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {false, f.errorString()};
+        profile = Profile::fromBytes(f.readAll());
+    }
+    profile.setValue(section, key, value);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(profile.toBytes()) < 0 || !out.commit())
+        return {false, out.errorString()};
+    return {true, {}};
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// A Windows profile (INI) file: "[Section]" lines and "key=value" lines. Section and key names
+// match without regard to case, values come back trimmed and without enclosing quotes, and a write
+// changes one line and keeps every other line of the file as it was.
+class Profile
+{
+public:
+    // Parses profile text. Bytes that are not UTF-8 are taken as Latin-1.
+    [[nodiscard]] static Profile fromBytes(const QByteArray& bytes);
+
+    // The value of `key` in `section`, or `fallback` when either is missing.
+    [[nodiscard]] QString value(const QString& section, const QString& key,
+                                const QString& fallback = {}) const;
+    // Sets `key` in `section`, adding the key at the end of the section and the section at the end
+    // of the file when missing.
+    void setValue(const QString& section, const QString& key, const QString& value);
+
+    [[nodiscard]] QByteArray toBytes() const;
+
+private:
+    [[nodiscard]] qsizetype findSection(const QString& section) const;
+    [[nodiscard]] qsizetype sectionEnd(qsizetype header) const;
+
+    QStringList m_lines;
+    QString m_newline = QStringLiteral("\n");
+    bool m_latin1 = false; // written back as it was read
+};
+
+struct ProfileResult
+{
+    bool ok = false;
+    QString error; // why the file could not be read or written
+};
+
+// GetPrivateProfileString: the value, or `fallback` for a missing file, section or key.
+[[nodiscard]] QString readProfileString(const QString& file, const QString& section,
+                                        const QString& key, const QString& fallback);
+
+// WritePrivateProfileString: creates the file when missing. The file is replaced atomically.
+[[nodiscard]] ProfileResult writeProfileString(const QString& file, const QString& section,
+                                               const QString& key, const QString& value);
+
+} // namespace platform

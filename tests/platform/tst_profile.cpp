@@ -1,0 +1,118 @@
+#include "platform/profile.h"
+#include "tests/testsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::Profile;
+
+class TestProfile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reads_data();
+    void reads();
+    void writes_data();
+    void writes();
+    void readsAndWritesFiles();
+};
+
+void TestProfile::reads_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const QByteArray paths = "[Paths]\nNascarPath=D:\\Games\\Nascar\nIndyCarIIPath=C:\\ICR2\n";
+    QTest::newRow("plain") << paths << "Paths" << "NascarPath" << "D:\\Games\\Nascar";
+    QTest::newRow("names ignore case") << paths << "PATHS" << "nascarpath" << "D:\\Games\\Nascar";
+    QTest::newRow("missing key") << paths << "Paths" << "Other" << "fallback";
+    QTest::newRow("missing section") << paths << "Elsewhere" << "NascarPath" << "fallback";
+    QTest::newRow("blanks trimmed")
+        << QByteArray("  [ Paths ]  \r\n  NascarPath  =   /games/nascar   \r\n") << "Paths"
+        << "NascarPath" << "/games/nascar";
+    QTest::newRow("quotes removed") << QByteArray("[Paths]\nNascarPath=\"/my games/nascar\"\n")
+                                    << "Paths" << "NascarPath" << "/my games/nascar";
+    QTest::newRow("first of two wins") << QByteArray("[Paths]\nNascarPath=a\nNascarPath=b\n")
+                                       << "Paths" << "NascarPath" << "a";
+    QTest::newRow("comment is no key") << QByteArray("[Paths]\n;NascarPath=a\n") << "Paths"
+                                       << "NascarPath" << "fallback";
+    QTest::newRow("key of another section")
+        << QByteArray("[Other]\nNascarPath=a\n[Paths]\nIndyCarIIPath=b\n") << "Paths"
+        << "NascarPath" << "fallback";
+    QTest::newRow("empty value") << QByteArray("[Paths]\nNascarPath=\n") << "Paths"
+                                 << "NascarPath" << "";
+    QTest::newRow("long value whole")
+        << QByteArray("[Paths]\nNascarPath=/home/player/dosbox/drive_c/sierra/nascar-racing/1994\n")
+        << "Paths" << "NascarPath" << "/home/player/dosbox/drive_c/sierra/nascar-racing/1994";
+    QTest::newRow("latin-1") << QByteArray("[Paths]\nNascarPath=/spiele/r\xe4nnen\n") << "Paths"
+                             << "NascarPath" << QStringLiteral("/spiele/r\u00e4nnen");
+    QTest::newRow("utf-8 with BOM")
+        << QByteArray("\xef\xbb\xbf[Paths]\nNascarPath=/jeux/\xc3\xa9t\xc3\xa9\n") << "Paths"
+        << "NascarPath" << QStringLiteral("/jeux/\u00e9t\u00e9");
+    QTest::newRow("garbage") << QByteArray("\x01\x02[[[=\n]]]\n\xff\xfe=") << "Paths"
+                             << "NascarPath" << "fallback";
+    QTest::newRow("empty") << QByteArray() << "Paths" << "NascarPath" << "fallback";
+}
+
+void TestProfile::reads()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QCOMPARE(Profile::fromBytes(text).value(section, key, QStringLiteral("fallback")), value);
+}
+
+void TestProfile::writes_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new file") << QByteArray() << "NascarPath" << QByteArray("[Paths]\nNascarPath=v\n");
+    QTest::newRow("replaces the key, keeps the rest")
+        << QByteArray("; mine\n[Paths]\nnascarpath = old\nIndyCarIIPath=x\n") << "NascarPath"
+        << QByteArray("; mine\n[Paths]\nNascarPath=v\nIndyCarIIPath=x\n");
+    QTest::newRow("adds the key at the end of its section")
+        << QByteArray("[Paths]\nIndyCarIIPath=x\n\n[Other]\na=b\n") << "NascarPath"
+        << QByteArray("[Paths]\nIndyCarIIPath=x\nNascarPath=v\n\n[Other]\na=b\n");
+    QTest::newRow("adds the section")
+        << QByteArray("[Other]\na=b") << "NascarPath" << QByteArray("[Other]\na=b\n\n[Paths]\nNascarPath=v\n");
+    QTest::newRow("keeps CRLF") << QByteArray("[Paths]\r\nIndyCarIIPath=x\r\n") << "NascarPath"
+                                << QByteArray("[Paths]\r\nIndyCarIIPath=x\r\nNascarPath=v\r\n");
+    QTest::newRow("keeps Latin-1") << QByteArray("[Paths]\nIndyCarIIPath=\xe4\n") << "NascarPath"
+                                   << QByteArray("[Paths]\nIndyCarIIPath=\xe4\nNascarPath=v\n");
+}
+
+void TestProfile::writes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, after);
+    Profile p = Profile::fromBytes(before);
+    p.setValue(QStringLiteral("Paths"), key, QStringLiteral("v"));
+    QCOMPARE(p.toBytes(), after);
+}
+
+void TestProfile::readsAndWritesFiles()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("pado.ini"));
+    QCOMPARE(platform::readProfileString(ini, "Paths", "NascarPath", "C:\\Nascar"), "C:\\Nascar");
+    QVERIFY(platform::writeProfileString(ini, "Paths", "IndyCarIIPath", "C:\\ICR2").ok);
+    QVERIFY(platform::writeProfileString(ini, "Paths", "NascarPath", "C:\\Nascar").ok);
+    QCOMPARE(testsupport::readBytes(ini),
+             QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
+
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(platform::readProfileString(folder, "Paths", "NascarPath", "d"), "d");
+    const auto failed = platform::writeProfileString(folder, "Paths", "NascarPath", "v");
+    QVERIFY(!failed.ok);
+    QVERIFY(!failed.error.isEmpty());
+    QVERIFY(!platform::writeProfileString(dir.filePath("no/such/dir.ini"), "P", "k", "v").ok);
+}
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "tst_profile.moc"

@@ -1,0 +1,175 @@
+#include "shell/gamepaths.h"
+#include "tests/testsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace shell;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+Q_DECLARE_METATYPE(shell::Deliverable)
+
+class TestGamePaths : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir.emplace(); // a fresh folder for every test row
+        QVERIFY(m_dir->isValid());
+    }
+    void firstRunWritesAndUsesDefaults_data();
+    void firstRunWritesAndUsesDefaults();
+    void readsTheFile_data();
+    void readsTheFile();
+    void unreadableIni_data();
+    void unreadableIni();
+    void iniBesideTheProgram();
+    void searchExe_data();
+    void searchExe();
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+};
+
+void TestGamePaths::firstRunWritesAndUsesDefaults_data()
+{
+    QTest::addColumn<Deliverable>("deliverable");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("nascar");
+    QTest::addColumn<QString>("indycar");
+    QTest::newRow("pado") << Deliverable::Pado << "pado.ini"
+                          << QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n")
+                          << "C:\\Nascar" << "C:\\ICR2";
+    QTest::newRow("braxo") << Deliverable::Braxo << "braxo.ini"
+                           << QByteArray("[Paths]\nNascarPath=C:\\Nascar\n") << "C:\\Nascar" << "";
+    QTest::newRow("torvek") << Deliverable::Torvek << "torvek.ini"
+                            << QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\n") << "" << "C:\\ICR2";
+}
+
+void TestGamePaths::firstRunWritesAndUsesDefaults()
+{
+    QFETCH(Deliverable, deliverable);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, nascar);
+    QFETCH(QString, indycar);
+    const GameFolders first = readPathFromIni(deliverable, m_dir->path());
+    QCOMPARE(first.iniPath, m_dir->filePath(file));
+    QVERIFY(first.created);
+    QCOMPARE(first.problem, QString());
+    QCOMPARE(readBytes(first.iniPath), written);
+    QCOMPARE(first.nascar, nascar);
+    QCOMPARE(first.indycar, indycar);
+
+    const GameFolders second = readPathFromIni(deliverable, m_dir->path());
+    QVERIFY(!second.created);
+    QCOMPARE(second.nascar, nascar);
+    QCOMPARE(readBytes(first.iniPath), written);
+}
+
+void TestGamePaths::readsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("nascar");
+    QTest::addColumn<QString>("indycar");
+    QTest::newRow("both") << QByteArray("[Paths]\nNascarPath=/g/nascar\nIndyCarIIPath=/g/icr2\n")
+                          << "/g/nascar" << "/g/icr2";
+    QTest::newRow("missing key takes the default")
+        << QByteArray("[Paths]\nNascarPath=/g/nascar\n") << "/g/nascar" << "C:\\ICR2";
+    QTest::newRow("no Paths section") << QByteArray("[Other]\nNascarPath=/x\n") << "C:\\Nascar"
+                                      << "C:\\ICR2";
+    QTest::newRow("empty file") << QByteArray() << "C:\\Nascar" << "C:\\ICR2";
+    QTest::newRow("longer than 49 characters used whole")
+        << QByteArray("[Paths]\nNascarPath=/home/player/.dosbox/drive_c/SIERRA/NASCAR RACING/GAME\n")
+        << "/home/player/.dosbox/drive_c/SIERRA/NASCAR RACING/GAME" << "C:\\ICR2";
+    QTest::newRow("trailing separator kept") << QByteArray("[Paths]\nNascarPath=/g/nascar/\n")
+                                             << "/g/nascar/" << "C:\\ICR2";
+    QTest::newRow("drive root") << QByteArray("[Paths]\nNascarPath=/\n") << "/" << "C:\\ICR2";
+    QTest::newRow("spaces and non-ASCII")
+        << QByteArray("[Paths]\nIndyCarIIPath=/Spiele/Indy Car \xc3\xa4\xc3\xb6\n") << "C:\\Nascar"
+        << QStringLiteral("/Spiele/Indy Car \u00e4\u00f6");
+}
+
+void TestGamePaths::readsTheFile()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, nascar);
+    QFETCH(QString, indycar);
+    QVERIFY(writeBytes(m_dir->filePath("pado.ini"), ini));
+    const GameFolders f = readPathFromIni(Deliverable::Pado, m_dir->path());
+    QVERIFY(!f.created);
+    QCOMPARE(f.problem, QString());
+    QCOMPARE(f.nascar, nascar);
+    QCOMPARE(f.indycar, indycar);
+    QCOMPARE(readBytes(m_dir->filePath("pado.ini")), ini);
+}
+
+void TestGamePaths::unreadableIni_data()
+{
+    QTest::addColumn<Deliverable>("deliverable");
+    QTest::addColumn<QString>("nascar");
+    QTest::newRow("pado uses the defaults") << Deliverable::Pado << "C:\\Nascar";
+    QTest::newRow("braxo uses no folder") << Deliverable::Braxo << "";
+}
+
+void TestGamePaths::unreadableIni()
+{
+    QFETCH(Deliverable, deliverable);
+    QFETCH(QString, nascar);
+    const QString ini = m_dir->filePath(iniFileName(deliverable));
+    QVERIFY(QDir().mkpath(ini));
+    const GameFolders f = readPathFromIni(deliverable, m_dir->path());
+    QVERIFY(!f.created);
+    QVERIFY(f.problem.contains(QStringLiteral("folder")));
+    QCOMPARE(f.nascar, nascar);
+    QVERIFY(QFileInfo(ini).isDir());
+}
+
+void TestGamePaths::iniBesideTheProgram()
+{
+    // A program at the root looks beside itself, not in a "//" path.
+    QCOMPARE(iniPath(Deliverable::Pado, QStringLiteral("/")), QStringLiteral("/pado.ini"));
+    QCOMPARE(iniPath(Deliverable::Braxo, m_dir->path() + u'/'), m_dir->filePath("braxo.ini"));
+    if (testsupport::permissionsHold()) {
+        const QString locked = m_dir->filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(!iniPath(Deliverable::Torvek, locked).startsWith(locked));
+        QVERIFY(iniPath(Deliverable::Torvek, locked).endsWith(QStringLiteral("pado/torvek.ini")));
+    }
+}
+
+void TestGamePaths::searchExe_data()
+{
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("folder"); // below the temporary folder
+    QTest::addColumn<bool>("found");
+    QTest::newRow("DOS name") << "game/NASCAR.EXE" << "game" << true;
+    QTest::newRow("lower case") << "game/nascar.exe" << "game" << true;
+    QTest::newRow("trailing separator") << "game/NASCAR.EXE" << "game/" << true;
+    QTest::newRow("other game") << "game/INDYCAR.EXE" << "game" << false;
+    QTest::newRow("a folder of that name") << "game/nascar.exe/" << "game" << false;
+    QTest::newRow("missing folder") << "game/NASCAR.EXE" << "elsewhere" << false;
+}
+
+void TestGamePaths::searchExe()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(QString, folder);
+    QFETCH(bool, found);
+    if (onDisk.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(m_dir->filePath(onDisk)));
+    else
+        QVERIFY(writeBytes(m_dir->filePath(onDisk), "MZ"));
+    QCOMPARE(shell::searchExe(m_dir->filePath(folder), QStringLiteral("nascar.exe")), found);
+    QVERIFY(!shell::searchExe(QString(), QStringLiteral("nascar.exe")));
+}
+
+QTEST_GUILESS_MAIN(TestGamePaths)
+#include "tst_gamepaths.moc"

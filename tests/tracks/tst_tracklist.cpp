@@ -1,0 +1,113 @@
+#include "tests/testsupport.h"
+#include "tracks/tracklist.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tracks;
+using testsupport::writeBytes;
+
+namespace {
+
+QSet<QString> names(const Catalogue& c, bool marked)
+{
+    QSet<QString> s;
+    for (const TrackEntry& e : c) {
+        QString n = QString::fromLatin1(e.displayName);
+        if (n.startsWith(u'*') == marked)
+            s.insert(n.remove(0, marked ? 1 : 0));
+    }
+    return s;
+}
+
+} // namespace
+
+class TestTrackList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void catalogues();
+    void onlyFoldersWithFiles_data();
+    void onlyFoldersWithFiles();
+};
+
+void TestTrackList::catalogues()
+{
+    QCOMPARE(names(nascarCatalogue, false).size(), 16);
+    QCOMPARE(names(indycarCatalogue, false).size(), 15);
+    const QSet<QString> inBoth{"New Hampshire International Speedway",
+                               "Michigan International Speedway", "Phoenix International Raceway"};
+    QCOMPARE(names(nascarCatalogue, true),
+             (names(indycarCatalogue, false) - inBoth) | QSet<QString>{"Indianapolis Motor Speedway"});
+    QCOMPARE(names(indycarCatalogue, true),
+             (names(nascarCatalogue, false) - inBoth) | QSet<QString>{"Indianapolis Motor Speedway"});
+    // A display name goes with the same folder in both.
+    for (const TrackEntry& n : nascarCatalogue) {
+        const QString name = QString::fromLatin1(n.displayName).remove(u'*');
+        int matches = 0;
+        for (const TrackEntry& i : indycarCatalogue) {
+            if (QString::fromLatin1(i.displayName).remove(u'*') == name) {
+                QCOMPARE(QString::fromLatin1(i.folder), QString::fromLatin1(n.folder));
+                ++matches;
+            }
+        }
+        QCOMPARE(matches, 1);
+    }
+    QCOMPARE(QString::fromLatin1(nascarCatalogue[26].displayName), "*Exhibition Place, Toronto");
+    QCOMPARE(QString::fromLatin1(indycarCatalogue[23].folder), "rocking");
+}
+
+void TestTrackList::onlyFoldersWithFiles_data()
+{
+    QTest::addColumn<QStringList>("onDisk"); // files below the game folder; "/" ends a folder
+    QTest::addColumn<QStringList>("nascar");
+    QTest::addColumn<QStringList>("indycar");
+    QTest::addColumn<QStringList>("folders");
+    const QStringList both{"tracks/atlanta/race.stg", "tracks/indy/notes.txt"};
+    QTest::newRow("atlanta and indy")
+        << both << QStringList{"Atlanta Motor Speedway", "*Indianapolis Motor Speedway"}
+        << QStringList{"*Atlanta Motor Speedway", "*Indianapolis Motor Speedway"}
+        << QStringList{"atlanta", "indy"};
+    QTest::newRow("DOS upper case")
+        << QStringList{"TRACKS/ATLANTA/RACE.STG", "TRACKS/INDY/FAST.STG"}
+        << QStringList{"Atlanta Motor Speedway", "*Indianapolis Motor Speedway"}
+        << QStringList{"*Atlanta Motor Speedway", "*Indianapolis Motor Speedway"}
+        << QStringList{"atlanta", "indy"};
+    QTest::newRow("folders that hold no visible file are skipped")
+        << QStringList{"tracks/atlanta/sub/", "tracks/bristol/.hidden", "tracks/dover/",
+                       "tracks/laguna/a.stg", "tracks/unknown/a.stg"}
+        << QStringList{"*Laguna Seca Raceway"} << QStringList{"Laguna Seca Raceway"}
+        << QStringList{"laguna"};
+    QTest::newRow("empty tracks") << QStringList{"tracks/"} << QStringList{} << QStringList{}
+                                  << QStringList{};
+    QTest::newRow("no tracks") << QStringList{"NASCAR.EXE"} << QStringList{} << QStringList{}
+                               << QStringList{};
+}
+
+void TestTrackList::onlyFoldersWithFiles()
+{
+    QFETCH(QStringList, onDisk);
+    QFETCH(QStringList, nascar);
+    QFETCH(QStringList, indycar);
+    QFETCH(QStringList, folders);
+    QTemporaryDir dir;
+    for (const QString& path : onDisk) {
+        if (path.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(dir.filePath(path)));
+        else
+            QVERIFY(writeBytes(dir.filePath(path), "x"));
+    }
+    const TrackList n = initTracks(nascarCatalogue, dir.path());
+    QCOMPARE(n.names, nascar);
+    QCOMPARE(n.folders, folders);
+    QCOMPARE(initTracks(indycarCatalogue, dir.path()).names, indycar);
+    QCOMPARE(initTracks(indycarCatalogue, dir.path() + u'/').names, indycar);
+    for (const QString& folder : folders)
+        QVERIFY(QFileInfo(trackFolder(dir.path(), folder)).isDir());
+    QVERIFY(initTracks(nascarCatalogue, QString()).names.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestTrackList)
+#include "tst_tracklist.moc"

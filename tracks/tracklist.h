@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tracks/catalogue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace tracks {
+
+// The tracks a panel offers: the catalogue entries whose folder below the game folder's "tracks"
+// holds a visible regular file, in catalogue order.
+struct TrackList
+{
+    QStringList names;   // display names, as the track box shows them
+    QStringList folders; // the catalogue folder name of each entry
+
+    [[nodiscard]] int count() const { return static_cast<int>(names.size()); }
+};
+
+// initTracks: letter case of "tracks" and of the track folders does not matter.
+[[nodiscard]] TrackList initTracks(std::span<const TrackEntry> catalogue, const QString& gameFolder);
+
+// The folder of a listed track below the game folder, found without regard to case; empty when it
+// is not there (any more).
+[[nodiscard]] QString trackFolder(const QString& gameFolder, const QString& folderName);
+
+} // namespace tracks
