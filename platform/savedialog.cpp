@@ -1,0 +1,53 @@
+#include "platform/savedialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+struct Answers
+{
+    bool on = false;
+    QStringList names;
+    SaveDialogOptions last;
+};
+
+Answers& answers()
+{
+    static Answers a;
+    return a;
+}
+
+} // namespace
+
+QString getSaveFileName(QWidget* parent, const SaveDialogOptions& options)
+{
+    answers().last = options;
+    if (answers().on)
+        return answers().names.isEmpty() ? QString() : answers().names.takeFirst();
+
+    QFileDialog dialog(parent, options.title, options.folder, options.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(options.suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+namespace savedialog {
+
+void setNextFileNames(const QStringList& names)
+{
+    answers().on = true;
+    answers().names = names;
+}
+
+SaveDialogOptions lastOptions()
+{
+    return answers().last;
+}
+
+} // namespace savedialog
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+struct SaveDialogOptions
+{
+    QString title;
+    QString folder;  // where the dialog starts
+    QString filter;  // "Setting files (*.stg)"
+    QString suffix;  // added when the name has none: "stg"
+};
+
+// The platform's file-save dialog, which asks before overwriting. Empty when cancelled.
+[[nodiscard]] QString getSaveFileName(QWidget* parent, const SaveDialogOptions& options);
+
+namespace savedialog {
+// Tests: the next dialogs return these names without showing (an empty name cancels), and the
+// options they were opened with are kept.
+void setNextFileNames(const QStringList& names);
+[[nodiscard]] SaveDialogOptions lastOptions();
+} // namespace savedialog
+
+} // namespace platform
