@@ -1,6 +1,8 @@
 #include "platform/helpviewer.h"
 
-// Placeholder until the help viewer lands.
+#include <QWidget>
+
+// A stand-in until the help viewer lands: topics are kept, nothing is shown.
 namespace platform {
 
 void showHelp(QWidget*, const QString&, int) {}
@@ -9,5 +11,12 @@ QString helpAnchor(int topic)
 {
     return QStringLiteral("topic-%1").arg(topic);
 }
+
+void setHelpTopic(QWidget* control, int topic)
+{
+    control->setProperty("helpTopic", topic);
+}
+
+void installContextHelp(QWidget*, const QString&) {}
 
 } // namespace platform

@@ -15,3 +15,14 @@ void showHelp(QWidget* owner, const QString& document, int topic = 0);
 [[nodiscard]] QString helpAnchor(int topic);
 
 } // namespace platform
+
+namespace platform {
+
+// Gives a control its help topic; F1 while it has the focus opens that topic.
+void setHelpTopic(QWidget* control, int topic);
+
+// F1 anywhere in `window` opens `document` at the topic of the focused control (or of its
+// nearest parent with one), at the contents when none has a topic.
+void installContextHelp(QWidget* window, const QString& document);
+
+} // namespace platform
