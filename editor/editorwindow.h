@@ -1,11 +1,15 @@
 #pragma once
 
 #include "editor/game.h"
+#include "editor/printout.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <memory>
+
+class QAction;
+class QGridLayout;
+class QPushButton;
 
 namespace shell {
 class Navigator;
@@ -38,9 +42,29 @@ public:
     [[nodiscard]] Panel& panel(int number) const { return *m_panels[number - 1]; }
 
 private:
+    struct Folders
+    {
+        QString game;
+        QStringList iniHint; // names the INI file to change
+    };
+    [[nodiscard]] Folders readFolders();
+    void buildBoxes(QGridLayout* tyres, QGridLayout* lower, int panel);
+    QWidget* buildLayout();
+    void buildMenus();
+    void centre();
+    QPushButton* button(const char* name, const QString& caption);
+    QAction* action(QMenu* menu, const char* name, const QString& caption);
+    void moveTo(bool toStart);
+    void print(const Printout& printout);
+    void exportTo(const Printout& printout, const QString& title);
+    [[nodiscard]] Printout single(int panel) const;
+    [[nodiscard]] Printout comparison() const;
+    [[nodiscard]] QString printFolder() const;
+    void about();
+
     const Game& m_game;
     EditorContext m_context;
-    std::array<std::unique_ptr<Panel>, 2> m_panels;
+    std::array<Panel*, 2> m_panels{};
 };
 
 } // namespace editor

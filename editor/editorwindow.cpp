@@ -1,0 +1,370 @@
+#include "editor/editorwindow.h"
+
+#include "editor/panel.h"
+#include "editor/printing.h"
+#include "platform/helpviewer.h"
+#include "platform/messagebox.h"
+#include "shell/gamepaths.h"
+#include "shell/navigator.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace editor {
+namespace {
+
+const QColor panelColours[] = {QColor(0, 0, 192), QColor(192, 0, 0)};
+
+QFont boldFont(const QString& family, qreal points)
+{
+    QFont f;
+    if (!family.isEmpty())
+        f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QFont boxFont() { return boldFont({}, 9.75); }
+QFont labelFont() { return boldFont(QStringLiteral("Arial"), 9.75); }
+
+QLabel* label(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(labelFont());
+    return l;
+}
+
+void colour(QComboBox* box, const QColor& c)
+{
+    QPalette p = box->palette();
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(role, c);
+    box->setPalette(p);
+    box->setFont(boxFont());
+}
+
+shell::Deliverable deliverableOf(const Game& game)
+{
+    return QLatin1String(game.key) == QLatin1String("nascar") ? shell::Deliverable::Braxo
+                                                              : shell::Deliverable::Torvek;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* parent)
+    : QMainWindow(parent), m_game(game), m_context(std::move(context))
+{
+    setObjectName(QLatin1String(game.windowName));
+    setWindowTitle(QLatin1String(game.caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // The load step, in its order: the folders (and, alone, the INI file and the executable
+    // check), then each panel's lists followed by its track list.
+    const Folders folders = readFolders();
+    for (int p = 1; p <= 2; ++p) {
+        m_panels[p - 1] = new Panel(game, p, folders.game, this);
+        m_panels[p - 1]->setIniHint(folders.iniHint);
+    }
+    setCentralWidget(buildLayout());
+    buildMenus();
+    platform::installContextHelp(this, m_context.helpDocument);
+    centre();
+    for (Panel* panel : m_panels)
+        panel->initTracks();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+EditorWindow::Folders EditorWindow::readFolders()
+{
+    const bool nascar = deliverableOf(m_game) == shell::Deliverable::Braxo;
+    if (!m_context.standalone) {
+        const shell::Navigator* nav = m_context.navigator;
+        const QString folder = nav ? (nascar ? nav->nascarFolder : nav->indycarFolder) : QString();
+        return {folder, {QStringLiteral("Please modify the PADO.INI to specify correct path.")}};
+    }
+    const shell::Deliverable d = deliverableOf(m_game);
+    const shell::GameFolders read = shell::readPathFromIni(d, m_context.programFolder);
+    const QString ini = shell::iniFileName(d);
+    const QString where = read.problem.isEmpty()
+                              ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
+                              : read.problem;
+    Folders folders{nascar ? read.nascar : read.indycar,
+                    {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where}};
+    if (!shell::searchExe(folders.game, QLatin1String(m_game.exeName))) {
+        // "Nascar.exe" and "Indycar.exe" in the warning's own spelling.
+        QString exe = QLatin1String(m_game.exeName);
+        exe[0] = exe[0].toUpper();
+        platform::message(this, QStringLiteral("%1 not found!").arg(exe),
+                          {QStringLiteral("Your %1 file has not been found.").arg(exe),
+                           QStringLiteral("Check the %1 file for correct path.").arg(ini), where});
+    }
+    return folders;
+}
+
+QPushButton* EditorWindow::button(const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(boxFont());
+    return b;
+}
+
+QWidget* EditorWindow::buildLayout()
+{
+    const WindowNames& names = m_game.names;
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+
+    // Track and file boxes of both panels, the car picture, and the row of commands.
+    auto* top = new QGridLayout;
+    column->addLayout(top);
+    for (int p = 0; p < 2; ++p) {
+        colour(m_panels[p]->trackBox(), panelColours[p]);
+        colour(m_panels[p]->fileBox(), panelColours[p]);
+        m_panels[p]->trackBox()->setMinimumContentsLength(30);
+        m_panels[p]->fileBox()->setMinimumContentsLength(12);
+        top->addWidget(m_panels[p]->trackBox(), p, 0, 1, 2);
+        top->addWidget(m_panels[p]->fileBox(), p, 3);
+    }
+    auto* picture = new QLabel(central);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(m_game.key))));
+    picture->setAlignment(Qt::AlignCenter);
+    top->addWidget(picture, 0, 2, 2, 1);
+
+    auto* toMain = button(names.toMainButton, QStringLiteral("To &Main Menu"));
+    auto* toOther = button(names.toOtherButton, QLatin1String(names.toOtherCaption));
+    auto* title = new QLabel(QString::fromLatin1(m_game.product).split(QString()).join(u' ').trimmed(),
+                             central);
+    title->setObjectName(QLatin1String(names.titleLabel));
+    title->setFont(boldFont(QStringLiteral("Arial"), 14.25));
+    title->setAlignment(Qt::AlignCenter);
+    // The title stands behind the navigation buttons; alone, neither is shown.
+    auto* navigation = new QWidget(central);
+    auto* stack = new QStackedLayout(navigation);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    auto* buttons = new QWidget(navigation);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(toMain);
+    row->addWidget(toOther);
+    stack->addWidget(buttons);
+    stack->addWidget(title);
+    title->lower();
+    top->addWidget(navigation, 2, 0, 1, 2);
+    auto* printCompare = button("cmdPrintCompare", QStringLiteral("Print &Comparison"));
+    top->addWidget(printCompare, 2, 2);
+    auto* exit = button("cmdExit", QStringLiteral("E&xit"));
+    top->addWidget(exit, 2, 3);
+    if (m_context.standalone) {
+        for (QWidget* w : {static_cast<QWidget*>(toMain), static_cast<QWidget*>(toOther),
+                           static_cast<QWidget*>(title)}) {
+            w->hide();
+            w->setEnabled(false);
+        }
+    }
+    connect(toMain, &QPushButton::clicked, this, [this] { moveTo(true); });
+    connect(toOther, &QPushButton::clicked, this, [this] { moveTo(false); });
+    connect(printCompare, &QPushButton::clicked, this, [this] { print(comparison()); });
+    connect(exit, &QPushButton::clicked, this, [this] {
+        close();
+        if (m_context.navigator)
+            m_context.navigator->exit();
+    });
+
+    // The tyres: a row a wheel, a pair of columns a setting.
+    auto* tyres = new QGridLayout;
+    column->addLayout(tyres);
+    for (int c = 0; c < 4; ++c)
+        tyres->addWidget(label(central, QLatin1String(names.tyreHeadings[c])), 0, 1 + 2 * c, 1, 2);
+    const char* wheels[] = {"Right Front:", "Right Rear:", "Left Rear:", "Left Front:"};
+    for (int w = 0; w < 4; ++w)
+        tyres->addWidget(label(central, QLatin1String(wheels[w])), 1 + w, 0);
+    if (names.lfCamberLabel)
+        tyres->addWidget(label(central, QLatin1String(names.lfCamberLabel)), 3, 5, 1, 2,
+                         Qt::AlignBottom);
+
+    // The rest: three groups of label and pair, the panel buttons in the middle.
+    auto* lower = new QGridLayout;
+    column->addLayout(lower);
+    for (int p = 1; p <= 2; ++p)
+        buildBoxes(tyres, lower, p);
+    const char* commands[3][2][2] = {{{"cmdSave", "&Save 1"}, {"cmdSave2", "Sa&ve 2"}},
+                                     {{"cmdSaveAs", "Save 1 &As"}, {"cmdSaveAs2", "Sav&e 2 As"}},
+                                     {{"cmdPrint", "P&rint 1"}, {"cmdPrint2", "Pri&nt 2"}}};
+    for (int r = 0; r < 3; ++r) {
+        for (int p = 0; p < 2; ++p) {
+            QPushButton* b = button(commands[r][p][0], QLatin1String(commands[r][p][1]));
+            lower->addWidget(b, names.firstButtonRow + r, p == 0 ? 3 : 5, 1, p == 0 ? 1 : 2);
+            Panel* panel = m_panels[p];
+            if (r == 0)
+                connect(b, &QPushButton::clicked, panel, &Panel::save);
+            else if (r == 1)
+                connect(b, &QPushButton::clicked, panel, &Panel::saveAs);
+            else
+                connect(b, &QPushButton::clicked, this, [this, p] { print(single(p + 1)); });
+        }
+    }
+    auto* line = new QFrame(central);
+    line->setObjectName(QLatin1String(names.line));
+    line->setFrameShape(QFrame::VLine);
+    lower->addWidget(line, names.firstButtonRow, 4, 3, 1);
+    column->addStretch();
+    return central;
+}
+
+void EditorWindow::buildBoxes(QGridLayout* tyres, QGridLayout* lower, int panel)
+{
+    Panel* p = m_panels[panel - 1];
+    for (int i = 0; i < int(m_game.settings.size()); ++i) {
+        const Setting& s = m_game.settings[i];
+        QComboBox* box = p->valueBox(i);
+        colour(box, panelColours[panel - 1]);
+        if (s.place.block == Block::Tyres) {
+            tyres->addWidget(box, 1 + s.place.row, 2 * s.place.column + panel);
+            continue;
+        }
+        // Label columns 0, 3 and 7; the middle pair leaves column 4 to the line.
+        const int labelColumn[] = {0, 3, 7};
+        const int c = labelColumn[s.place.column];
+        if (panel == 1)
+            lower->addWidget(label(box->parentWidget(), QLatin1String(s.label)), s.place.row, c,
+                             1, s.place.column == 1 ? 2 : 1);
+        lower->addWidget(box, s.place.row, c + (s.place.column == 1 ? 1 : 0) + panel);
+    }
+}
+
+QAction* EditorWindow::action(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+void EditorWindow::buildMenus()
+{
+    const WindowNames& names = m_game.names;
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QLatin1String(names.fileMenu));
+    auto separator = [file](const char* name) { file->addSeparator()->setObjectName(QLatin1String(name)); };
+    auto click = [this](const char* name) { findChild<QPushButton*>(QLatin1String(name))->click(); };
+
+    connect(action(file, "mnuSave", QStringLiteral("&Save File 1")), &QAction::triggered,
+            m_panels[0], &Panel::save);
+    connect(action(file, "mnuSave2", QStringLiteral("Sa&ve File 2")), &QAction::triggered,
+            m_panels[1], &Panel::save);
+    connect(action(file, "mnuSaveAs", QStringLiteral("Save File 1 &As")), &QAction::triggered,
+            m_panels[0], &Panel::saveAs);
+    connect(action(file, "mnuSaveAs2", QStringLiteral("Sav&e File 2 As")), &QAction::triggered,
+            m_panels[1], &Panel::saveAs);
+    separator("mnuSep1");
+    QAction* toMain = action(file, names.toMainItem, QStringLiteral("To &Main Menu"));
+    QAction* toOther = action(file, names.toOtherItem, QLatin1String(names.toOtherCaption));
+    connect(toMain, &QAction::triggered, this, [this] { moveTo(true); });
+    connect(toOther, &QAction::triggered, this, [this] { moveTo(false); });
+    separator("mnuSep2");
+    connect(action(file, "mnuPrintCompare", QStringLiteral("Print &Comparison")),
+            &QAction::triggered, this, [click] { click("cmdPrintCompare"); });
+    connect(action(file, "mnuPrintFile1", QStringLiteral("P&rint File 1")), &QAction::triggered,
+            this, [click] { click("cmdPrint"); });
+    connect(action(file, names.printFile2Item, QStringLiteral("Pri&nt File 2")),
+            &QAction::triggered, this, [click] { click("cmdPrint2"); });
+    connect(action(file, "mnuExportFile1", QStringLiteral("Export File 1...")), &QAction::triggered,
+            this, [this] { exportTo(single(1), QStringLiteral("Export Setting File 1")); });
+    connect(action(file, "mnuExportFile2", QStringLiteral("Export File 2...")), &QAction::triggered,
+            this, [this] { exportTo(single(2), QStringLiteral("Export Setting File 2")); });
+    connect(action(file, "mnuExportCompare", QStringLiteral("Export Comparison...")),
+            &QAction::triggered, this,
+            [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
+    separator("mnuSep3");
+    connect(action(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, [this] {
+        if (m_context.navigator)
+            m_context.navigator->exit();
+        else
+            close();
+    });
+    if (m_context.standalone) {
+        toMain->setVisible(false);
+        toOther->setVisible(false);
+        findChild<QAction*>(QStringLiteral("mnuSep2"))->setVisible(false);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(action(help, names.helpItem, QLatin1String(names.helpCaption)), &QAction::triggered,
+            this, [this] { platform::showHelp(this, m_context.helpDocument, 0); });
+    connect(action(help, "mnuHelpAbout", QStringLiteral("&About")), &QAction::triggered, this,
+            &EditorWindow::about);
+}
+
+void EditorWindow::centre()
+{
+    // The window's size in twips at the screen's resolution, or what the layout needs.
+    const QScreen* s = screen();
+    const qreal dpi = s ? s->logicalDotsPerInch() : 96.0;
+    const QSize wanted(qRound(m_game.widthTwips * dpi / 1440), qRound(m_game.heightTwips * dpi / 1440));
+    resize(wanted.expandedTo(sizeHint()));
+    if (s) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void EditorWindow::moveTo(bool toStart)
+{
+    shell::Navigator* nav = m_context.navigator;
+    if (m_context.standalone || !nav)
+        return;
+    const bool nascar = deliverableOf(m_game) == shell::Deliverable::Braxo;
+    nav->moveTo(toStart ? shell::Window::Start
+                        : (nascar ? shell::Window::IndyCar : shell::Window::Nascar),
+                this);
+}
+
+Printout EditorWindow::single(int panel) const
+{
+    return singlePrintout(m_game, panel, m_panels[panel - 1]->snapshot());
+}
+
+Printout EditorWindow::comparison() const
+{
+    return comparisonPrintout(m_game, m_panels[0]->snapshot(), m_panels[1]->snapshot());
+}
+
+QString EditorWindow::printFolder() const
+{
+    const QString folder = m_panels[0]->files().folder();
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+void EditorWindow::print(const Printout& printout)
+{
+    printNow(this, printout, printFolder());
+}
+
+void EditorWindow::exportTo(const Printout& printout, const QString& title)
+{
+    exportPrintout(this, printout, title, printFolder());
+}
+
+void EditorWindow::about()
+{
+    platform::message(this, QStringLiteral("Pado"),
+                      {QLatin1String(m_game.aboutFirstLine),
+                       QStringLiteral("A setup editor for %1.").arg(QLatin1String(m_game.gameName)),
+                       QStringLiteral("Made by the Pado developers.")});
+}
+
+} // namespace editor

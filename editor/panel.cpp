@@ -1,0 +1,239 @@
+#include "editor/panel.h"
+
+#include "platform/helpviewer.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+namespace editor {
+namespace {
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+QComboBox* makeBox(QWidget* parent, const QString& name, int helpTopic)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(false);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    platform::setHelpTopic(box, helpTopic);
+    return box;
+}
+
+} // namespace
+
+Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
+    : QObject(window), m_game(game), m_number(number), m_gameFolder(std::move(gameFolder)),
+      m_window(window), m_model(game)
+{
+    m_trackBox = makeBox(window, objectName("cboTracks"), game.trackHelpTopic);
+    m_fileBox = makeBox(window, objectName("cboFiles"), game.fileHelpTopic);
+    connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
+    connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
+
+    m_valueBoxes.reserve(game.settings.size());
+    for (int i = 0; i < m_model.settingCount(); ++i) {
+        const Setting& s = game.settings[i];
+        QComboBox* box = makeBox(window, objectName("cbo") + QLatin1String(s.code), s.helpTopic);
+        box->addItems(m_model.list(i).texts());
+        box->setCurrentIndex(-1);
+        connect(box, &QComboBox::activated, this, [this, i](int position) { choose(i, position); });
+        m_valueBoxes.push_back(box);
+    }
+}
+
+QString Panel::objectName(const char* stem) const
+{
+    QString name = QLatin1String(stem);
+    if (m_number == 2)
+        name += u'2';
+    return name;
+}
+
+void Panel::initTracks()
+{
+    m_tracks = tracks::initTracks(m_game.catalogue, m_gameFolder);
+    m_trackBox->clear();
+    m_trackBox->addItems(m_tracks.names);
+    m_track = -1;
+    if (m_tracks.count() > 0) {
+        m_trackBox->setCurrentIndex(0);
+        selectTrack(0);
+    }
+}
+
+void Panel::selectTrack(int position)
+{
+    if (position < 0 || position >= m_tracks.count())
+        return;
+    const QString folder = tracks::trackFolder(m_gameFolder, m_tracks.folders[position]);
+    const QString error = folder.isEmpty()
+                              ? QStringLiteral("The folder of this track is not there any more.")
+                              : m_files.setFolder(folder);
+    if (!error.isEmpty()) {
+        platform::message(m_window, QLatin1String(m_game.pathTitle),
+                          QStringList{QLatin1String(m_game.pathLine)} + m_iniHint);
+        // The panel still shows the file of the former track; so does its track box.
+        m_trackBox->setCurrentIndex(m_track);
+        return;
+    }
+    m_track = position;
+    m_trackBox->setCurrentIndex(position);
+    fillFileBox();
+    if (m_files.count() > 0) {
+        m_fileBox->setCurrentIndex(0);
+        selectFile(0);
+    } else {
+        (void)load(QString());
+    }
+}
+
+void Panel::fillFileBox()
+{
+    m_fileBox->clear();
+    m_fileBox->addItems(m_files.names());
+    m_fileBox->setCurrentIndex(-1);
+}
+
+void Panel::selectFile(int position)
+{
+    const QString shown = m_model.currentFile();
+    m_files.setSelected(position);
+    if (load(m_files.selectedPath()))
+        return;
+    // Back to the file the panel still shows, when it is one of this list.
+    const auto former = m_files.names().indexOf(QFileInfo(shown).fileName());
+    if (former >= 0 && sameFolder(QFileInfo(shown).absolutePath(), m_files.folder())) {
+        m_files.setSelected(int(former));
+        m_fileBox->setCurrentIndex(int(former));
+    } else {
+        m_files.setSelected(-1);
+        m_fileBox->setCurrentIndex(-1);
+        (void)load(QString());
+    }
+}
+
+bool Panel::load(const QString& path)
+{
+    const LoadResult result = m_model.initDisplay(path);
+    if (!result.ok) {
+        platform::message(m_window, QStringLiteral("Cannot Read Setting File"),
+                          {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error),
+                           m_model.showsFile()
+                               ? QStringLiteral("The panel still shows \"%1\".")
+                                     .arg(QFileInfo(m_model.currentFile()).fileName())
+                               : QStringLiteral("The panel shows no file.")});
+        return false;
+    }
+    showModel();
+    if (result.isShort()) {
+        platform::message(
+            m_window, QStringLiteral("Short Setting File"),
+            {QStringLiteral("\"%1\" holds %2 bytes; a setting file holds 128.")
+                 .arg(QFileInfo(path).fileName())
+                 .arg(result.size),
+             QStringLiteral("The missing values were read as 0. A save writes all 128 bytes.")});
+    }
+    return true;
+}
+
+void Panel::showModel()
+{
+    for (int i = 0; i < m_model.settingCount(); ++i)
+        showValue(i);
+    Q_EMIT changed();
+}
+
+void Panel::showValue(int setting)
+{
+    QComboBox* box = m_valueBoxes[setting];
+    const auto position = m_model.position(setting);
+    box->setCurrentIndex(position.value_or(-1));
+    const auto offList = m_model.offListValue(setting);
+    if (offList) {
+        box->setPlaceholderText(QString::number(*offList) + QStringLiteral(" ?"));
+        box->setToolTip(QStringLiteral("The file holds %1, which is not on this list. A save keeps "
+                                       "it unless you pick an entry.")
+                            .arg(*offList));
+    } else {
+        box->setPlaceholderText(QString());
+        box->setToolTip(QString());
+    }
+}
+
+void Panel::choose(int setting, int position)
+{
+    m_model.select(setting, position);
+    showValue(setting);
+    Q_EMIT changed();
+}
+
+bool Panel::refuseWithoutFile()
+{
+    if (m_model.showsFile())
+        return false;
+    platform::message(m_window, QStringLiteral("Nothing to Save"),
+                      {QStringLiteral("Panel %1 shows no setting file.").arg(m_number),
+                       QStringLiteral("Pick a track and a setting file first.")});
+    return true;
+}
+
+bool Panel::saveTo(const QString& path)
+{
+    const SaveResult result = m_model.saveFileAs(path);
+    if (!result.ok) {
+        platform::message(m_window, QStringLiteral("Cannot Save Setting File"),
+                          {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error),
+                           QStringLiteral("Nothing was saved.")});
+        return false;
+    }
+    Q_EMIT changed();
+    return true;
+}
+
+void Panel::save()
+{
+    if (!refuseWithoutFile())
+        (void)saveTo(m_model.currentFile());
+}
+
+void Panel::saveAs()
+{
+    if (refuseWithoutFile())
+        return;
+    const QString path = platform::getSaveFileName(
+        m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), m_files.folder(),
+                   QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg")});
+    if (path.isEmpty() || !saveTo(path))
+        return;
+    // Saved into the track's own folder: list it, and show it as the panel's file.
+    if (!sameFolder(QFileInfo(path).absolutePath(), m_files.folder()))
+        return;
+    if (!m_files.refresh().isEmpty())
+        return;
+    fillFileBox();
+    const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
+    if (saved >= 0) {
+        m_fileBox->setCurrentIndex(int(saved));
+        selectFile(int(saved));
+    }
+}
+
+PanelSnapshot Panel::snapshot() const
+{
+    PanelSnapshot s{m_trackBox->currentText(), m_files.selectedName(), {}};
+    for (int i = 0; i < m_model.settingCount(); ++i)
+        s.shown.append(m_model.shownValue(i));
+    return s;
+}
+
+} // namespace editor

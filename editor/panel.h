@@ -1,0 +1,85 @@
+#pragma once
+
+#include "editor/game.h"
+#include "editor/panelmodel.h"
+#include "editor/printout.h"
+#include "platform/filelist.h"
+#include "tracks/tracklist.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+namespace editor {
+
+// One panel of an editor window: its track box, file box and value boxes, and behind them the
+// panel model, the hidden file list and the track list. The window makes two and places their
+// boxes; panel 2's object names carry the suffix "2".
+class Panel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `window` parents the boxes and the messages.
+    Panel(const Game& game, int number, QString gameFolder, QWidget* window);
+
+    [[nodiscard]] int number() const { return m_number; }
+    [[nodiscard]] QComboBox* trackBox() const { return m_trackBox; }
+    [[nodiscard]] QComboBox* fileBox() const { return m_fileBox; }
+    [[nodiscard]] QComboBox* valueBox(int setting) const { return m_valueBoxes[setting]; }
+    [[nodiscard]] const PanelModel& model() const { return m_model; }
+    [[nodiscard]] const platform::FileList& files() const { return m_files; }
+    [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
+
+    // The lines after the first of the message for a track folder that cannot be opened: which
+    // INI file to change.
+    void setIniHint(const QStringList& lines) { m_iniHint = lines; }
+
+    // initTracks: lists the tracks that hold files and selects the first, loading its first file.
+    void initTracks();
+    // The track selection: lists the track's setting files and loads the first.
+    void selectTrack(int position);
+    // The file selection: loads the file into the boxes.
+    void selectFile(int position);
+    // A user's pick in a value box.
+    void choose(int setting, int position);
+
+    // Save to the file shown, and Save As through the save dialog.
+    void save();
+    void saveAs();
+
+    // What the panel shows, for the printouts.
+    [[nodiscard]] PanelSnapshot snapshot() const;
+
+Q_SIGNALS:
+    // Something the panel shows has changed: a load, a save or a pick.
+    void changed();
+
+private:
+    [[nodiscard]] QString objectName(const char* stem) const;
+    void fillFileBox();
+    [[nodiscard]] bool load(const QString& path);
+    void showModel();
+    void showValue(int setting);
+    [[nodiscard]] bool saveTo(const QString& path);
+    [[nodiscard]] bool refuseWithoutFile();
+
+    const Game& m_game;
+    int m_number;
+    QString m_gameFolder;
+    QWidget* m_window;
+    QStringList m_iniHint;
+    PanelModel m_model;
+    platform::FileList m_files;
+    tracks::TrackList m_tracks;
+    int m_track = -1;
+    QComboBox* m_trackBox;
+    QComboBox* m_fileBox;
+    std::vector<QComboBox*> m_valueBoxes;
+};
+
+} // namespace editor
