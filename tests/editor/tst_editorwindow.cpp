@@ -1,0 +1,391 @@
+#include "editor/editorwindow.h"
+#include "editor/panel.h"
+#include "indycar/indycargame.h"
+#include "nascar/nascargame.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+#include "shell/navigator.h"
+#include "tests/testsupport.h"
+#include "tools/demogame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using editor::EditorWindow;
+using editor::Game;
+using namespace testsupport;
+
+namespace {
+
+struct FakeNavigator : shell::Navigator
+{
+    QList<std::pair<shell::Window, QWidget*>> moves;
+    int exits = 0;
+    void moveTo(shell::Window to, QWidget* from) override { moves.append({to, from}); }
+    void show(shell::Window) override {}
+    void exit() override { ++exits; }
+    bool has(shell::Window) const override { return true; }
+};
+
+const Game& gameNamed(const QString& key)
+{
+    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
+}
+
+int indexOf(const Game& game, const char* code)
+{
+    for (std::size_t i = 0; i < game.settings.size(); ++i) {
+        if (qstrcmp(game.settings[i].code, code) == 0)
+            return int(i);
+    }
+    qFatal("no setting %s", code);
+}
+
+} // namespace
+
+class TestEditorWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void controlsCarryTheirNames_data() { games(); }
+    void controlsCarryTheirNames();
+    void loadStepShowsFirstTrackAndFile_data() { games(); }
+    void loadStepShowsFirstTrackAndFile();
+    void panelsAreIndependent_data() { games(); }
+    void panelsAreIndependent();
+    void trackWithoutSettingFiles_data() { games(); }
+    void trackWithoutSettingFiles();
+    void trackFolderRemovedAfterStart_data() { games(); }
+    void trackFolderRemovedAfterStart();
+    void editAndSave_data() { games(); }
+    void editAndSave();
+    void saveAsIntoTrackFolder_data() { games(); }
+    void saveAsIntoTrackFolder();
+    void failedSaveSaysSoAndKeepsEdits();
+    void saveWithoutFileSaysSo();
+    void offListValueShownRawAndKept();
+    void unreadableFileKeepsFormerFile();
+    void navigationAndExit();
+    void wrongGameFolderLeavesPanelsEmpty();
+
+private:
+    void games();
+    std::unique_ptr<EditorWindow> open(const Game& game);
+    QString gameFolder() const { return m_dir->filePath(QStringLiteral("game")); }
+    template <class T> T* child(EditorWindow& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        if (!c)
+            qWarning("no %s", qPrintable(name));
+        return c;
+    }
+
+    std::optional<QTemporaryDir> m_dir;
+    FakeNavigator m_nav;
+    const Game* m_game = nullptr;
+};
+
+void TestEditorWindow::games()
+{
+    QTest::addColumn<QString>("game");
+    QTest::newRow("nascar") << "nascar";
+    QTest::newRow("indycar") << "indycar";
+}
+
+void TestEditorWindow::init()
+{
+    platform::messages::startRecording();
+    m_dir.emplace();
+    m_nav = FakeNavigator{};
+    const QString key = QTest::currentDataTag() && qstrcmp(QTest::currentDataTag(), "indycar") == 0
+                            ? QStringLiteral("indycar")
+                            : QStringLiteral("nascar");
+    m_game = &gameNamed(key);
+    QString error;
+    QVERIFY2(tools::makeDemoGame(*m_game, gameFolder(), &error), qPrintable(error));
+    m_nav.nascarFolder = gameFolder();
+    m_nav.indycarFolder = gameFolder();
+}
+
+void TestEditorWindow::cleanup()
+{
+    QCOMPARE(platform::messages::take().size(), 0); // every message was looked at
+}
+
+std::unique_ptr<EditorWindow> TestEditorWindow::open(const Game& game)
+{
+    auto w = std::make_unique<EditorWindow>(game, editor::EditorContext{&m_nav, false, {}, {}});
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    return w;
+}
+
+void TestEditorWindow::controlsCarryTheirNames()
+{
+    auto w = open(*m_game);
+    QCOMPARE(w->objectName(), QLatin1String(m_game->windowName));
+    QCOMPARE(w->windowTitle(), QLatin1String(m_game->caption));
+    for (const char* suffix : {"", "2"}) {
+        const QString s = QLatin1String(suffix);
+        for (const auto& setting : m_game->settings) {
+            auto* box = child<QComboBox>(*w, u"cbo" + QLatin1String(setting.code) + s);
+            QVERIFY(box);
+            QVERIFY(!box->isEditable());
+            const QColor expected = s.isEmpty() ? QColor(0, 0, 192) : QColor(192, 0, 0);
+            QCOMPARE(box->palette().color(QPalette::ButtonText), expected);
+            QVERIFY(box->font().bold());
+        }
+        QVERIFY(child<QComboBox>(*w, u"cboTracks" + s));
+        QVERIFY(child<QComboBox>(*w, u"cboFiles" + s));
+    }
+    const auto& n = m_game->names;
+    const QStringList buttons{"cmdSave", "cmdSave2", "cmdSaveAs", "cmdSaveAs2", "cmdPrint",
+                              "cmdPrint2", "cmdPrintCompare", "cmdExit",
+                              QLatin1String(n.toMainButton), QLatin1String(n.toOtherButton)};
+    for (const QString& name : buttons)
+        QVERIFY(child<QPushButton>(*w, name));
+    QCOMPARE(child<QPushButton>(*w, "cmdSaveAs2")->text(), "Sav&e 2 As");
+    QCOMPARE(child<QPushButton>(*w, QLatin1String(n.toOtherButton))->text(),
+             QLatin1String(n.toOtherCaption));
+    const QStringList actions{"mnuSave", "mnuSave2", "mnuSaveAs", "mnuSaveAs2", "mnuSep1",
+                              QLatin1String(n.toMainItem), QLatin1String(n.toOtherItem), "mnuSep2",
+                              "mnuPrintCompare", "mnuPrintFile1", QLatin1String(n.printFile2Item),
+                              "mnuExportFile1", "mnuExportFile2", "mnuExportCompare", "mnuSep3",
+                              "mnuExit", QLatin1String(n.helpItem), "mnuHelpAbout"};
+    for (const QString& name : actions) {
+        QAction* a = child<QAction>(*w, name);
+        QVERIFY(a);
+        QVERIFY(a->isVisible());
+    }
+    QVERIFY(child<QMenu>(*w, QLatin1String(n.fileMenu)));
+    QVERIFY(child<QMenu>(*w, "mnuHelp"));
+    QVERIFY(child<QLabel>(*w, QLatin1String(n.titleLabel)));
+    QVERIFY(child<QWidget>(*w, QLatin1String(n.line)));
+    QVERIFY(child<QLabel>(*w, "Image1"));
+}
+
+void TestEditorWindow::loadStepShowsFirstTrackAndFile()
+{
+    auto w = open(*m_game);
+    const auto tracks = tools::demoTracks(*m_game);
+    for (int p = 1; p <= 2; ++p) {
+        editor::Panel& panel = w->panel(p);
+        QCOMPARE(panel.trackBox()->count(), tracks.size());
+        QCOMPARE(panel.trackBox()->currentText(), QLatin1String(m_game->catalogue[0].displayName));
+        // Sorted by name: "qualify.stg" before "race.stg"; "notes.txt" is no setting file.
+        QCOMPARE(panel.fileBox()->count(), 3);
+        QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
+        const auto record = editor::SettingRecord::decode(
+            {reinterpret_cast<const std::uint8_t*>(tools::demoSetting(*m_game, 0).constData()), 128});
+        for (int i = 0; i < int(m_game->settings.size()); ++i) {
+            const editor::ValueList list(m_game->settings[i].list);
+            const auto position = list.positionOf(record[m_game->settings[i].field]);
+            QVERIFY(position);
+            QCOMPARE(panel.valueBox(i)->currentText(), list.text(*position));
+        }
+    }
+}
+
+void TestEditorWindow::panelsAreIndependent()
+{
+    auto w = open(*m_game);
+    editor::Panel& one = w->panel(1);
+    editor::Panel& two = w->panel(2);
+    const QString before = one.valueBox(0)->currentText();
+    QTest::keyClick(two.fileBox(), Qt::Key_Down); // the next file, as a user picks it
+    QCOMPARE(two.fileBox()->currentText(), "race.stg");
+    QCOMPARE(two.model().currentFile().section(u'/', -1), "race.stg");
+    QCOMPARE(one.fileBox()->currentText(), "qualify.stg");
+    QCOMPARE(one.valueBox(0)->currentText(), before);
+    QVERIFY(one.snapshot().shown != two.snapshot().shown);
+}
+
+void TestEditorWindow::trackWithoutSettingFiles()
+{
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(1);
+    // The third demo track holds only a text file: it is offered, with no setting file.
+    const QString name = panel.trackBox()->itemText(2);
+    panel.trackBox()->setCurrentIndex(2);
+    panel.selectTrack(2);
+    QCOMPARE(panel.trackBox()->currentText(), name);
+    QCOMPARE(panel.fileBox()->count(), 0);
+    QVERIFY(!panel.model().showsFile());
+    for (int i = 0; i < int(m_game->settings.size()); ++i)
+        QCOMPARE(panel.valueBox(i)->currentIndex(), -1);
+    QCOMPARE(w->panel(2).fileBox()->count(), 3);
+}
+
+void TestEditorWindow::trackFolderRemovedAfterStart()
+{
+    auto w = open(*m_game);
+    const auto tracks = tools::demoTracks(*m_game);
+    QVERIFY(QDir(gameFolder() + u"/tracks/" + tracks[1].folder).removeRecursively());
+    for (int p = 1; p <= 2; ++p) {
+        editor::Panel& panel = w->panel(p);
+        const QString file = panel.model().currentFile();
+        panel.trackBox()->setCurrentIndex(1);
+        panel.selectTrack(1);
+        const auto shown = platform::messages::take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, QLatin1String(m_game->pathTitle));
+        QCOMPARE(shown[0].lines,
+                 (QStringList{QLatin1String(m_game->pathLine),
+                              "Please modify the PADO.INI to specify correct path."}));
+        QCOMPARE(panel.model().currentFile(), file);
+        QCOMPARE(panel.trackBox()->currentIndex(), 0);
+        QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
+    }
+}
+
+void TestEditorWindow::editAndSave()
+{
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(2);
+    const QString path = panel.model().currentFile();
+    const QByteArray before = readBytes(path);
+    const int gear = indexOf(*m_game, "GR1");
+    QComboBox* box = panel.valueBox(gear);
+    const int position = box->currentIndex() == 0 ? 1 : 0;
+    box->setCurrentIndex(position);
+    Q_EMIT box->activated(position); // as when the user picks it
+    QCOMPARE(readBytes(path), before); // nothing written yet
+    child<QPushButton>(*w, "cmdSave2")->click();
+    QByteArray expected = before;
+    const qint32 value = 250 + 10 * position;
+    expected.replace(80, 4, QByteArray(reinterpret_cast<const char*>(&value), 4));
+    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(readBytes(w->panel(1).model().currentFile()), before);
+}
+
+void TestEditorWindow::saveAsIntoTrackFolder()
+{
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(1);
+    const QString original = panel.model().currentFile();
+    const QString folder = panel.files().folder();
+    const int fuel = indexOf(*m_game, "GAS");
+    panel.choose(fuel, 0);
+    platform::savedialog::setNextFileNames({folder + u"/mine.stg", QString()});
+    w->findChild<QAction*>("mnuSaveAs")->trigger();
+    QCOMPARE(platform::savedialog::lastOptions().title, "Save Setting File 1 As");
+    QCOMPARE(platform::savedialog::lastOptions().folder, folder);
+    QCOMPARE(platform::savedialog::lastOptions().filter, "Setting files (*.stg)");
+    QCOMPARE(QFileInfo(folder + u"/mine.stg").size(), 128);
+    QCOMPARE(panel.fileBox()->currentText(), "mine.stg");
+    QCOMPARE(panel.model().currentFile(), folder + u"/mine.stg");
+    QCOMPARE(panel.valueBox(fuel)->currentIndex(), 0);
+    QCOMPARE(readBytes(original), tools::demoSetting(*m_game, 0)); // the original is untouched
+    // A cancelled dialog writes nothing.
+    child<QPushButton>(*w, "cmdSaveAs")->click();
+    QCOMPARE(QDir(folder).entryList({"*.stg"}).size(), 4);
+}
+
+void TestEditorWindow::failedSaveSaysSoAndKeepsEdits()
+{
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(1);
+    panel.choose(0, 1);
+    platform::savedialog::setNextFileNames({m_dir->filePath("no/such/folder/x.stg")});
+    child<QPushButton>(*w, "cmdSaveAs")->click();
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Cannot Save Setting File");
+    QVERIFY(shown[0].lines[0].contains("x.stg"));
+    QCOMPARE(panel.valueBox(0)->currentIndex(), 1);
+    QCOMPARE(panel.model().position(0), std::optional<int>(1));
+}
+
+void TestEditorWindow::saveWithoutFileSaysSo()
+{
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(2);
+    panel.selectTrack(2); // no setting files there
+    child<QPushButton>(*w, "cmdSave2")->click();
+    w->findChild<QAction*>("mnuSaveAs2")->trigger();
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].title, "Nothing to Save");
+    QCOMPARE(shown[0].lines[0], "Panel 2 shows no setting file.");
+}
+
+void TestEditorWindow::offListValueShownRawAndKept()
+{
+    const QString track = gameFolder() + u"/tracks/" + QLatin1String(m_game->catalogue[0].folder);
+    QVERIFY(QFile::remove(track + u"/qualify.stg"));
+    QVERIFY(QFile::copy(dataFile("nascar-offlist.stg"), track + u"/offlist.stg"));
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(1);
+    QCOMPARE(panel.fileBox()->currentText(), "offlist.stg");
+    QComboBox* camber = panel.valueBox(indexOf(*m_game, "CamRF"));
+    QCOMPARE(camber->currentIndex(), -1);
+    QCOMPARE(camber->placeholderText(), "-255 ?");
+    QVERIFY(camber->toolTip().contains("-255"));
+    QComboBox* pressure = panel.valueBox(indexOf(*m_game, "PRF"));
+    QCOMPARE(pressure->currentText(), " 51");
+    QVERIFY(pressure->toolTip().isEmpty());
+    child<QPushButton>(*w, "cmdSave")->click();
+    QCOMPARE(readBytes(track + u"/offlist.stg"), fixture("nascar-offlist.stg"));
+}
+
+void TestEditorWindow::unreadableFileKeepsFormerFile()
+{
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(1);
+    const QString track = panel.files().folder();
+    const QString shownBefore = panel.model().currentFile();
+    panel.choose(1, 2);
+    // The file vanishes between listing and loading.
+    QVERIFY(QFile::remove(track + u"/race.stg"));
+    panel.fileBox()->setCurrentIndex(1);
+    panel.selectFile(1);
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Cannot Read Setting File");
+    QCOMPARE(shown[0].lines[1], "The panel still shows \"qualify.stg\".");
+    QCOMPARE(panel.model().currentFile(), shownBefore);
+    QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
+    QCOMPARE(panel.files().selectedName(), "qualify.stg");
+    QCOMPARE(panel.model().position(1), std::optional<int>(2));
+}
+
+void TestEditorWindow::navigationAndExit()
+{
+    auto w = open(nascar::game());
+    child<QPushButton>(*w, "cmdToIndyCar")->click();
+    w->findChild<QAction*>("mnuToMainMenu")->trigger();
+    QCOMPARE(m_nav.moves.size(), 2);
+    QCOMPARE(m_nav.moves[0].first, shell::Window::IndyCar);
+    QCOMPARE(m_nav.moves[0].second, w.get());
+    QCOMPARE(m_nav.moves[1].first, shell::Window::Start);
+    auto icr = open(indycar::game());
+    child<QPushButton>(*icr, "cmdNascar")->click();
+    QCOMPARE(m_nav.moves.last().first, shell::Window::Nascar);
+    w->findChild<QAction*>("mnuExit")->trigger();
+    child<QPushButton>(*icr, "cmdExit")->click();
+    QCOMPARE(m_nav.exits, 2);
+}
+
+void TestEditorWindow::wrongGameFolderLeavesPanelsEmpty()
+{
+    m_nav.nascarFolder = m_dir->filePath("nowhere");
+    auto w = open(nascar::game());
+    for (int p = 1; p <= 2; ++p) {
+        QCOMPARE(w->panel(p).trackBox()->count(), 0);
+        QCOMPARE(w->panel(p).fileBox()->count(), 0);
+        QCOMPARE(w->panel(p).valueBox(0)->currentIndex(), -1);
+    }
+}
+
+QTEST_MAIN(TestEditorWindow)
+#include "tst_editorwindow.moc"

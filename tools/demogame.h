@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editor/game.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tools {
+
+// A game folder to try the editors on: a placeholder executable, and below "tracks" a few track
+// folders holding setting files with varied values on every list, written by the core's own
+// record encoder. One track uses the upper-case names of a DOS install.
+struct DemoTrack
+{
+    QString folder;      // as on disk: "atlanta" or "TALADEGA"
+    QStringList files;   // as on disk: "race.stg", "FAST.STG"
+};
+
+[[nodiscard]] QList<DemoTrack> demoTracks(const editor::Game& game);
+
+// Writes the demo folder of `game` into `folder`; false with `error` set when a write fails.
+[[nodiscard]] bool makeDemoGame(const editor::Game& game, const QString& folder, QString* error);
+
+// The bytes of demo file `index`: every setting on an entry of its list.
+[[nodiscard]] QByteArray demoSetting(const editor::Game& game, int index);
+
+} // namespace tools
