@@ -35,15 +35,15 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     : QObject(window), m_game(game), m_number(number), m_gameFolder(std::move(gameFolder)),
       m_window(window), m_model(game)
 {
-    m_trackBox = makeBox(window, objectName("cboTracks"), game.trackHelpTopic);
-    m_fileBox = makeBox(window, objectName("cboFiles"), game.fileHelpTopic);
+    m_trackBox = makeBox(window, objectName(QStringLiteral("cboTracks")), game.trackHelpTopic);
+    m_fileBox = makeBox(window, objectName(QStringLiteral("cboFiles")), game.fileHelpTopic);
     connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
     connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
 
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
         const Setting& s = game.settings[i];
-        QComboBox* box = makeBox(window, objectName("cbo") + QLatin1String(s.code), s.helpTopic);
+        QComboBox* box = makeBox(window, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
         box->addItems(m_model.list(i).texts());
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { choose(i, position); });
@@ -51,9 +51,8 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     }
 }
 
-QString Panel::objectName(const char* stem) const
+QString Panel::objectName(QString name) const
 {
-    QString name = QLatin1String(stem);
     if (m_number == 2)
         name += u'2';
     return name;
@@ -135,7 +134,7 @@ bool Panel::load(const QString& path)
         return false;
     }
     showModel();
-    if (result.isShort()) {
+    if (!path.isEmpty() && result.isShort()) {
         platform::message(
             m_window, QStringLiteral("Short Setting File"),
             {QStringLiteral("\"%1\" holds %2 bytes; a setting file holds 128.")

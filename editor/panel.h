@@ -60,7 +60,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    [[nodiscard]] QString objectName(const char* stem) const;
+    [[nodiscard]] QString objectName(QString stem) const;
     void fillFileBox();
     [[nodiscard]] bool load(const QString& path);
     void showModel();

@@ -138,15 +138,15 @@ void TestEditorWindow::controlsCarryTheirNames()
     for (const char* suffix : {"", "2"}) {
         const QString s = QLatin1String(suffix);
         for (const auto& setting : m_game->settings) {
-            auto* box = child<QComboBox>(*w, u"cbo" + QLatin1String(setting.code) + s);
+            auto* box = child<QComboBox>(*w, "cbo" + QLatin1String(setting.code) + s);
             QVERIFY(box);
             QVERIFY(!box->isEditable());
             const QColor expected = s.isEmpty() ? QColor(0, 0, 192) : QColor(192, 0, 0);
             QCOMPARE(box->palette().color(QPalette::ButtonText), expected);
             QVERIFY(box->font().bold());
         }
-        QVERIFY(child<QComboBox>(*w, u"cboTracks" + s));
-        QVERIFY(child<QComboBox>(*w, u"cboFiles" + s));
+        QVERIFY(child<QComboBox>(*w, "cboTracks" + s));
+        QVERIFY(child<QComboBox>(*w, "cboFiles" + s));
     }
     const auto& n = m_game->names;
     const QStringList buttons{"cmdSave", "cmdSave2", "cmdSaveAs", "cmdSaveAs2", "cmdPrint",
@@ -230,7 +230,7 @@ void TestEditorWindow::trackFolderRemovedAfterStart()
 {
     auto w = open(*m_game);
     const auto tracks = tools::demoTracks(*m_game);
-    QVERIFY(QDir(gameFolder() + u"/tracks/" + tracks[1].folder).removeRecursively());
+    QVERIFY(QDir(gameFolder() + "/tracks/" + tracks[1].folder).removeRecursively());
     for (int p = 1; p <= 2; ++p) {
         editor::Panel& panel = w->panel(p);
         const QString file = panel.model().currentFile();
@@ -255,6 +255,7 @@ void TestEditorWindow::editAndSave()
     const QString path = panel.model().currentFile();
     const QByteArray before = readBytes(path);
     const int gear = indexOf(*m_game, "GR1");
+    const QString panelOneShows = w->panel(1).valueBox(gear)->currentText();
     QComboBox* box = panel.valueBox(gear);
     const int position = box->currentIndex() == 0 ? 1 : 0;
     box->setCurrentIndex(position);
@@ -265,7 +266,8 @@ void TestEditorWindow::editAndSave()
     const qint32 value = 250 + 10 * position;
     expected.replace(80, 4, QByteArray(reinterpret_cast<const char*>(&value), 4));
     QCOMPARE(readBytes(path), expected);
-    QCOMPARE(readBytes(w->panel(1).model().currentFile()), before);
+    // Panel 1 shows the same file, and keeps what it showed.
+    QCOMPARE(w->panel(1).valueBox(gear)->currentText(), panelOneShows);
 }
 
 void TestEditorWindow::saveAsIntoTrackFolder()
@@ -276,14 +278,14 @@ void TestEditorWindow::saveAsIntoTrackFolder()
     const QString folder = panel.files().folder();
     const int fuel = indexOf(*m_game, "GAS");
     panel.choose(fuel, 0);
-    platform::savedialog::setNextFileNames({folder + u"/mine.stg", QString()});
+    platform::savedialog::setNextFileNames({folder + "/mine.stg", QString()});
     w->findChild<QAction*>("mnuSaveAs")->trigger();
     QCOMPARE(platform::savedialog::lastOptions().title, "Save Setting File 1 As");
     QCOMPARE(platform::savedialog::lastOptions().folder, folder);
     QCOMPARE(platform::savedialog::lastOptions().filter, "Setting files (*.stg)");
-    QCOMPARE(QFileInfo(folder + u"/mine.stg").size(), 128);
+    QCOMPARE(QFileInfo(folder + "/mine.stg").size(), 128);
     QCOMPARE(panel.fileBox()->currentText(), "mine.stg");
-    QCOMPARE(panel.model().currentFile(), folder + u"/mine.stg");
+    QCOMPARE(panel.model().currentFile(), folder + "/mine.stg");
     QCOMPARE(panel.valueBox(fuel)->currentIndex(), 0);
     QCOMPARE(readBytes(original), tools::demoSetting(*m_game, 0)); // the original is untouched
     // A cancelled dialog writes nothing.
@@ -321,9 +323,9 @@ void TestEditorWindow::saveWithoutFileSaysSo()
 
 void TestEditorWindow::offListValueShownRawAndKept()
 {
-    const QString track = gameFolder() + u"/tracks/" + QLatin1String(m_game->catalogue[0].folder);
-    QVERIFY(QFile::remove(track + u"/qualify.stg"));
-    QVERIFY(QFile::copy(dataFile("nascar-offlist.stg"), track + u"/offlist.stg"));
+    const QString track = gameFolder() + "/tracks/" + QLatin1String(m_game->catalogue[0].folder);
+    QVERIFY(QFile::remove(track + "/qualify.stg"));
+    QVERIFY(QFile::copy(dataFile("nascar-offlist.stg"), track + "/offlist.stg"));
     auto w = open(*m_game);
     editor::Panel& panel = w->panel(1);
     QCOMPARE(panel.fileBox()->currentText(), "offlist.stg");
@@ -335,7 +337,7 @@ void TestEditorWindow::offListValueShownRawAndKept()
     QCOMPARE(pressure->currentText(), " 51");
     QVERIFY(pressure->toolTip().isEmpty());
     child<QPushButton>(*w, "cmdSave")->click();
-    QCOMPARE(readBytes(track + u"/offlist.stg"), fixture("nascar-offlist.stg"));
+    QCOMPARE(readBytes(track + "/offlist.stg"), fixture("nascar-offlist.stg"));
 }
 
 void TestEditorWindow::unreadableFileKeepsFormerFile()
@@ -346,7 +348,7 @@ void TestEditorWindow::unreadableFileKeepsFormerFile()
     const QString shownBefore = panel.model().currentFile();
     panel.choose(1, 2);
     // The file vanishes between listing and loading.
-    QVERIFY(QFile::remove(track + u"/race.stg"));
+    QVERIFY(QFile::remove(track + "/race.stg"));
     panel.fileBox()->setCurrentIndex(1);
     panel.selectFile(1);
     const auto shown = platform::messages::take();
