@@ -9,7 +9,8 @@
 namespace editor {
 
 // Where a setting's pair of boxes stands in the editor window.
-enum class Block {
+enum class Block
+{
     Tyres, // row: the wheel (0 right front, 1 right rear, 2 left rear, 3 left front);
            // column: 0 compound, 1 pressure, 2 camber, 3 shock
     Lower, // row: from the top; column: 0 left, 1 middle, 2 right group
@@ -41,6 +42,17 @@ struct PrintRow
     int compareGroup;
 };
 
+// Settings that are carried across between the panels together.
+enum class Group
+{
+    None,
+    Tyres,
+    Cambers,
+    Shocks,
+    Gears,
+    Balance
+};
+
 // One adjustable setting: its boxes, its field, its list, its help and its place in the window
 // and the printouts. A game is a table of these, in printout order.
 struct Setting
@@ -52,6 +64,7 @@ struct Setting
     Place place;
     const char* label; // the window label of a lower-block setting; empty in the tyre block
     PrintRow print;
+    Group group;
 };
 
 // The names and texts in which the two editor windows differ.
@@ -69,8 +82,27 @@ struct WindowNames
     const char* titleLabel;     // "lblOnlyNcr"
     const char* line;           // "Line4": between the panel-1 and panel-2 buttons
     std::array<const char*, 4> tyreHeadings;
-    const char* lfCamberLabel;  // above the left-front camber pair; nullptr when none
-    int firstButtonRow;         // lower-block row of the Save buttons
+    const char* lfCamberLabel; // above the left-front camber pair; nullptr when none
+    int firstButtonRow;        // lower-block row of the Save buttons
+};
+
+// How one kind of printout is framed around its setting rows. Its first lines are two blank
+// ones, then the title.
+struct PrintLayout
+{
+    const char* title;
+    int titleColumn;
+    int margin; // column of the headings, the track name and the labels
+    int blanksAfterTitle;
+    int blanksAfterTrackHeading; // between "TRACK: 1" and the track name
+    int blanksAtEnd;             // after the last setting row
+};
+
+// The frames of the single printouts and of the comparison.
+struct PrintFrame
+{
+    PrintLayout single;
+    PrintLayout comparison;
 };
 
 // Everything that makes one game's editor: its settings, its catalogue and its texts.
@@ -81,11 +113,11 @@ struct Game
     const char* caption;    // "Braxo - 2.1"
     const char* product;    // "Braxo": the title label and the help document
     const char* aboutFirstLine;
-    const char* gameName;   // "NASCAR Racing", for messages
-    const char* exeName;    // "nascar.exe"
-    const char* iniKey;     // "NascarPath"
-    const char* pathTitle;  // title of the message for a track folder that cannot be opened
-    const char* pathLine;   // its first line
+    const char* gameName;  // "NASCAR Racing", for messages
+    const char* exeName;   // "nascar.exe"
+    const char* iniKey;    // "NascarPath"
+    const char* pathTitle; // title of the message for a track folder that cannot be opened
+    const char* pathLine;  // its first line
     std::span<const Setting> settings;
     std::span<const tracks::TrackEntry> catalogue;
     WindowNames names;
@@ -94,6 +126,7 @@ struct Game
     // The window's outer size in twips.
     int widthTwips;
     int heightTwips;
+    PrintFrame printFrame;
 };
 
 } // namespace editor

@@ -6,6 +6,7 @@ namespace indycar {
 namespace {
 
 using editor::Block;
+using G = editor::Group;
 using editor::ListSpec;
 using editor::Place;
 using editor::PrintRow;
@@ -35,62 +36,90 @@ constexpr PrintRow row(const char* label, int column, int group, Unit unit = non
     return {label, column, unit, column, unit, group, group};
 }
 
-constexpr Place tyre(int wheel, int column) { return {Block::Tyres, wheel, column}; }
-constexpr Place lower(int row, int column) { return {Block::Lower, row, column}; }
+constexpr Place tyre(int wheel, int column)
+{
+    return {Block::Tyres, wheel, column};
+}
+constexpr Place lower(int row, int column)
+{
+    return {Block::Lower, row, column};
+}
 
 constexpr Setting settings[] = {
-    {"CRF", S::CRF, compound, 15, tyre(0, 0), "", row("RF Compound:", 25, 1)},
-    {"CRR", S::CRR, compound, 15, tyre(1, 0), "", row("RR Compound:", 25, 1)},
-    {"CLR", S::CLR, compound, 15, tyre(2, 0), "", row("LR Compound:", 25, 1)},
-    {"CLF", S::CLF, compound, 15, tyre(3, 0), "", row("LF Compound:", 25, 1)},
-    {"PRF", S::PRF, pressure, 17, tyre(0, 1), "", row("RF Pressure:", 24, 2, psi)},
-    {"PRR", S::PRR, pressure, 17, tyre(1, 1), "", row("RR Pressure:", 24, 2, psi)},
-    {"PLR", S::PLR, pressure, 17, tyre(2, 1), "", row("LR Pressure:", 24, 2, psi)},
-    {"PLF", S::PLF, pressure, 17, tyre(3, 1), "", row("LF Pressure:", 24, 2, psi)},
-    {"CamRF", S::CamRF, camber, 19, tyre(0, 2), "", row("RF Camber:", 25, 3)},
-    {"CamRR", S::CamRR, camber, 19, tyre(1, 2), "", row("RR Camber:", 25, 3)},
-    {"CamLR", S::CamLR, camber, 19, tyre(2, 2), "", row("LR Camber:", 25, 3)},
-    {"CamLF", S::CamLF, camber, 19, tyre(3, 2), "", row("LF Camber:", 25, 3)},
-    {"SRF", S::SRF, shock, 21, tyre(0, 3), "", row("RF Shock:", 24, 4)},
-    {"SRR", S::SRR, shock, 21, tyre(1, 3), "", row("RR Shock:", 24, 4)},
-    {"SLR", S::SLR, shock, 21, tyre(2, 3), "", row("LR Shock:", 24, 4)},
-    {"SLF", S::SLF, shock, 21, tyre(3, 3), "", row("LF Shock:", 24, 4)},
+    {"CRF", S::CRF, compound, 15, tyre(0, 0), "", row("RF Compound:", 25, 1), G::Tyres},
+    {"CRR", S::CRR, compound, 15, tyre(1, 0), "", row("RR Compound:", 25, 1), G::Tyres},
+    {"CLR", S::CLR, compound, 15, tyre(2, 0), "", row("LR Compound:", 25, 1), G::Tyres},
+    {"CLF", S::CLF, compound, 15, tyre(3, 0), "", row("LF Compound:", 25, 1), G::Tyres},
+    {"PRF", S::PRF, pressure, 17, tyre(0, 1), "", row("RF Pressure:", 24, 2, psi), G::Tyres},
+    {"PRR", S::PRR, pressure, 17, tyre(1, 1), "", row("RR Pressure:", 24, 2, psi), G::Tyres},
+    {"PLR", S::PLR, pressure, 17, tyre(2, 1), "", row("LR Pressure:", 24, 2, psi), G::Tyres},
+    {"PLF", S::PLF, pressure, 17, tyre(3, 1), "", row("LF Pressure:", 24, 2, psi), G::Tyres},
+    {"CamRF", S::CamRF, camber, 19, tyre(0, 2), "", row("RF Camber:", 25, 3), G::Cambers},
+    {"CamRR", S::CamRR, camber, 19, tyre(1, 2), "", row("RR Camber:", 25, 3), G::Cambers},
+    {"CamLR", S::CamLR, camber, 19, tyre(2, 2), "", row("LR Camber:", 25, 3), G::Cambers},
+    {"CamLF", S::CamLF, camber, 19, tyre(3, 2), "", row("LF Camber:", 25, 3), G::Cambers},
+    {"SRF", S::SRF, shock, 21, tyre(0, 3), "", row("RF Shock:", 24, 4), G::Shocks},
+    {"SRR", S::SRR, shock, 21, tyre(1, 3), "", row("RR Shock:", 24, 4), G::Shocks},
+    {"SLR", S::SLR, shock, 21, tyre(2, 3), "", row("LR Shock:", 24, 4), G::Shocks},
+    {"SLF", S::SLF, shock, 21, tyre(3, 3), "", row("LF Shock:", 24, 4), G::Shocks},
     // The single printouts put the units of these two one column nearer than the comparison.
-    {"GAS", S::GAS, fuel, 37, lower(0, 2), "Fuel (gallons):",
-     {"Fuel:", 24, {"gallons", 27}, 24, {"gallons", 28}, 5, 5}},
-    {"STL", S::STL, steeringLock, 27, lower(1, 2), "Steering Lock:",
-     {"Steering Lock:", 24, {"degrees", 27}, 24, {"degrees", 28}, 5, 5}},
+    {"GAS",
+     S::GAS,
+     fuel,
+     37,
+     lower(0, 2),
+     "Fuel (gallons):",
+     {"Fuel:", 24, {"gallons", 27}, 24, {"gallons", 28}, 5, 5},
+     G::None},
+    {"STL",
+     S::STL,
+     steeringLock,
+     27,
+     lower(1, 2),
+     "Steering Lock:",
+     {"Steering Lock:", 24, {"degrees", 27}, 24, {"degrees", 28}, 5, 5},
+     G::None},
     // The wings close group 5 of the comparison but open group 6 of the single printouts.
-    {"FTW", S::FTW, wing, 33, lower(0, 1), "Front Wing:", {"Front Wing:", 25, none, 25, none, 6, 5}},
-    {"RRW", S::RRW, wing, 35, lower(1, 1), "Rear Wing:", {"Rear Wing:", 25, none, 25, none, 6, 5}},
-    {"STG", S::STG, stagger, 25, lower(2, 1), "Stagger:", row("Stagger:", 25, 6)},
-    {"ARF", S::ARF, antiRoll, 39, lower(4, 2), "Front Anti-Roll Bar:", row("Front Anti-Roll:", 24, 7)},
-    {"ARR", S::ARR, antiRoll, 41, lower(5, 2), "Rear Anti-Roll Bar:", row("Rear Anti-Roll:", 24, 7)},
-    {"BRK", S::BRK, brakeBias, 31, lower(3, 2), "Brake Bias:", row("Brake Bias:", 24, 7)},
-    {"BST", S::BST, boost, 29, lower(2, 2), "Boost Level:", row("Boost:", 24, 7)},
-    {"GR1", S::GR1, gear, 23, lower(0, 0), "1st Gear:", row("1st Gear: ", 24, 8)},
-    {"GR2", S::GR2, gear, 23, lower(1, 0), "2nd Gear:", row("2nd Gear: ", 25, 8)},
-    {"GR3", S::GR3, gear, 23, lower(2, 0), "3rd Gear:", row("3rd Gear: ", 25, 8)},
-    {"GR4", S::GR4, gear, 23, lower(3, 0), "4th Gear:", row("4th Gear: ", 25, 8)},
-    {"GR5", S::GR5, gear, 23, lower(4, 0), "5th Gear:", row("5th Gear: ", 25, 8)},
-    {"GR6", S::GR6, gear, 23, lower(5, 0), "6th Gear:", row("6th Gear: ", 25, 8)},
+    {"FTW",
+     S::FTW,
+     wing,
+     33,
+     lower(0, 1),
+     "Front Wing:",
+     {"Front Wing:", 25, none, 25, none, 6, 5},
+     G::Balance},
+    {"RRW",
+     S::RRW,
+     wing,
+     35,
+     lower(1, 1),
+     "Rear Wing:",
+     {"Rear Wing:", 25, none, 25, none, 6, 5},
+     G::Balance},
+    {"STG", S::STG, stagger, 25, lower(2, 1), "Stagger:", row("Stagger:", 25, 6), G::None},
+    {"ARF", S::ARF, antiRoll, 39, lower(4, 2),
+     "Front Anti-Roll Bar:", row("Front Anti-Roll:", 24, 7), G::Balance},
+    {"ARR", S::ARR, antiRoll, 41, lower(5, 2), "Rear Anti-Roll Bar:", row("Rear Anti-Roll:", 24, 7),
+     G::Balance},
+    {"BRK", S::BRK, brakeBias, 31, lower(3, 2), "Brake Bias:", row("Brake Bias:", 24, 7),
+     G::Balance},
+    {"BST", S::BST, boost, 29, lower(2, 2), "Boost Level:", row("Boost:", 24, 7), G::Balance},
+    {"GR1", S::GR1, gear, 23, lower(0, 0), "1st Gear:", row("1st Gear: ", 24, 8), G::Gears},
+    {"GR2", S::GR2, gear, 23, lower(1, 0), "2nd Gear:", row("2nd Gear: ", 25, 8), G::Gears},
+    {"GR3", S::GR3, gear, 23, lower(2, 0), "3rd Gear:", row("3rd Gear: ", 25, 8), G::Gears},
+    {"GR4", S::GR4, gear, 23, lower(3, 0), "4th Gear:", row("4th Gear: ", 25, 8), G::Gears},
+    {"GR5", S::GR5, gear, 23, lower(4, 0), "5th Gear:", row("5th Gear: ", 25, 8), G::Gears},
+    {"GR6", S::GR6, gear, 23, lower(5, 0), "6th Gear:", row("6th Gear: ", 25, 8), G::Gears},
 };
 
 constexpr editor::WindowNames names{
-    "mnuicr",
-    "cmdMainMenu",
-    "mnuToMenu",
-    "cmdNascar",
-    "mnuNascar",
-    "&To Nascar Editor",
-    "mnuPrint2",
-    "mnuIndycarHlp",
-    "&Indycar Help",
-    "lblOnlyIcr",
-    "Line5",
-    {" Tire Compound:", "Pressure:", "Camber:", "Shocks:"},
-    nullptr,
-    3,
+    "mnuicr",        "cmdMainMenu",
+    "mnuToMenu",     "cmdNascar",
+    "mnuNascar",     "&To Nascar Editor",
+    "mnuPrint2",     "mnuIndycarHlp",
+    "&Indycar Help", "lblOnlyIcr",
+    "Line5",         {" Tire Compound:", "Pressure:", "Camber:", "Shocks:"},
+    nullptr,         3,
 };
 
 } // namespace
@@ -115,6 +144,8 @@ const editor::Game& game()
         13,
         9540,
         6555,
+        {{"INDYCAR RACING II Setting File", 26, 1, 3, 1, 2},
+         {"INDYCAR RACING II Setting File Comparison", 21, 1, 3, 0, 2}},
     };
     return g;
 }
