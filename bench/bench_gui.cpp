@@ -1,0 +1,153 @@
+// The windows: a panel's boxes, loading a file into them, and opening an editor window.
+#include "bench/benchfolders.h"
+#include "editor/editorwindow.h"
+#include "editor/panel.h"
+#include "indycar/indycargame.h"
+#include "nascar/nascargame.h"
+#include "platform/messagebox.h"
+#include "shell/navigator.h"
+#include "tools/demogame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const editor::Game& gameOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? nascar::game() : indycar::game();
+}
+
+void gameArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("game")->Arg(0)->Arg(1);
+}
+
+// The demo game folder of each game, made once for the run.
+const QString& demoFolder(const editor::Game& game)
+{
+    static QTemporaryDir dir;
+    static QString folders[2];
+    const int k = &game == &nascar::game() ? 0 : 1;
+    if (folders[k].isEmpty()) {
+        QString error;
+        const QString folder = dir.filePath(QLatin1String(game.key));
+        bench::require(dir.isValid() && tools::makeDemoGame(game, folder, &error),
+                       qPrintable(QStringLiteral("a demo game folder: ") + error));
+        folders[k] = folder;
+    }
+    return folders[k];
+}
+
+// A message during a benchmark means it measured a failure.
+void requireNoMessages()
+{
+    const auto shown = platform::messages::take();
+    bench::require(shown.isEmpty(),
+                   qPrintable(QStringLiteral("no message, but one said: ") +
+                              (shown.isEmpty() ? QString() : shown.first().title)));
+}
+
+// The start window's navigator, with the demo game folders; it opens nothing here.
+class QuietNavigator : public shell::Navigator
+{
+public:
+    QuietNavigator()
+    {
+        nascarFolder = demoFolder(nascar::game());
+        indycarFolder = demoFolder(indycar::game());
+    }
+    void moveTo(shell::Window, QWidget*) override {}
+    void show(shell::Window) override {}
+    void exit() override {}
+    [[nodiscard]] bool has(shell::Window) const override { return true; }
+};
+
+// An editor window as the start window opens it: its load step, then shown and idle.
+std::unique_ptr<editor::EditorWindow> openEditor(const editor::Game& game, QuietNavigator& nav)
+{
+    auto window = std::make_unique<editor::EditorWindow>(game, editor::EditorContext{&nav});
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// A panel's track, file and value boxes, filled with their entries: the part of the load step
+// that builds widgets.
+void BM_PanelBoxes(benchmark::State& state)
+{
+    const editor::Game& game = gameOf(state);
+    QWidget window;
+    for (auto _ : state) {
+        auto* panel = new editor::Panel(game, 1, QString(), &window);
+        state.PauseTiming();
+        qDeleteAll(window.findChildren<QComboBox*>(Qt::FindDirectChildrenOnly));
+        delete panel;
+        state.ResumeTiming();
+    }
+    state.SetLabel(game.key);
+}
+BENCHMARK(BM_PanelBoxes)->Apply(gameArgs)->Unit(benchmark::kMicrosecond);
+
+// Picking a file in the file box: read, decode, and select an entry in every value box. The
+// window is shown, so what the boxes repaint counts too; the first track holds three files.
+void BM_PanelSelectFile(benchmark::State& state)
+{
+    const editor::Game& game = gameOf(state);
+    QuietNavigator navigator;
+    const auto window = openEditor(game, navigator);
+    editor::Panel& panel = window->panel(1);
+    const int files = panel.files().count();
+    if (files < 2) {
+        state.SkipWithError("the demo track holds fewer than two files");
+        return;
+    }
+    int next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % files;
+        panel.selectFile(next);
+        QCoreApplication::processEvents();
+    }
+    requireNoMessages();
+    state.SetLabel(game.key);
+}
+BENCHMARK(BM_PanelSelectFile)->Apply(gameArgs)->Unit(benchmark::kMicrosecond);
+
+// Opening an editor from the start window: its load step (lists, tracks, first files of both
+// panels), then shown and idle.
+void BM_OpenEditorWindow(benchmark::State& state)
+{
+    const editor::Game& game = gameOf(state);
+    QuietNavigator navigator;
+    for (auto _ : state) {
+        auto window = openEditor(game, navigator);
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    requireNoMessages();
+    state.SetLabel(game.key);
+}
+BENCHMARK(BM_OpenEditorWindow)->Apply(gameArgs)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A run needs no display; a benchmark program is not one of the products.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::messages::startRecording();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
