@@ -17,7 +17,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <map>
+#include <numeric>
 
 namespace editor {
 namespace {
@@ -34,8 +39,14 @@ QFont boldFont(const QString& family, qreal points)
     return f;
 }
 
-QFont boxFont() { return boldFont({}, 9.75); }
-QFont labelFont() { return boldFont(QStringLiteral("Arial"), 9.75); }
+QFont boxFont()
+{
+    return boldFont({}, 9.75);
+}
+QFont labelFont()
+{
+    return boldFont(QStringLiteral("Arial"), 9.75);
+}
 
 QLabel* label(QWidget* parent, const QString& text)
 {
@@ -53,6 +64,48 @@ void colour(QComboBox* box, const QColor& c)
     box->setFont(boxFont());
 }
 
+// One pick in a value box, to undo and redo.
+class SetValue : public QUndoCommand
+{
+public:
+    SetValue(Panel& panel, int setting, std::optional<int> from, std::optional<int> to,
+             QUndoCommand* parent = nullptr)
+        : QUndoCommand(parent), m_panel(panel), m_setting(setting), m_from(from), m_to(to)
+    {}
+    void undo() override { m_panel.choose(m_setting, m_from); }
+    void redo() override { m_panel.choose(m_setting, m_to); }
+
+private:
+    Panel& m_panel;
+    int m_setting;
+    std::optional<int> m_from;
+    std::optional<int> m_to;
+};
+
+QString groupName(Group g)
+{
+    switch (g) {
+    case Group::Tyres:
+        return QStringLiteral("Tyres");
+    case Group::Cambers:
+        return QStringLiteral("Cambers");
+    case Group::Shocks:
+        return QStringLiteral("Shocks");
+    case Group::Gears:
+        return QStringLiteral("Gears");
+    case Group::Balance:
+        return QStringLiteral("Balance Settings");
+    case Group::None:
+        break;
+    }
+    return {};
+}
+
+QString count(int n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
 shell::Deliverable deliverableOf(const Game& game)
 {
     return QLatin1String(game.key) == QLatin1String("nascar") ? shell::Deliverable::Braxo
@@ -62,7 +115,8 @@ shell::Deliverable deliverableOf(const Game& game)
 } // namespace
 
 EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* parent)
-    : QMainWindow(parent), m_game(game), m_context(std::move(context))
+    : QMainWindow(parent), m_game(game), m_context(std::move(context)),
+      m_undo(new QUndoStack(this)), m_rowLabels(game.settings.size(), nullptr)
 {
     setObjectName(QLatin1String(game.windowName));
     setWindowTitle(QLatin1String(game.caption));
@@ -77,6 +131,30 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
     }
     setCentralWidget(buildLayout());
     buildMenus();
+    for (int p = 0; p < 2; ++p) {
+        Panel* panel = m_panels[p];
+        connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
+        // A pick is already shown; the stack keeps it to undo.
+        connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
+            m_undo->push(new SetValue(*panel, setting, from, to));
+        });
+        connect(panel, &Panel::loaded, m_undo, &QUndoStack::clear);
+        for (int i = 0; i < int(game.settings.size()); ++i) {
+            QComboBox* box = panel->valueBox(i);
+            box->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(box, &QWidget::customContextMenuRequested, this, [this, p, i, box](QPoint at) {
+                QMenu* menu = valueMenu(p + 1, i);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(box->mapToGlobal(at));
+            });
+        }
+    }
+    m_differences = new QLabel(this);
+    m_differences->setObjectName(QStringLiteral("lblDifferences"));
+    m_unsaved = new QLabel(this);
+    m_unsaved->setObjectName(QStringLiteral("lblUnsaved"));
+    statusBar()->addWidget(m_differences, 1);
+    statusBar()->addPermanentWidget(m_unsaved);
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
     for (Panel* panel : m_panels)
@@ -96,11 +174,13 @@ EditorWindow::Folders EditorWindow::readFolders()
     const shell::Deliverable d = deliverableOf(m_game);
     const shell::GameFolders read = shell::readPathFromIni(d, m_context.programFolder);
     const QString ini = shell::iniFileName(d);
-    const QString where = read.problem.isEmpty()
-                              ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
-                              : read.problem;
-    Folders folders{nascar ? read.nascar : read.indycar,
-                    {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where}};
+    const QString where =
+        read.problem.isEmpty()
+            ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
+            : read.problem;
+    Folders folders{
+        nascar ? read.nascar : read.indycar,
+        {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where}};
     if (!shell::searchExe(folders.game, QLatin1String(m_game.exeName))) {
         // "Nascar.exe" and "Indycar.exe" in the warning's own spelling.
         QString exe = QLatin1String(m_game.exeName);
@@ -145,8 +225,8 @@ QWidget* EditorWindow::buildLayout()
 
     auto* toMain = button(names.toMainButton, QStringLiteral("To &Main Menu"));
     auto* toOther = button(names.toOtherButton, QLatin1String(names.toOtherCaption));
-    auto* title = new QLabel(QString::fromLatin1(m_game.product).split(QString()).join(u' ').trimmed(),
-                             central);
+    auto* title = new QLabel(
+        QString::fromLatin1(m_game.product).split(QString()).join(u' ').trimmed(), central);
     title->setObjectName(QLatin1String(names.titleLabel));
     title->setFont(boldFont(QStringLiteral("Arial"), 14.25));
     title->setAlignment(Qt::AlignCenter);
@@ -189,8 +269,15 @@ QWidget* EditorWindow::buildLayout()
     for (int c = 0; c < 4; ++c)
         tyres->addWidget(label(central, QLatin1String(names.tyreHeadings[c])), 0, 1 + 2 * c, 1, 2);
     const char* wheels[] = {"Right Front:", "Right Rear:", "Left Rear:", "Left Front:"};
-    for (int w = 0; w < 4; ++w)
-        tyres->addWidget(label(central, QLatin1String(wheels[w])), 1 + w, 0);
+    std::array<QLabel*, 4> wheelLabels{};
+    for (int w = 0; w < 4; ++w) {
+        wheelLabels[w] = label(central, QLatin1String(wheels[w]));
+        tyres->addWidget(wheelLabels[w], 1 + w, 0);
+    }
+    for (int i = 0; i < int(m_game.settings.size()); ++i) {
+        if (m_game.settings[i].place.block == Block::Tyres)
+            m_rowLabels[i] = wheelLabels[m_game.settings[i].place.row];
+    }
     if (names.lfCamberLabel)
         tyres->addWidget(label(central, QLatin1String(names.lfCamberLabel)), 3, 5, 1, 2,
                          Qt::AlignBottom);
@@ -238,9 +325,10 @@ void EditorWindow::buildBoxes(QGridLayout* tyres, QGridLayout* lower, int panel)
         // Label columns 0, 3 and 7; the middle pair leaves column 4 to the line.
         const int labelColumn[] = {0, 3, 7};
         const int c = labelColumn[s.place.column];
-        if (panel == 1)
-            lower->addWidget(label(box->parentWidget(), QLatin1String(s.label)), s.place.row, c,
-                             1, s.place.column == 1 ? 2 : 1);
+        if (panel == 1) {
+            m_rowLabels[i] = label(box->parentWidget(), QLatin1String(s.label));
+            lower->addWidget(m_rowLabels[i], s.place.row, c, 1, s.place.column == 1 ? 2 : 1);
+        }
         lower->addWidget(box, s.place.row, c + (s.place.column == 1 ? 1 : 0) + panel);
     }
 }
@@ -257,8 +345,12 @@ void EditorWindow::buildMenus()
     const WindowNames& names = m_game.names;
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QLatin1String(names.fileMenu));
-    auto separator = [file](const char* name) { file->addSeparator()->setObjectName(QLatin1String(name)); };
-    auto click = [this](const char* name) { findChild<QPushButton*>(QLatin1String(name))->click(); };
+    auto separator = [file](const char* name) {
+        file->addSeparator()->setObjectName(QLatin1String(name));
+    };
+    auto click = [this](const char* name) {
+        findChild<QPushButton*>(QLatin1String(name))->click();
+    };
 
     connect(action(file, "mnuSave", QStringLiteral("&Save File 1")), &QAction::triggered,
             m_panels[0], &Panel::save);
@@ -300,6 +392,8 @@ void EditorWindow::buildMenus()
         findChild<QAction*>(QStringLiteral("mnuSep2"))->setVisible(false);
     }
 
+    buildEditMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(action(help, names.helpItem, QLatin1String(names.helpCaption)), &QAction::triggered,
@@ -308,12 +402,137 @@ void EditorWindow::buildMenus()
             &EditorWindow::about);
 }
 
+void EditorWindow::buildEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* undo = m_undo->createUndoAction(edit, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("mnuUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = m_undo->createRedoAction(edit, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("mnuRedo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuSep4"));
+    connect(action(edit, "mnuCopy1To2", QStringLiteral("Copy Panel &1 to Panel 2")),
+            &QAction::triggered, this, [this] { copyAll(1); });
+    connect(action(edit, "mnuCopy2To1", QStringLiteral("Copy Panel &2 to Panel 1")),
+            &QAction::triggered, this, [this] { copyAll(2); });
+}
+
+QMenu* EditorWindow::valueMenu(int panel, int setting)
+{
+    auto* menu = new QMenu(this);
+    const QString to = QStringLiteral(" to Panel %1").arg(3 - panel);
+    QAction* one = menu->addAction(QStringLiteral("Copy") + to);
+    one->setObjectName(QStringLiteral("actCopySetting"));
+    connect(one, &QAction::triggered, this,
+            [this, panel, setting] { copySetting(panel, setting); });
+    const Group group = m_game.settings[setting].group;
+    if (group != Group::None) {
+        QAction* all = menu->addAction(QStringLiteral("Copy ") + groupName(group) + to);
+        all->setObjectName(QStringLiteral("actCopyGroup"));
+        connect(all, &QAction::triggered, this, [this, panel, group] { copyGroup(panel, group); });
+    }
+    return menu;
+}
+
+void EditorWindow::copySetting(int from, int setting)
+{
+    copy(from, {setting}, QLatin1String(m_game.settings[setting].code));
+}
+
+void EditorWindow::copyGroup(int from, Group group)
+{
+    std::vector<int> settings;
+    for (int i = 0; i < int(m_game.settings.size()); ++i) {
+        if (m_game.settings[i].group == group)
+            settings.push_back(i);
+    }
+    copy(from, settings, groupName(group));
+}
+
+void EditorWindow::copyAll(int from)
+{
+    std::vector<int> settings(m_game.settings.size());
+    std::iota(settings.begin(), settings.end(), 0);
+    copy(from, settings, QStringLiteral("Panel %1").arg(from));
+}
+
+void EditorWindow::copy(int from, const std::vector<int>& settings, const QString& what)
+{
+    const Panel& source = *m_panels[from - 1];
+    Panel& target = *m_panels[2 - from];
+    auto* step = new QUndoCommand(QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from));
+    for (int i : settings) {
+        // A value on no list stays where it is: it has no entry to carry.
+        const auto position = source.model().position(i);
+        if (position && position != target.model().position(i))
+            new SetValue(target, i, target.model().position(i), position, step);
+    }
+    if (step->childCount() == 0) {
+        delete step;
+        return;
+    }
+    m_undo->push(step);
+}
+
+void EditorWindow::updateMarks()
+{
+    if (!m_differences)
+        return;
+    const PanelModel& one = m_panels[0]->model();
+    const PanelModel& two = m_panels[1]->model();
+    std::map<QLabel*, bool> marks; // a wheel's label stands for all settings of its row
+    int differ = 0;
+    for (int i = 0; i < one.settingCount(); ++i) {
+        const bool differs =
+            one.position(i) != two.position(i) || one.offListValue(i) != two.offListValue(i);
+        differ += differs ? 1 : 0;
+        marks[m_rowLabels[i]] |= differs;
+
+        // How far panel 2 stands from panel 1, in entries of the list.
+        QStringList tip{m_panels[1]->offListNote(i)};
+        if (one.position(i) && two.position(i) && differs) {
+            const int steps = *two.position(i) - *one.position(i);
+            tip << QStringLiteral("%1%2 %3")
+                       .arg(steps > 0 ? QStringLiteral("+") : QString())
+                       .arg(steps)
+                       .arg(QLatin1String(std::abs(steps) == 1 ? "step" : "steps"));
+        }
+        tip.removeAll(QString());
+        m_panels[1]->valueBox(i)->setToolTip(tip.join(u'\n'));
+    }
+    for (const auto& [label, marked] : marks) {
+        if (label->property("differs").toBool() == marked)
+            continue;
+        label->setProperty("differs", marked);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText,
+                   marked ? QColor(204, 102, 0) : palette().color(QPalette::WindowText));
+        label->setPalette(p);
+        QFont f = label->font();
+        f.setUnderline(marked);
+        label->setFont(f);
+    }
+    m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
+                                       : count(differ, "setting differs", "settings differ"));
+    auto unsaved = [](const PanelModel& m) {
+        const int n = m.editedCount();
+        return n == 0 ? QStringLiteral("no unsaved changes")
+                      : count(n, "unsaved change", "unsaved changes");
+    };
+    m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2").arg(unsaved(one), unsaved(two)));
+}
+
 void EditorWindow::centre()
 {
     // The window's size in twips at the screen's resolution, or what the layout needs.
     const QScreen* s = screen();
     const qreal dpi = s ? s->logicalDotsPerInch() : 96.0;
-    const QSize wanted(qRound(m_game.widthTwips * dpi / 1440), qRound(m_game.heightTwips * dpi / 1440));
+    const QSize wanted(qRound(m_game.widthTwips * dpi / 1440),
+                       qRound(m_game.heightTwips * dpi / 1440));
     resize(wanted.expandedTo(sizeHint()));
     if (s) {
         QRect frame(QPoint(), size());

@@ -6,10 +6,14 @@
 #include <QMainWindow>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QGridLayout;
+class QLabel;
+class QMenu;
 class QPushButton;
+class QUndoStack;
 
 namespace shell {
 class Navigator;
@@ -41,6 +45,15 @@ public:
     // Panel 1 or 2.
     [[nodiscard]] Panel& panel(int number) const { return *m_panels[number - 1]; }
 
+    // Carries a setting, the settings of a group, or every setting from panel `from` to the
+    // other, as one step to undo.
+    void copySetting(int from, int setting);
+    void copyGroup(int from, Group group);
+    void copyAll(int from);
+    // The context menu of a value box; the caller owns it.
+    [[nodiscard]] QMenu* valueMenu(int panel, int setting);
+    [[nodiscard]] QUndoStack& undoStack() const { return *m_undo; }
+
 private:
     struct Folders
     {
@@ -61,10 +74,17 @@ private:
     [[nodiscard]] Printout comparison() const;
     [[nodiscard]] QString printFolder() const;
     void about();
+    void buildEditMenu();
+    void copy(int from, const std::vector<int>& settings, const QString& what);
+    void updateMarks();
 
     const Game& m_game;
     EditorContext m_context;
     std::array<Panel*, 2> m_panels{};
+    QUndoStack* m_undo;
+    std::vector<QLabel*> m_rowLabels; // the label that marks each setting
+    QLabel* m_differences = nullptr;
+    QLabel* m_unsaved = nullptr;
 };
 
 } // namespace editor

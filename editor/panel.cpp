@@ -11,7 +11,10 @@
 namespace editor {
 namespace {
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 bool sameFolder(const QString& a, const QString& b)
 {
@@ -43,10 +46,11 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
         const Setting& s = game.settings[i];
-        QComboBox* box = makeBox(window, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
+        QComboBox* box =
+            makeBox(window, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
         box->addItems(m_model.list(i).texts());
         box->setCurrentIndex(-1);
-        connect(box, &QComboBox::activated, this, [this, i](int position) { choose(i, position); });
+        connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
         m_valueBoxes.push_back(box);
     }
 }
@@ -125,15 +129,16 @@ bool Panel::load(const QString& path)
 {
     const LoadResult result = m_model.initDisplay(path);
     if (!result.ok) {
-        platform::message(m_window, QStringLiteral("Cannot Read Setting File"),
-                          {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error),
-                           m_model.showsFile()
-                               ? QStringLiteral("The panel still shows \"%1\".")
-                                     .arg(QFileInfo(m_model.currentFile()).fileName())
-                               : QStringLiteral("The panel shows no file.")});
+        platform::message(
+            m_window, QStringLiteral("Cannot Read Setting File"),
+            {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error),
+             m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
+                                       .arg(QFileInfo(m_model.currentFile()).fileName())
+                                 : QStringLiteral("The panel shows no file.")});
         return false;
     }
     showModel();
+    Q_EMIT loaded();
     if (!path.isEmpty() && result.isShort()) {
         platform::message(
             m_window, QStringLiteral("Short Setting File"),
@@ -157,19 +162,33 @@ void Panel::showValue(int setting)
     QComboBox* box = m_valueBoxes[setting];
     const auto position = m_model.position(setting);
     box->setCurrentIndex(position.value_or(-1));
+    QFont font = box->font();
+    font.setItalic(m_model.isEdited(setting));
+    box->setFont(font);
     const auto offList = m_model.offListValue(setting);
-    if (offList) {
-        box->setPlaceholderText(QString::number(*offList) + QStringLiteral(" ?"));
-        box->setToolTip(QStringLiteral("The file holds %1, which is not on this list. A save keeps "
-                                       "it unless you pick an entry.")
-                            .arg(*offList));
-    } else {
-        box->setPlaceholderText(QString());
-        box->setToolTip(QString());
-    }
+    box->setPlaceholderText(offList ? QString::number(*offList) + QStringLiteral(" ?") : QString());
+    box->setToolTip(offListNote(setting));
 }
 
-void Panel::choose(int setting, int position)
+QString Panel::offListNote(int setting) const
+{
+    const auto offList = m_model.offListValue(setting);
+    if (!offList)
+        return {};
+    return QStringLiteral("The file holds %1, which is not on this list. A save keeps it unless "
+                          "you pick an entry.")
+        .arg(*offList);
+}
+
+void Panel::pick(int setting, int position)
+{
+    const auto from = m_model.position(setting);
+    choose(setting, position);
+    if (from != m_model.position(setting))
+        Q_EMIT edited(setting, from, m_model.position(setting));
+}
+
+void Panel::choose(int setting, std::optional<int> position)
 {
     m_model.select(setting, position);
     showValue(setting);
@@ -190,12 +209,13 @@ bool Panel::saveTo(const QString& path)
 {
     const SaveResult result = m_model.saveFileAs(path);
     if (!result.ok) {
-        platform::message(m_window, QStringLiteral("Cannot Save Setting File"),
-                          {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error),
-                           QStringLiteral("Nothing was saved.")});
+        platform::message(
+            m_window, QStringLiteral("Cannot Save Setting File"),
+            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error),
+             QStringLiteral("Nothing was saved.")});
         return false;
     }
-    Q_EMIT changed();
+    showModel(); // the marks of unsaved changes go
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -45,12 +46,15 @@ public:
     void selectTrack(int position);
     // The file selection: loads the file into the boxes.
     void selectFile(int position);
-    // A user's pick in a value box.
-    void choose(int setting, int position);
+    // Shows `position` (none: no entry) in a value box, as a pick of the user or an undo does.
+    void choose(int setting, std::optional<int> position);
 
     // Save to the file shown, and Save As through the save dialog.
     void save();
     void saveAs();
+
+    // What a box with a value on no list says about it; empty for any other box.
+    [[nodiscard]] QString offListNote(int setting) const;
 
     // What the panel shows, for the printouts.
     [[nodiscard]] PanelSnapshot snapshot() const;
@@ -58,6 +62,10 @@ public:
 Q_SIGNALS:
     // Something the panel shows has changed: a load, a save or a pick.
     void changed();
+    // The user picked another entry in a value box.
+    void edited(int setting, std::optional<int> from, std::optional<int> to);
+    // The panel shows another file, or none.
+    void loaded();
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
@@ -65,6 +73,7 @@ private:
     [[nodiscard]] bool load(const QString& path);
     void showModel();
     void showValue(int setting);
+    void pick(int setting, int position);
     [[nodiscard]] bool saveTo(const QString& path);
     [[nodiscard]] bool refuseWithoutFile();
 

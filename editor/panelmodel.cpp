@@ -8,7 +8,10 @@
 namespace editor {
 namespace {
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
@@ -18,6 +21,7 @@ PanelModel::PanelModel(const Game& game) : m_game(&game)
     for (const Setting& s : game.settings)
         m_lists.emplace_back(s.list);
     m_positions.resize(m_lists.size());
+    m_saved.resize(m_lists.size());
 }
 
 void PanelModel::select(int setting, std::optional<int> position)
@@ -37,13 +41,26 @@ std::optional<std::int32_t> PanelModel::offListValue(int setting) const
 {
     if (!showsFile() || m_positions[setting])
         return std::nullopt;
-    return m_record[m_game->settings[setting].field];
+    const std::int32_t value = m_record[m_game->settings[setting].field];
+    // After a save the record may hold an entry's value that the box no longer shows.
+    if (m_lists[setting].positionOf(value))
+        return std::nullopt;
+    return value;
+}
+
+int PanelModel::editedCount() const
+{
+    int n = 0;
+    for (int i = 0; i < settingCount(); ++i)
+        n += isEdited(i) ? 1 : 0;
+    return n;
 }
 
 LoadResult PanelModel::initDisplay(const QString& path)
 {
     if (path.isEmpty()) {
         std::fill(m_positions.begin(), m_positions.end(), std::nullopt);
+        m_saved = m_positions;
         m_currentFile.clear();
         return {true, {}, 0};
     }
@@ -61,6 +78,7 @@ LoadResult PanelModel::initDisplay(const QString& path)
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
     for (int i = 0; i < settingCount(); ++i)
         m_positions[i] = m_lists[i].positionOf(m_record[m_game->settings[i].field]);
+    m_saved = m_positions;
     m_currentFile = path;
     return {true, {}, size};
 }
@@ -78,7 +96,8 @@ SettingRecord PanelModel::recordToSave() const
 SaveResult PanelModel::saveFileAs(const QString& path)
 {
     if (!showsFile())
-        return {false, QStringLiteral("This panel shows no setting file, so there is nothing to save.")};
+        return {false,
+                QStringLiteral("This panel shows no setting file, so there is nothing to save.")};
     if (path.isEmpty())
         return {false, QStringLiteral("No file name was given.")};
 
@@ -121,6 +140,7 @@ SaveResult PanelModel::saveFileAs(const QString& path)
         return {false, out.errorString()};
 
     m_record = record;
+    m_saved = m_positions;
     return {true, {}};
 }
 

@@ -47,6 +47,13 @@ public:
     // a choice of the user; a save writes it back.
     [[nodiscard]] std::optional<std::int32_t> offListValue(int setting) const;
 
+    // Whether a setting's entry differs from what the file shown holds, and how many do.
+    [[nodiscard]] bool isEdited(int setting) const
+    {
+        return m_positions[setting] != m_saved[setting];
+    }
+    [[nodiscard]] int editedCount() const;
+
     [[nodiscard]] const SettingRecord& record() const { return m_record; }
     // The file whose values the panel shows; empty when it shows none.
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
@@ -68,6 +75,7 @@ private:
     const Game* m_game;
     std::vector<ValueList> m_lists;
     std::vector<std::optional<int>> m_positions;
+    std::vector<std::optional<int>> m_saved; // the entries the file holds
     SettingRecord m_record;
     QString m_currentFile;
 };

@@ -14,8 +14,8 @@ QList<DemoTrack> demoTracks(const editor::Game& game)
     auto folder = [&](int i) { return QString::fromLatin1(c[i].folder); };
     // The first two tracks of the catalogue, one further on, and one in DOS upper case.
     return {
-        {folder(0), {QStringLiteral("qualify.stg"), QStringLiteral("race.stg"),
-                     QStringLiteral("wet.stg")}},
+        {folder(0),
+         {QStringLiteral("qualify.stg"), QStringLiteral("race.stg"), QStringLiteral("wet.stg")}},
         {folder(1), {QStringLiteral("baseline.stg"), QStringLiteral("long-run.stg")}},
         {folder(4), {QStringLiteral("notes.txt")}},
         {folder(13).toUpper(), {QStringLiteral("FAST.STG"), QStringLiteral("SAFE.STG")}},

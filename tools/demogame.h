@@ -12,8 +12,8 @@ namespace tools {
 // record encoder. One track uses the upper-case names of a DOS install.
 struct DemoTrack
 {
-    QString folder;      // as on disk: "atlanta" or "TALADEGA"
-    QStringList files;   // as on disk: "race.stg", "FAST.STG"
+    QString folder;    // as on disk: "atlanta" or "TALADEGA"
+    QStringList files; // as on disk: "race.stg", "FAST.STG"
 };
 
 [[nodiscard]] QList<DemoTrack> demoTracks(const editor::Game& game);

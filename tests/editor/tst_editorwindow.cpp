@@ -149,19 +149,39 @@ void TestEditorWindow::controlsCarryTheirNames()
         QVERIFY(child<QComboBox>(*w, "cboFiles" + s));
     }
     const auto& n = m_game->names;
-    const QStringList buttons{"cmdSave", "cmdSave2", "cmdSaveAs", "cmdSaveAs2", "cmdPrint",
-                              "cmdPrint2", "cmdPrintCompare", "cmdExit",
-                              QLatin1String(n.toMainButton), QLatin1String(n.toOtherButton)};
+    const QStringList buttons{"cmdSave",
+                              "cmdSave2",
+                              "cmdSaveAs",
+                              "cmdSaveAs2",
+                              "cmdPrint",
+                              "cmdPrint2",
+                              "cmdPrintCompare",
+                              "cmdExit",
+                              QLatin1String(n.toMainButton),
+                              QLatin1String(n.toOtherButton)};
     for (const QString& name : buttons)
         QVERIFY(child<QPushButton>(*w, name));
     QCOMPARE(child<QPushButton>(*w, "cmdSaveAs2")->text(), "Sav&e 2 As");
     QCOMPARE(child<QPushButton>(*w, QLatin1String(n.toOtherButton))->text(),
              QLatin1String(n.toOtherCaption));
-    const QStringList actions{"mnuSave", "mnuSave2", "mnuSaveAs", "mnuSaveAs2", "mnuSep1",
-                              QLatin1String(n.toMainItem), QLatin1String(n.toOtherItem), "mnuSep2",
-                              "mnuPrintCompare", "mnuPrintFile1", QLatin1String(n.printFile2Item),
-                              "mnuExportFile1", "mnuExportFile2", "mnuExportCompare", "mnuSep3",
-                              "mnuExit", QLatin1String(n.helpItem), "mnuHelpAbout"};
+    const QStringList actions{"mnuSave",
+                              "mnuSave2",
+                              "mnuSaveAs",
+                              "mnuSaveAs2",
+                              "mnuSep1",
+                              QLatin1String(n.toMainItem),
+                              QLatin1String(n.toOtherItem),
+                              "mnuSep2",
+                              "mnuPrintCompare",
+                              "mnuPrintFile1",
+                              QLatin1String(n.printFile2Item),
+                              "mnuExportFile1",
+                              "mnuExportFile2",
+                              "mnuExportCompare",
+                              "mnuSep3",
+                              "mnuExit",
+                              QLatin1String(n.helpItem),
+                              "mnuHelpAbout"};
     for (const QString& name : actions) {
         QAction* a = child<QAction>(*w, name);
         QVERIFY(a);
@@ -186,7 +206,8 @@ void TestEditorWindow::loadStepShowsFirstTrackAndFile()
         QCOMPARE(panel.fileBox()->count(), 3);
         QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
         const auto record = editor::SettingRecord::decode(
-            {reinterpret_cast<const std::uint8_t*>(tools::demoSetting(*m_game, 0).constData()), 128});
+            {reinterpret_cast<const std::uint8_t*>(tools::demoSetting(*m_game, 0).constData()),
+             128});
         for (int i = 0; i < int(m_game->settings.size()); ++i) {
             const editor::ValueList list(m_game->settings[i].list);
             const auto position = list.positionOf(record[m_game->settings[i].field]);
@@ -259,7 +280,7 @@ void TestEditorWindow::editAndSave()
     QComboBox* box = panel.valueBox(gear);
     const int position = box->currentIndex() == 0 ? 1 : 0;
     box->setCurrentIndex(position);
-    Q_EMIT box->activated(position); // as when the user picks it
+    Q_EMIT box->activated(position);   // as when the user picks it
     QCOMPARE(readBytes(path), before); // nothing written yet
     child<QPushButton>(*w, "cmdSave2")->click();
     QByteArray expected = before;

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void failedSaveLeavesTargetAlone_data();
     void failedSaveLeavesTargetAlone();
     void panelsShareNothing();
+    void editedSinceLoaded();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -84,29 +85,31 @@ void TestPanelModel::loadsExample_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("shown");
     const char* nascarShown[][2] = {
-        {"CRF", "Hard"},   {"PRF", " 51"},   {"CRR", "Medium"}, {"PRR", " 51"},  {"CLR", "Soft"},
-        {"PLR", " 50"},    {"CLF", "Medium"}, {"PLF", " 50"},   {"GAS", " 18"},  {"FTW", "3.5"},
-        {"RRW", "70"},     {"STG", "0.800"}, {"CamRF", "-2.50"}, {"CamLF", "-0.10"},
-        {"SRF", " 40%"},   {"SRR", " 40%"},  {"SLR", " 40%"},   {"SLF", " 40%"}, {"GR1", "9.80"},
-        {"GR2", "6.90"},   {"GR3", "4.40"},  {"GR4", "3.30"},   {"STL", " 15"},  {"LBS", "1900"},
-        {"CWT", "25"},     {"RBS", "1750"},
+        {"CRF", "Hard"}, {"PRF", " 51"},    {"CRR", "Medium"},  {"PRR", " 51"},     {"CLR", "Soft"},
+        {"PLR", " 50"},  {"CLF", "Medium"}, {"PLF", " 50"},     {"GAS", " 18"},     {"FTW", "3.5"},
+        {"RRW", "70"},   {"STG", "0.800"},  {"CamRF", "-2.50"}, {"CamLF", "-0.10"}, {"SRF", " 40%"},
+        {"SRR", " 40%"}, {"SLR", " 40%"},   {"SLF", " 40%"},    {"GR1", "9.80"},    {"GR2", "6.90"},
+        {"GR3", "4.40"}, {"GR4", "3.30"},   {"STL", " 15"},     {"LBS", "1900"},    {"CWT", "25"},
+        {"RBS", "1750"},
     };
     for (const auto& [code, shown] : nascarShown)
-        QTest::addRow("nascar %s", code) << "nascar" << "nascar-example.stg"
-                                         << QString::fromLatin1(code) << QString::fromLatin1(shown);
+        QTest::addRow("nascar %s", code)
+            << "nascar"
+            << "nascar-example.stg" << QString::fromLatin1(code) << QString::fromLatin1(shown);
     const char* indycarShown[][2] = {
-        {"CRF", "Hard"},    {"PRF", " 31"},     {"CRR", "Hard"},    {"PRR", " 33"},
-        {"CLR", "Medium"},  {"PLR", " 29"},     {"CLF", "Soft"},    {"PLF", " 27"},
-        {"GAS", " 30"},     {"FTW", "12.00"},   {"RRW", "14.80"},   {"STG", "-0.200"},
-        {"CamRF", "-2.00"}, {"CamRR", "-1.60"}, {"CamLR", "1.50"},  {"CamLF", "-3.00"},
-        {"SRF", " 50%"},    {"SRR", " 45%"},    {"SLR", " 60%"},    {"SLF", " 100%"},
-        {"GR1", "11.90"},   {"GR2", "9.30"},    {"GR3", "7.50"},    {"GR4", "6.20"},
-        {"GR5", "5.40"},    {"GR6", "4.80"},    {"ARF", " 4"},      {"STL", " 15"},
+        {"CRF", "Hard"},    {"PRF", " 31"},     {"CRR", "Hard"},   {"PRR", " 33"},
+        {"CLR", "Medium"},  {"PLR", " 29"},     {"CLF", "Soft"},   {"PLF", " 27"},
+        {"GAS", " 30"},     {"FTW", "12.00"},   {"RRW", "14.80"},  {"STG", "-0.200"},
+        {"CamRF", "-2.00"}, {"CamRR", "-1.60"}, {"CamLR", "1.50"}, {"CamLF", "-3.00"},
+        {"SRF", " 50%"},    {"SRR", " 45%"},    {"SLR", " 60%"},   {"SLF", " 100%"},
+        {"GR1", "11.90"},   {"GR2", "9.30"},    {"GR3", "7.50"},   {"GR4", "6.20"},
+        {"GR5", "5.40"},    {"GR6", "4.80"},    {"ARF", " 4"},     {"STL", " 15"},
         {"ARR", " 1"},      {"BST", " 4"},      {"BRK", " 5"},
     };
     for (const auto& [code, shown] : indycarShown)
-        QTest::addRow("indycar %s", code) << "indycar" << "indycar-example.stg"
-                                          << QString::fromLatin1(code) << QString::fromLatin1(shown);
+        QTest::addRow("indycar %s", code)
+            << "indycar"
+            << "indycar-example.stg" << QString::fromLatin1(code) << QString::fromLatin1(shown);
 }
 
 void TestPanelModel::loadsExample()
@@ -128,8 +131,10 @@ void TestPanelModel::savedUnchangedIsByteIdentical_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("fixture");
-    QTest::newRow("nascar") << "nascar" << "nascar-example.stg";
-    QTest::newRow("indycar") << "indycar" << "indycar-example.stg";
+    QTest::newRow("nascar") << "nascar"
+                            << "nascar-example.stg";
+    QTest::newRow("indycar") << "indycar"
+                             << "indycar-example.stg";
 }
 
 void TestPanelModel::savedUnchangedIsByteIdentical()
@@ -158,20 +163,23 @@ void TestPanelModel::changeWritesExactlyItsBytes_data()
     QTest::addColumn<QList<int>>("offsets");
     QTest::addColumn<QByteArray>("bytes"); // the new bytes at those offsets, concatenated
     QTest::newRow("nascar camber -2.50 to -2.40")
-        << "nascar" << "nascar-example.stg" << QStringList{"CamRF=-2.40"} << QList<int>{48}
+        << "nascar"
+        << "nascar-example.stg" << QStringList{"CamRF=-2.40"} << QList<int>{48}
         << QByteArray::fromHex("10ffffff");
-    QTest::newRow("nascar Hard to Soft")
-        << "nascar" << "nascar-example.stg" << QStringList{"CRF=Soft"} << QList<int>{0}
-        << QByteArray::fromHex("00000000");
-    QTest::newRow("nascar cross weight -300")
-        << "nascar" << "nascar-example.stg" << QStringList{"CWT=-300"} << QList<int>{120}
-        << QByteArray::fromHex("d4fe");
+    QTest::newRow("nascar Hard to Soft") << "nascar"
+                                         << "nascar-example.stg" << QStringList{"CRF=Soft"}
+                                         << QList<int>{0} << QByteArray::fromHex("00000000");
+    QTest::newRow("nascar cross weight -300") << "nascar"
+                                              << "nascar-example.stg" << QStringList{"CWT=-300"}
+                                              << QList<int>{120} << QByteArray::fromHex("d4fe");
     QTest::newRow("indycar Soft and boost 9")
-        << "indycar" << "indycar-example.stg" << QStringList{"CRF=Soft", "BST= 9"}
-        << QList<int>{0, 112} << QByteArray::fromHex("0000000008 00");
+        << "indycar"
+        << "indycar-example.stg" << QStringList{"CRF=Soft", "BST= 9"} << QList<int>{0, 112}
+        << QByteArray::fromHex("0000000008 00");
     QTest::newRow("indycar fuel 40 and stagger -1.000")
-        << "indycar" << "indycar-example.stg" << QStringList{"GAS= 40", "STG=-1.000"}
-        << QList<int>{32, 44} << QByteArray::fromHex("a00f000018fcffff");
+        << "indycar"
+        << "indycar-example.stg" << QStringList{"GAS= 40", "STG=-1.000"} << QList<int>{32, 44}
+        << QByteArray::fromHex("a00f000018fcffff");
 }
 
 void TestPanelModel::changeWritesExactlyItsBytes()
@@ -227,8 +235,8 @@ void TestPanelModel::offListValuesSurviveSave()
 {
     PanelModel panel(nascar::game());
     QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok);
-    const std::pair<const char*, int> offList[] = {{"CRF", 3}, {"STG", 1510}, {"CamRF", -255},
-                                                  {"CWT", 7}};
+    const std::pair<const char*, int> offList[] = {
+        {"CRF", 3}, {"STG", 1510}, {"CamRF", -255}, {"CWT", 7}};
     for (const auto& [code, value] : offList) {
         const int i = indexOf(panel.game(), code);
         QCOMPARE(panel.position(i), std::nullopt);
@@ -389,6 +397,30 @@ void TestPanelModel::panelsShareNothing()
     QCOMPARE(two.record()[NascarSetting::GR1], 980);
     QVERIFY(two.initDisplay(QString()).ok);
     QCOMPARE(one.shownValue(indexOf(one.game(), "GR1")), QStringLiteral("2.50"));
+}
+
+void TestPanelModel::editedSinceLoaded()
+{
+    PanelModel panel(nascar::game());
+    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok);
+    QCOMPARE(panel.editedCount(), 0);
+    const int camber = indexOf(panel.game(), "CamRF");
+    const int gear = indexOf(panel.game(), "GR1");
+    choose(panel, "CamRF", "-2.50"); // was off the list
+    choose(panel, "GR1", "2.50");
+    QVERIFY(panel.isEdited(camber));
+    QCOMPARE(panel.editedCount(), 2);
+    choose(panel, "GR1", "9.80"); // back to what the file holds
+    QVERIFY(!panel.isEdited(gear));
+    QCOMPARE(panel.editedCount(), 1);
+    QVERIFY(panel.saveFileAs(path("saved.stg")).ok);
+    QCOMPARE(panel.editedCount(), 0);
+    // Back to no entry after the save: the file now holds an entry's value, shown as none.
+    panel.select(camber, std::nullopt);
+    QVERIFY(panel.isEdited(camber));
+    QCOMPARE(panel.offListValue(camber), std::nullopt);
+    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok);
+    QCOMPARE(panel.editedCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPanelModel)

@@ -1,0 +1,293 @@
+#include "editor/editorwindow.h"
+#include "editor/panel.h"
+#include "indycar/indycargame.h"
+#include "nascar/nascargame.h"
+#include "platform/messagebox.h"
+#include "shell/navigator.h"
+#include "tests/testsupport.h"
+#include "tools/demogame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+#include <optional>
+
+using editor::EditorWindow;
+using editor::Game;
+using editor::Group;
+using editor::Panel;
+using namespace testsupport;
+
+namespace {
+
+struct NoNavigator : shell::Navigator
+{
+    void moveTo(shell::Window, QWidget*) override {}
+    void show(shell::Window) override {}
+    void exit() override {}
+    bool has(shell::Window) const override { return false; }
+};
+
+int indexOf(const Game& game, const char* code)
+{
+    for (std::size_t i = 0; i < game.settings.size(); ++i) {
+        if (qstrcmp(game.settings[i].code, code) == 0)
+            return int(i);
+    }
+    qFatal("no setting %s", code);
+}
+
+QList<std::optional<int>> positions(const Panel& p)
+{
+    QList<std::optional<int>> out;
+    for (int i = 0; i < p.model().settingCount(); ++i)
+        out.append(p.model().position(i));
+    return out;
+}
+
+} // namespace
+
+// Differences between the panels, unsaved changes, carrying values across, undo and redo.
+class TestCompareWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { QCOMPARE(platform::messages::take().size(), 0); }
+
+    void identicalSetups_data() { games(); }
+    void identicalSetups();
+    void differencesAreMarked_data() { games(); }
+    void differencesAreMarked();
+    void unsavedChangesInItalics_data() { games(); }
+    void unsavedChangesInItalics();
+    void copyOneSettingAndItsGroup_data() { games(); }
+    void copyOneSettingAndItsGroup();
+    void copyWholePanelThenUndoRedo_data() { games(); }
+    void copyWholePanelThenUndoRedo();
+    void loadingClearsUndo();
+    void saveWritesOnlyWhatWasChosen_data() { games(); }
+    void saveWritesOnlyWhatWasChosen();
+
+private:
+    void games()
+    {
+        QTest::addColumn<int>("unused");
+        QTest::newRow("nascar") << 0;
+        QTest::newRow("indycar") << 1;
+    }
+    // A window whose panel 2 shows the track's second file ("race.stg").
+    std::unique_ptr<EditorWindow> open();
+    QLabel* rowLabel(EditorWindow& w, const char* text)
+    {
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            if (l->text() == QLatin1String(text))
+                return l;
+        }
+        qFatal("no label %s", text);
+    }
+    QString status(EditorWindow& w, const char* name)
+    {
+        return w.findChild<QLabel*>(QLatin1String(name))->text();
+    }
+
+    std::optional<QTemporaryDir> m_dir;
+    NoNavigator m_nav;
+    const Game* m_game = nullptr;
+};
+
+void TestCompareWindow::init()
+{
+    platform::messages::startRecording();
+    m_dir.emplace();
+    const char* tag = QTest::currentDataTag();
+    m_game = tag && qstrcmp(tag, "indycar") == 0 ? &indycar::game() : &nascar::game();
+    QString error;
+    QVERIFY2(tools::makeDemoGame(*m_game, m_dir->path(), &error), qPrintable(error));
+    m_nav.nascarFolder = m_dir->path();
+    m_nav.indycarFolder = m_dir->path();
+}
+
+std::unique_ptr<EditorWindow> TestCompareWindow::open()
+{
+    auto w = std::make_unique<EditorWindow>(*m_game, editor::EditorContext{&m_nav, false, {}, {}});
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->panel(2).selectFile(1);
+    return w;
+}
+
+void TestCompareWindow::identicalSetups()
+{
+    auto w = std::make_unique<EditorWindow>(*m_game, editor::EditorContext{&m_nav, false, {}, {}});
+    QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
+    QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
+    for (QLabel* l : w->findChildren<QLabel*>())
+        QVERIFY(!l->property("differs").toBool());
+    for (int i = 0; i < int(m_game->settings.size()); ++i)
+        QCOMPARE(w->panel(2).valueBox(i)->toolTip(), QString());
+}
+
+void TestCompareWindow::differencesAreMarked()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    int differ = 0;
+    for (int i = 0; i < int(m_game->settings.size()); ++i) {
+        const int steps = *two.model().position(i) - *one.model().position(i);
+        differ += steps != 0 ? 1 : 0;
+        const QString tip = two.valueBox(i)->toolTip();
+        if (steps == 0)
+            QCOMPARE(tip, QString());
+        else
+            QCOMPARE(tip, QStringLiteral("%1%2 %3")
+                              .arg(steps > 0 ? "+" : "")
+                              .arg(steps)
+                              .arg(std::abs(steps) == 1 ? "step" : "steps"));
+    }
+    QVERIFY(differ > 1);
+    QCOMPARE(status(*w, "lblDifferences"), QStringLiteral("%1 settings differ").arg(differ));
+
+    // Make the gears the same: their labels lose the mark, the others keep it.
+    const int gear = indexOf(*m_game, "GR1");
+    two.choose(gear, one.model().position(gear));
+    QVERIFY(!rowLabel(*w, "1st Gear:")->property("differs").toBool());
+    QCOMPARE(two.valueBox(gear)->toolTip(), QString());
+    const bool frontDiffers = [&] {
+        for (int i = 0; i < int(m_game->settings.size()); ++i) {
+            const auto& s = m_game->settings[i];
+            if (s.place.block == editor::Block::Tyres && s.place.row == 0 &&
+                one.model().position(i) != two.model().position(i))
+                return true;
+        }
+        return false;
+    }();
+    QCOMPARE(rowLabel(*w, "Right Front:")->property("differs").toBool(), frontDiffers);
+}
+
+void TestCompareWindow::unsavedChangesInItalics()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    QComboBox* box = one.valueBox(0);
+    QVERIFY(!box->font().italic());
+    const int was = box->currentIndex();
+    box->setCurrentIndex(was == 0 ? 1 : 0);
+    Q_EMIT box->activated(box->currentIndex());
+    QVERIFY(box->font().italic());
+    QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: 1 unsaved change; Panel 2: no unsaved changes");
+    // Back to the file's own entry: no longer a change.
+    box->setCurrentIndex(was);
+    Q_EMIT box->activated(was);
+    QVERIFY(!box->font().italic());
+    box->setCurrentIndex(was == 0 ? 1 : 0);
+    Q_EMIT box->activated(box->currentIndex());
+    one.save();
+    QVERIFY(!box->font().italic());
+    QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
+}
+
+void TestCompareWindow::copyOneSettingAndItsGroup()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    const int gear = indexOf(*m_game, "GR2");
+    std::unique_ptr<QMenu> menu(w->valueMenu(1, gear));
+    QAction* single = menu->findChild<QAction*>("actCopySetting");
+    QAction* group = menu->findChild<QAction*>("actCopyGroup");
+    QVERIFY(single && group);
+    QCOMPARE(single->text(), "Copy to Panel 2");
+    QCOMPARE(group->text(), "Copy Gears to Panel 2");
+
+    auto before = positions(two);
+    single->trigger();
+    before[gear] = one.model().position(gear);
+    QCOMPARE(positions(two), before);
+
+    group->trigger();
+    for (int i = 0; i < int(m_game->settings.size()); ++i) {
+        if (m_game->settings[i].group == Group::Gears)
+            before[i] = one.model().position(i);
+    }
+    QCOMPARE(positions(two), before);
+    // From panel 2 the menu copies the other way, and fuel has no group.
+    std::unique_ptr<QMenu> back(w->valueMenu(2, indexOf(*m_game, "GAS")));
+    QCOMPARE(back->findChild<QAction*>("actCopySetting")->text(), "Copy to Panel 1");
+    QVERIFY(!back->findChild<QAction*>("actCopyGroup"));
+}
+
+void TestCompareWindow::copyWholePanelThenUndoRedo()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    const auto oneBefore = positions(one);
+    const auto twoBefore = positions(two);
+    w->findChild<QAction*>("mnuCopy2To1")->trigger();
+    QCOMPARE(positions(one), twoBefore);
+    QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
+    QVERIFY(one.valueBox(0)->font().italic() || oneBefore[0] == twoBefore[0]);
+
+    QAction* undo = w->findChild<QAction*>("mnuUndo");
+    QAction* redo = w->findChild<QAction*>("mnuRedo");
+    QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    undo->trigger(); // the whole copy is one step
+    QCOMPARE(positions(one), oneBefore);
+    QVERIFY(status(*w, "lblDifferences").endsWith("differ"));
+    redo->trigger();
+    QCOMPARE(positions(one), twoBefore);
+
+    // A pick by hand is a step too.
+    QComboBox* box = two.valueBox(1);
+    const int was = box->currentIndex();
+    box->setCurrentIndex(was == 0 ? 1 : 0);
+    Q_EMIT box->activated(box->currentIndex());
+    QCOMPARE(status(*w, "lblDifferences"), "1 setting differs");
+    undo->trigger();
+    QCOMPARE(box->currentIndex(), was);
+    QCOMPARE(two.model().position(1), std::optional<int>(was));
+    QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
+}
+
+void TestCompareWindow::loadingClearsUndo()
+{
+    m_game = &nascar::game();
+    auto w = open();
+    w->copyAll(1);
+    QVERIFY(w->undoStack().canUndo());
+    w->panel(2).selectFile(0);
+    QVERIFY(!w->undoStack().canUndo());
+    QVERIFY(!w->findChild<QAction*>("mnuUndo")->isEnabled());
+}
+
+void TestCompareWindow::saveWritesOnlyWhatWasChosen()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    const QString path = two.model().currentFile();
+    QByteArray expected = readBytes(path);
+    w->copyGroup(1, Group::Tyres);
+    two.save();
+    for (int i = 0; i < int(m_game->settings.size()); ++i) {
+        const auto& s = m_game->settings[i];
+        if (s.group != Group::Tyres)
+            continue;
+        const editor::ValueList list(s.list);
+        const qint32 v = list.value(*one.model().position(i));
+        expected.replace(s.field.offset, s.field.width(),
+                         QByteArray(reinterpret_cast<const char*>(&v), s.field.width()));
+    }
+    QCOMPARE(readBytes(path), expected);
+}
+
+QTEST_MAIN(TestCompareWindow)
+#include "tst_comparewindow.moc"
