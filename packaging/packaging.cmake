@@ -1,0 +1,63 @@
+# Installation of the three programs with their desktop entries, icons and AppStream metadata,
+# and the Debian package built from it with `cpack -G DEB`.
+include(GNUInstallDirs)
+
+set(pado_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
+
+# Each program that is built installs with its desktop entry and icons; the help documents and
+# pictures are compiled into the programs.
+foreach(program pado braxo torvek)
+  if(NOT TARGET ${program})
+    message(STATUS "Packaging: no target ${program}, nothing of it is installed")
+    continue()
+  endif()
+  string(SUBSTRING ${program} 0 1 initial)
+  string(SUBSTRING ${program} 1 -1 rest)
+  string(TOUPPER ${initial} initial)
+  set(id io.github.pado.${initial}${rest})
+
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${pado_packaging_dir}/${id}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(DIRECTORY ${pado_packaging_dir}/icons/hicolor
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+          FILES_MATCHING PATTERN "${id}.png" PATTERN "${id}.svg")
+endforeach()
+
+if(TARGET pado)
+  install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+set(PADO_PACKAGE_MAINTAINER "Pado maintainers <pado@example.org>"
+    CACHE STRING "Maintainer line of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pado)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Pado")
+set(CPACK_PACKAGE_CONTACT ${PADO_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "car setup editor for NASCAR Racing and IndyCar Racing II")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PADO_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries the programs link, found by dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Each line after the first is a paragraph line of the Debian description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+Pado edits the car setup files (*.stg) of the racing simulations NASCAR
+Racing and IndyCar Racing II, also when they run under DOSBox. Every value
+of a setup is a drop-down choice; two setups stand side by side, can be
+saved, printed, exported to text or PDF, and printed as a comparison.
+.
+Three programs: pado, a start window that opens either editor; braxo, the
+NASCAR Racing editor alone; torvek, the IndyCar Racing II editor alone.")
+
+include(CPack)
