@@ -1,0 +1,153 @@
+#include "app/stgtool.h"
+
+#include "editor/panelmodel.h"
+#include "editor/printout.h"
+#include "indycar/indycargame.h"
+#include "nascar/nascargame.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <optional>
+#include <vector>
+
+namespace app {
+namespace {
+
+const char* const usage =
+    "Usage: pado-stg show --game nascar|indycar FILE\n"
+    "       pado-stg diff --game nascar|indycar [--changed] FILE1 FILE2\n"
+    "\n"
+    "Prints the printout of a setting file, or the comparison of two, as text.\n"
+    "  show       the single printout of FILE\n"
+    "  diff       the comparison printout of FILE1 and FILE2\n"
+    "  --game     nascar for NASCAR Racing, indycar for IndyCar Racing II\n"
+    "  --changed  with diff: only the settings in which the files differ\n"
+    "  --help     this text\n";
+
+struct Command
+{
+    QString verb;
+    const editor::Game* game = nullptr;
+    bool changed = false;
+    QStringList files;
+};
+
+// The command, or the reason it is wrong.
+std::optional<Command> parse(const QStringList& args, QString* error)
+{
+    Command c;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--game")) {
+            const QString name = i + 1 < args.size() ? args[++i] : QString();
+            if (name == QLatin1String("nascar"))
+                c.game = &nascar::game();
+            else if (name == QLatin1String("indycar"))
+                c.game = &indycar::game();
+            else {
+                *error = QStringLiteral("unknown game \"%1\": use nascar or indycar").arg(name);
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("--changed")) {
+            c.changed = true;
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            *error = QStringLiteral("unknown option \"%1\"").arg(a);
+            return std::nullopt;
+        } else if (c.verb.isEmpty()) {
+            c.verb = a;
+        } else {
+            c.files.append(a);
+        }
+    }
+    const int files = c.verb == QLatin1String("show") ? 1 : c.verb == QLatin1String("diff") ? 2 : 0;
+    if (files == 0)
+        *error = c.verb.isEmpty() ? QStringLiteral("no command given")
+                                  : QStringLiteral("unknown command \"%1\"").arg(c.verb);
+    else if (!c.game)
+        *error = QStringLiteral("--game is missing");
+    else if (c.files.size() != files)
+        *error =
+            QStringLiteral("%1 takes %2")
+                .arg(c.verb, files == 1 ? QStringLiteral("one file") : QStringLiteral("two files"));
+    else if (c.changed && files == 1)
+        *error = QStringLiteral("--changed goes with diff");
+    if (!error->isEmpty())
+        return std::nullopt;
+    return c;
+}
+
+// The display name of the track whose folder holds `path`, if it lies in one.
+QString trackOf(const editor::Game& game, const QString& path)
+{
+    const QString folder = QFileInfo(path).absoluteDir().dirName();
+    for (const auto& track : game.catalogue) {
+        if (folder.compare(QLatin1String(track.folder), Qt::CaseInsensitive) == 0)
+            return QLatin1String(track.displayName);
+    }
+    return {};
+}
+
+} // namespace
+
+int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        out << usage;
+        return 0;
+    }
+    QString error;
+    const auto command = parse(arguments, &error);
+    if (!command) {
+        err << "pado-stg: " << error << "\n\n" << usage;
+        return 2;
+    }
+    const editor::Game& game = *command->game;
+
+    std::vector<editor::PanelModel> panels;
+    std::vector<editor::PanelSnapshot> snapshots;
+    for (const QString& file : command->files) {
+        editor::PanelModel& panel = panels.emplace_back(game);
+        const editor::LoadResult loaded = panel.initDisplay(file);
+        if (!loaded.ok) {
+            err << "pado-stg: " << QDir::toNativeSeparators(file) << ": " << loaded.error << '\n';
+            return 1;
+        }
+        if (loaded.isShort())
+            err << "pado-stg: " << QDir::toNativeSeparators(file) << " holds " << loaded.size
+                << " bytes; the missing values were read as 0\n";
+        editor::PanelSnapshot s{trackOf(game, file), QFileInfo(file).fileName(), {}};
+        for (int i = 0; i < panel.settingCount(); ++i)
+            s.shown.append(panel.shownValue(i));
+        snapshots.push_back(s);
+    }
+
+    if (command->verb == QLatin1String("show")) {
+        out << editor::printoutText(editor::singlePrintout(game, 1, snapshots[0]));
+        return 0;
+    }
+    if (!command->changed) {
+        out << editor::printoutText(editor::comparisonPrintout(game, snapshots[0], snapshots[1]));
+        return 0;
+    }
+    // The same printout of a game that has only the settings that differ.
+    std::vector<editor::Setting> differing;
+    std::array<editor::PanelSnapshot, 2> shown{snapshots[0], snapshots[1]};
+    for (auto& s : shown)
+        s.shown.clear();
+    for (int i = 0; i < panels[0].settingCount(); ++i) {
+        if (panels[0].position(i) == panels[1].position(i) &&
+            panels[0].offListValue(i) == panels[1].offListValue(i))
+            continue;
+        differing.push_back(game.settings[i]);
+        for (int p = 0; p < 2; ++p)
+            shown[p].shown.append(snapshots[p].shown[i]);
+    }
+    editor::Game changedOnly = game;
+    changedOnly.settings = differing;
+    out << editor::printoutText(editor::comparisonPrintout(changedOnly, shown[0], shown[1]));
+    return 0;
+}
+
+} // namespace app

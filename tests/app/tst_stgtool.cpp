@@ -1,0 +1,172 @@
+#include "app/stgtool.h"
+#include "indycar/indycargame.h"
+#include "nascar/nascargame.h"
+#include "tests/testsupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace testsupport;
+
+namespace {
+
+struct Run
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList& args)
+{
+    QString out;
+    QString err;
+    QTextStream o(&out);
+    QTextStream e(&err);
+    const int code = app::runStgTool(args, o, e);
+    o.flush();
+    e.flush();
+    return {code, out, err};
+}
+
+} // namespace
+
+class TestStgTool : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void printsTheGoldenPrintouts_data();
+    void printsTheGoldenPrintouts();
+    void changedShowsOnlyDifferingRows();
+    void errors_data();
+    void errors();
+    void programExitCodes();
+
+private:
+    // The two fixtures of a game in the folders of its first two tracks, as the golden
+    // printouts show them.
+    QStringList place(const QString& game);
+    std::optional<QTemporaryDir> m_dir;
+};
+
+void TestStgTool::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+QStringList TestStgTool::place(const QString& game)
+{
+    const auto& catalogue = game == "nascar" ? nascar::game().catalogue : indycar::game().catalogue;
+    // A DOS folder name finds its track too.
+    const QString one =
+        m_dir->filePath(QString("tracks/%1/race.stg").arg(QString(catalogue[0].folder).toUpper()));
+    const QString two = m_dir->filePath(QString("tracks/%1/qualify.stg").arg(catalogue[1].folder));
+    writeBytes(one, fixture(qPrintable(game + "-example.stg")));
+    writeBytes(two, fixture(qPrintable(game + "-every-value-changed.stg")));
+    return {one, two};
+}
+
+void TestStgTool::printsTheGoldenPrintouts_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("golden");
+    for (const char* game : {"nascar", "indycar"}) {
+        QTest::addRow("%s show", game) << game << "show" << QString("%1-single-1.txt").arg(game);
+        QTest::addRow("%s diff", game) << game << "diff" << QString("%1-comparison.txt").arg(game);
+    }
+}
+
+void TestStgTool::printsTheGoldenPrintouts()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, verb);
+    QFETCH(QString, golden);
+    QStringList args{verb, "--game", game};
+    args += place(game);
+    if (verb == "show")
+        args.removeLast();
+    const Run r = run(args);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList expected =
+        QString::fromUtf8(readBytes(dataFile("printouts/") + golden)).split('\n');
+    QVERIFY(expected.size() > 40);
+    QCOMPARE(r.out.split('\n'), expected);
+}
+
+void TestStgTool::changedShowsOnlyDifferingRows()
+{
+    const Run r = run({"diff", "--changed", "--game", "nascar", dataFile("nascar-example.stg"),
+                       dataFile("nascar-offlist.stg")});
+    QCOMPARE(r.code, 0);
+    // The two files differ in four settings, each off its list in the second file.
+    for (const char* label : {"RF Compound:", "RF Camber:", "Stagger:", "Cross Weight:"})
+        QVERIFY2(r.out.contains(QLatin1String(label)), label);
+    for (const char* label : {"RR Compound:", "RF Pressure:", "1st Gear:", "Fuel:", "Left Bias:"})
+        QVERIFY2(!r.out.contains(QLatin1String(label)), label);
+    QVERIFY(r.out.contains("NASCAR RACING Setting File Comparison"));
+
+    const Run same = run({"diff", "--changed", "--game", "nascar", dataFile("nascar-example.stg"),
+                          dataFile("nascar-example.stg")});
+    QVERIFY(!same.out.contains("Compound:"));
+}
+
+void TestStgTool::errors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString example = dataFile("nascar-example.stg");
+    QTest::newRow("missing file") << QStringList{"show", "--game", "nascar", "/no/such.stg"} << 1
+                                  << "/no/such.stg";
+    QTest::newRow("a folder") << QStringList{"show", "--game", "indycar", PADO_TEST_DATA} << 1
+                              << "is a folder";
+    QTest::newRow("second file missing")
+        << QStringList{"diff", "--game", "nascar", example, "/no/other.stg"} << 1 << "other.stg";
+    QTest::newRow("wrong game") << QStringList{"show", "--game", "f1", example} << 2
+                                << "unknown game \"f1\"";
+    QTest::newRow("no game") << QStringList{"show", example} << 2 << "--game is missing";
+    QTest::newRow("no command") << QStringList{} << 2 << "no command";
+    QTest::newRow("show takes one")
+        << QStringList{"show", "--game", "nascar", example, example} << 2 << "one file";
+    QTest::newRow("changed without diff")
+        << QStringList{"show", "--changed", "--game", "nascar", example} << 2 << "--changed";
+    QTest::newRow("unknown option") << QStringList{"show", "-x"} << 2 << "\"-x\"";
+}
+
+void TestStgTool::errors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const Run r = run(args);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith("pado-stg: ") && r.err.contains(message), qPrintable(r.err));
+
+    const Run help = run({"--help"});
+    QCOMPARE(help.code, 0);
+    QVERIFY(help.out.startsWith("Usage: pado-stg show"));
+}
+
+void TestStgTool::programExitCodes()
+{
+    QProcess p;
+    p.start(PADO_STG, {"show", "--game", "nascar", dataFile("nascar-short-100.stg")});
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardError().contains("holds 100 bytes"));
+    QVERIFY(p.readAllStandardOutput().contains("SETTING FILE:         nascar-short-100.stg"));
+    p.start(PADO_STG, {"show", "--game", "nascar", "/no/such.stg"});
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitCode(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestStgTool)
+#include "tst_stgtool.moc"
