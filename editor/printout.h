@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace editor {
 
 // A text item of a printout line: at a column (from 1), or directly after the previous item when
@@ -34,6 +36,24 @@ struct PanelSnapshot
 // Both panels side by side.
 [[nodiscard]] Printout comparisonPrintout(const Game& game, const PanelSnapshot& one,
                                           const PanelSnapshot& two);
+
+// An item as laid out: its text and where it begins, in the units of the width that measured it.
+struct PlacedItem
+{
+    QString text;
+    double x = 0;
+};
+using PlacedLine = QList<PlacedItem>;
+
+// The width of a text in the units of the device it is printed on.
+using TextWidth = std::function<double(const QString&)>;
+
+// Lays the printout out on a device whose columns are `columnWidth` wide: column c begins at
+// (c - 1) * columnWidth, an item without a column follows the previous one, and an item whose
+// column the line has already passed starts at that column on a new line, the rest of its row
+// following it there. Every printout, whether printed, written as PDF or as text, goes through it.
+[[nodiscard]] QList<PlacedLine> placePrintout(const Printout& printout, double columnWidth,
+                                              const TextWidth& width);
 
 // The printout as plain text: one character a column, each line ending in "\n". An item whose
 // column was already passed starts at that column on the next line, and the rest follows it.

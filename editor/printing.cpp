@@ -1,0 +1,116 @@
+#include "editor/printing.h"
+
+#include "platform/lineprinter.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace editor {
+namespace {
+
+void draw(platform::LinePrinter& printer, const Printout& printout)
+{
+    const auto width = [&printer](const QString& text) { return printer.width(text); };
+    for (const PlacedLine& line : placePrintout(printout, printer.columnWidth(), width)) {
+        for (const PlacedItem& item : line)
+            printer.draw(item.x, item.text);
+        printer.endLine();
+    }
+}
+
+platform::Drawing drawing(const Printout& printout)
+{
+    return [&printout](platform::LinePrinter& printer) { draw(printer, printout); };
+}
+
+// The printout's title, its first text, names the print job and the PDF document.
+QString documentName(const Printout& printout)
+{
+    for (const PrintLine& line : printout) {
+        if (!line.isEmpty())
+            return line.constFirst().text;
+    }
+    return QStringLiteral("Printout");
+}
+
+struct WriteResult
+{
+    bool ok = false;
+    QString error;
+};
+
+// Replaces the file only once all of it is written.
+[[nodiscard]] WriteResult writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {true, {}};
+    return {false, file.errorString()};
+}
+
+enum class Format
+{
+    Text,
+    Pdf
+};
+
+// Writes the printout to `path`; a failure is told under `title`.
+void save(QWidget* parent, const Printout& printout, const QString& path, Format format,
+          const QString& title)
+{
+    WriteResult result;
+    if (format == Format::Text) {
+        result = writeFile(path, printoutText(printout).toUtf8());
+    } else {
+        const QByteArray pdf = platform::pdfDocument(documentName(printout), drawing(printout));
+        result = pdf.isEmpty() ? WriteResult{false, QStringLiteral("The PDF could not be made.")}
+                               : writeFile(path, pdf);
+    }
+    if (!result.ok) {
+        platform::message(parent, title,
+                          {QStringLiteral("The printout could not be saved as \"%1\".")
+                               .arg(QDir::toNativeSeparators(path)),
+                           result.error});
+    }
+}
+
+} // namespace
+
+void printNow(QWidget* parent, const Printout& printout, const QString& suggestedFolder)
+{
+    const platform::PrintStatus status =
+        platform::printOnDefaultPrinter(documentName(printout), drawing(printout));
+    if (status == platform::PrintStatus::Printed)
+        return;
+    const QString why =
+        status == platform::PrintStatus::NoPrinter
+            ? QStringLiteral("There is no default printer, so the printout was not printed.")
+            : QStringLiteral("The printer could not take the printout, so it was not printed.");
+    if (!platform::ask(parent, QStringLiteral("Print"),
+                       {why, QStringLiteral("Do you want to save it as a PDF file instead?")}))
+        return;
+    const QString title = QStringLiteral("Save Printout as PDF");
+    const QString path = platform::getSaveFileName(
+        parent,
+        {title, suggestedFolder, QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+    if (!path.isEmpty())
+        save(parent, printout, path, Format::Pdf, title);
+}
+
+void exportPrintout(QWidget* parent, const Printout& printout, const QString& title,
+                    const QString& suggestedFolder)
+{
+    const QString path = platform::getSaveFileName(
+        parent, {title, suggestedFolder, QStringLiteral("Text files (*.txt);;PDF files (*.pdf)"),
+                 QStringLiteral("txt")});
+    if (path.isEmpty())
+        return;
+    const bool pdf =
+        QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    save(parent, printout, path, pdf ? Format::Pdf : Format::Text, title);
+}
+
+} // namespace editor
