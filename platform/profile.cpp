@@ -36,11 +36,22 @@ bool isKeyLine(const QString& line, const QString& key, QString* value)
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0 || line.trimmed().startsWith(u';'))
         return false;
-    if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0)
+    if (line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) != 0)
         return false;
     if (value)
         *value = line.mid(eq + 1).trimmed();
     return true;
+}
+
+// Whether one line holds the entry and reads as it: a line break would start another line, a "]" in
+// the section or a "=" in the key would end the name early, and a key beginning with ";" or "["
+// would make a comment or a section.
+bool oneLineHolds(const QString& section, const QString& key, const QString& value)
+{
+    const QString start = key.trimmed().left(1);
+    const QString all = section + key + value;
+    return !all.contains(u'\n') && !all.contains(u'\r') && !section.contains(u']') &&
+           !key.contains(u'=') && start != u";" && start != u"[";
 }
 
 QString unquote(const QString& value)
@@ -72,7 +83,7 @@ qsizetype Profile::findSection(const QString& section) const
 {
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const QString name = sectionName(m_lines[i]);
-        if (!name.isNull() && name.compare(section, Qt::CaseInsensitive) == 0)
+        if (!name.isNull() && name.compare(section.trimmed(), Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -100,8 +111,10 @@ QString Profile::value(const QString& section, const QString& key, const QString
     return fallback;
 }
 
-void Profile::setValue(const QString& section, const QString& key, const QString& value)
+bool Profile::setValue(const QString& section, const QString& key, const QString& value)
 {
+    if (!oneLineHolds(section, key, value))
+        return false;
     const QString line = key + u'=' + value;
     qsizetype header = findSection(section);
     if (header < 0) {
@@ -109,13 +122,13 @@ void Profile::setValue(const QString& section, const QString& key, const QString
             m_lines.append(QString());
         m_lines.append(u'[' + section + u']');
         m_lines.append(line);
-        return;
+        return true;
     }
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
         if (isKeyLine(m_lines[i], key, nullptr)) {
             m_lines[i] = line;
-            return;
+            return true;
         }
     }
     // After the section's last non-blank line, so a blank line before the next section stays.
@@ -123,6 +136,7 @@ void Profile::setValue(const QString& section, const QString& key, const QString
     while (at > header + 1 && m_lines[at - 1].trimmed().isEmpty())
         --at;
     m_lines.insert(at, line);
+    return true;
 }
 
 QByteArray Profile::toBytes() const
@@ -130,7 +144,15 @@ QByteArray Profile::toBytes() const
     QString text;
     for (const QString& line : m_lines)
         text += line + m_newline;
-    return m_latin1 ? text.toLatin1() : text.toUtf8();
+    if (m_latin1) {
+        // Latin-1 as read, unless a value written since needs more, or the bytes would then
+        // read back as UTF-8.
+        const QByteArray bytes = text.toLatin1();
+        bool latin1 = false;
+        if (decode(bytes, &latin1) == text)
+            return bytes;
+    }
+    return text.toUtf8();
 }
 
 QString readProfileString(const QString& file, const QString& section, const QString& key,
@@ -152,7 +174,10 @@ ProfileResult writeProfileString(const QString& file, const QString& section, co
             return {false, f.errorString()};
         profile = Profile::fromBytes(f.readAll());
     }
-    profile.setValue(section, key, value);
+    if (!profile.setValue(section, key, value))
+        return {false, QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile "
+                                      "entry.")
+                           .arg(key, section)};
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(profile.toBytes()) < 0 || !out.commit())
         return {false, out.errorString()};

@@ -18,8 +18,9 @@ public:
     [[nodiscard]] QString value(const QString& section, const QString& key,
                                 const QString& fallback = {}) const;
     // Sets `key` in `section`, adding the key at the end of the section and the section at the end
-    // of the file when missing.
-    void setValue(const QString& section, const QString& key, const QString& value);
+    // of the file when missing. Refused, changing nothing, when the entry would not read back: a
+    // line break anywhere, "]" in the section, "=" in the key, or a key beginning with ";" or "[".
+    [[nodiscard]] bool setValue(const QString& section, const QString& key, const QString& value);
 
     [[nodiscard]] QByteArray toBytes() const;
 

@@ -15,6 +15,10 @@ private Q_SLOTS:
     void reads();
     void writes_data();
     void writes();
+    void writtenValueReadsBack_data();
+    void writtenValueReadsBack();
+    void refusesWhatWouldNotReadBack_data();
+    void refusesWhatWouldNotReadBack();
     void readsAndWritesFiles();
 };
 
@@ -91,8 +95,79 @@ void TestProfile::writes()
     QFETCH(QString, key);
     QFETCH(QByteArray, after);
     Profile p = Profile::fromBytes(before);
-    p.setValue(QStringLiteral("Paths"), key, QStringLiteral("v"));
+    QVERIFY(p.setValue(QStringLiteral("Paths"), key, QStringLiteral("v")));
     QCOMPARE(p.toBytes(), after);
+}
+
+void TestProfile::writtenValueReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("otherKey");
+    QTest::addColumn<QString>("otherValue");
+    QTest::newRow("names with blank edges")
+        << QByteArray("[Paths]\nNascarPath=a\nIndyCarIIPath=b\n") << " Paths\t" << "\vNascarPath "
+        << "c" << "IndyCarIIPath" << "b";
+    QTest::newRow("value beyond Latin-1 into a Latin-1 file")
+        << QByteArray("[Paths]\nIndyCarIIPath=/spiele/\xe4\n") << "Paths" << "NascarPath"
+        << QStringLiteral("/\u0438\u0433\u0440\u044b/nascar") << "IndyCarIIPath"
+        << QStringLiteral("/spiele/\u00e4");
+    // Without the one byte that is not UTF-8, the Latin-1 text reads as UTF-8.
+    QTest::newRow("Latin-1 file that would read as UTF-8")
+        << QByteArray("[Paths]\nIndyCarIIPath=\xc3\xa9\nNascarPath=\xff\n") << "Paths"
+        << "NascarPath" << "/games" << "IndyCarIIPath" << QStringLiteral("\u00c3\u00a9");
+}
+
+void TestProfile::writtenValueReadsBack()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, otherKey);
+    QFETCH(QString, otherValue);
+    Profile p = Profile::fromBytes(before);
+    QVERIFY(p.setValue(section, key, value));
+    const Profile reread = Profile::fromBytes(p.toBytes());
+    QCOMPARE(reread.value(section, key), value);
+    QCOMPARE(reread.value(section.trimmed(), key.trimmed()), value);
+    QCOMPARE(reread.value(section, otherKey), otherValue);
+}
+
+void TestProfile::refusesWhatWouldNotReadBack_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line break in the value")
+        << "Paths" << "NascarPath" << "a\n[Paths]\nIndyCarIIPath=b";
+    QTest::newRow("carriage return in the key") << "Paths" << "Nascar\rPath" << "a";
+    QTest::newRow("line break in the section") << "Pa\nths" << "NascarPath" << "a";
+    QTest::newRow("] in the section") << "Paths]x" << "NascarPath" << "a";
+    QTest::newRow("= in the key") << "Paths" << "IndyCarIIPath=b" << "a";
+    QTest::newRow("key reads as a comment") << "Paths" << " ;NascarPath" << "a";
+    QTest::newRow("key reads as a section") << "Paths" << "[Other" << "]";
+}
+
+void TestProfile::refusesWhatWouldNotReadBack()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QByteArray before("[Paths]\nIndyCarIIPath=C:\\ICR2\n");
+    Profile p = Profile::fromBytes(before);
+    QVERIFY(!p.setValue(section, key, value));
+    QCOMPARE(p.toBytes(), before);
+
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("pado.ini"));
+    QVERIFY(testsupport::writeBytes(ini, before));
+    const auto written = platform::writeProfileString(ini, section, key, value);
+    QVERIFY(!written.ok);
+    QVERIFY(!written.error.isEmpty());
+    QCOMPARE(testsupport::readBytes(ini), before);
 }
 
 void TestProfile::readsAndWritesFiles()
