@@ -1,0 +1,414 @@
+#include "platform/messagebox.h"
+#include "shell/navigator.h"
+#include "shell/startwindow.h"
+#include "tests/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <optional>
+
+using shell::StartWindow;
+using shell::Window;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+namespace {
+
+// Records what the start window asks of the program.
+class FakeNavigator : public shell::Navigator
+{
+public:
+    void moveTo(Window to, QWidget* from) override
+    {
+        calls.append("moveTo " + name(to));
+        froms.append(from);
+    }
+    void show(Window to) override { calls.append("show " + name(to)); }
+    void exit() override
+    {
+        // The start window is to be closed before the program ends.
+        calls.append(watched && watched->isVisible() ? "exit, start window open" : "exit");
+    }
+    [[nodiscard]] bool has(Window) const override { return true; }
+
+    static QString name(Window w)
+    {
+        switch (w) {
+        case Window::Start:
+            return "Start";
+        case Window::Nascar:
+            return "Nascar";
+        case Window::IndyCar:
+            return "IndyCar";
+        }
+        return {};
+    }
+
+    QStringList calls;
+    QList<QWidget*> froms;
+    QPointer<QWidget> watched;
+};
+
+QString helpSource()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "helpViewer" && w->isVisible())
+            if (auto* b = w->findChild<QTextBrowser*>("helpBrowser"))
+                return b->source().toString();
+    return {};
+}
+
+} // namespace
+
+class TestStartWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { platform::messages::startRecording(); }
+    void init();
+    void cleanup();
+    void controlsAndMenus();
+    void buttonsFollowTheGames_data();
+    void buttonsFollowTheGames();
+    void firstRunWritesIni();
+    void newWindowRereadsIni();
+    void commands_data();
+    void commands();
+    void helpNoticeAndAbout();
+    void f1OpensTopic_data();
+    void f1OpensTopic();
+    void sizeAndPlace();
+
+private:
+    StartWindow* open();
+    void writeIni(const QString& indycar, const QString& nascar);
+    void installGames();
+    void trigger(const char* action);
+
+    std::optional<QTemporaryDir> m_dir;
+    std::optional<FakeNavigator> m_navigator;
+    QPointer<StartWindow> m_window;
+};
+
+void TestStartWindow::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    m_navigator.emplace();
+    (void)platform::messages::take();
+}
+
+void TestStartWindow::cleanup()
+{
+    delete m_window.data();
+}
+
+StartWindow* TestStartWindow::open()
+{
+    delete m_window.data();
+    m_window = new StartWindow(*m_navigator, m_dir->path(), ":/help/pado.html");
+    m_navigator->watched = m_window.data();
+    return m_window;
+}
+
+void TestStartWindow::writeIni(const QString& indycar, const QString& nascar)
+{
+    QVERIFY(writeBytes(
+        m_dir->filePath("pado.ini"),
+        ("[Paths]\nIndyCarIIPath=" + indycar + "\nNascarPath=" + nascar + "\n").toUtf8()));
+}
+
+void TestStartWindow::installGames()
+{
+    QVERIFY(writeBytes(m_dir->filePath("icr2/INDYCAR.EXE"), "MZ"));
+    QVERIFY(writeBytes(m_dir->filePath("nascar/NASCAR.EXE"), "MZ"));
+    writeIni(m_dir->filePath("icr2"), m_dir->filePath("nascar"));
+}
+
+void TestStartWindow::trigger(const char* name)
+{
+    auto* action = m_window->findChild<QAction*>(name);
+    QVERIFY2(action, name);
+    QVERIFY2(action->isEnabled(), name);
+    action->trigger();
+}
+
+void TestStartWindow::controlsAndMenus()
+{
+    StartWindow* w = open();
+    QCOMPARE(w->objectName(), QString("frmPADO"));
+    QCOMPARE(w->windowTitle(), QString("Pado - 2.1"));
+    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+
+    auto* banner = w->findChild<QLabel*>("Image1");
+    QVERIFY(banner);
+    QCOMPARE(banner->pixmap().size(), QSize(580, 90));
+
+    const QList<std::pair<const char*, QString>> buttons = {
+        {"cmdIndyCar", "&IndyCar Racing II Editor"},
+        {"cmdNascar", "&NASCAR Racing Editor"},
+        {"cmdExit", "E&xit"},
+    };
+    QList<QPushButton*> found;
+    for (const auto& [name, caption] : buttons) {
+        auto* b = w->findChild<QPushButton*>(name);
+        QVERIFY2(b, name);
+        QCOMPARE(b->text(), caption);
+        QVERIFY(b->font().bold());
+        QCOMPARE(b->font().pointSizeF(), 14.25);
+        found.append(b);
+    }
+    QCOMPARE(found[0]->nextInFocusChain(), found[1]);
+    QCOMPARE(found[1]->nextInFocusChain(), found[2]);
+
+    // The menu bar, item for item: names, captions, separators, no shortcut keys.
+    const QList<std::pair<QString, QStringList>> menus = {
+        {"mnuFile &File",
+         {"mnuIndyCar &Torvek", "mnuSep1 -", "mnuNascar &Braxo", "mnuSep2 -", "mnuExit E&xit"}},
+        {"mnuHelp &Help", {"mnuPadoHelp &Pado Help", "mnuHelpAbout &About"}},
+    };
+    QList<std::pair<QString, QStringList>> shown;
+    for (QAction* bar : w->menuBar()->actions()) {
+        QMenu* menu = bar->menu();
+        QVERIFY(menu);
+        QStringList items;
+        for (QAction* a : menu->actions()) {
+            items.append(a->objectName() + " " + (a->isSeparator() ? "-" : a->text()));
+            QVERIFY(a->shortcut().isEmpty());
+            QVERIFY(a->isVisible());
+        }
+        shown.append({menu->objectName() + " " + menu->title(), items});
+    }
+    QCOMPARE(shown, menus);
+}
+
+void TestStartWindow::buttonsFollowTheGames_data()
+{
+    QTest::addColumn<QString>("indycarExe"); // below the game folder "icr2"; empty for none
+    QTest::addColumn<QString>("nascarExe");  // below "nascar"
+    QTest::addColumn<bool>("indycar");
+    QTest::addColumn<bool>("nascar");
+    QTest::newRow("neither") << ""
+                             << "" << false << false;
+    QTest::newRow("IndyCar Racing II only") << "INDYCAR.EXE"
+                                            << "" << true << false;
+    QTest::newRow("NASCAR Racing only, lower case") << ""
+                                                    << "nascar.exe" << false << true;
+    QTest::newRow("both") << "INDYCAR.EXE"
+                          << "NASCAR.EXE" << true << true;
+    QTest::newRow("each game's folder holds the other's program")
+        << "NASCAR.EXE"
+        << "INDYCAR.EXE" << false << false;
+    QTest::newRow("a folder named like the program") << "indycar.exe/"
+                                                     << "" << false << false;
+}
+
+void TestStartWindow::buttonsFollowTheGames()
+{
+    QFETCH(QString, indycarExe);
+    QFETCH(QString, nascarExe);
+    QFETCH(bool, indycar);
+    QFETCH(bool, nascar);
+    for (const auto& [folder, exe] :
+         {std::pair{QString("icr2"), indycarExe}, {"nascar", nascarExe}}) {
+        QVERIFY(QDir().mkpath(m_dir->filePath(folder)));
+        if (exe.endsWith('/'))
+            QVERIFY(QDir().mkpath(m_dir->filePath(folder + "/" + exe)));
+        else if (!exe.isEmpty())
+            QVERIFY(writeBytes(m_dir->filePath(folder + "/" + exe), "MZ"));
+    }
+    writeIni(m_dir->filePath("icr2"), m_dir->filePath("nascar"));
+    StartWindow* w = open();
+
+    QCOMPARE(m_navigator->indycarFolder, m_dir->filePath("icr2"));
+    QCOMPARE(m_navigator->nascarFolder, m_dir->filePath("nascar"));
+    const QList<std::tuple<const char*, bool, QString, QString>> buttons = {
+        {"cmdIndyCar", indycar, "indycar.exe", "IndyCarIIPath"},
+        {"cmdNascar", nascar, "nascar.exe", "NascarPath"},
+    };
+    for (const auto& [name, enabled, exe, key] : buttons) {
+        auto* b = w->findChild<QPushButton*>(name);
+        QCOMPARE(b->isEnabled(), enabled);
+        const QString tip = b->toolTip();
+        if (enabled) {
+            QVERIFY2(!tip.contains("not found"), qPrintable(tip));
+            continue;
+        }
+        // A button that cannot be used says what is missing where, and what to change.
+        for (const QString& part :
+             {exe, QDir::toNativeSeparators(m_dir->path()), key, QString("[Paths]"),
+              QDir::toNativeSeparators(m_dir->filePath("pado.ini"))})
+            QVERIFY2(tip.contains(part), qPrintable(tip + " lacks " + part));
+    }
+    QVERIFY(w->findChild<QPushButton*>("cmdExit")->isEnabled());
+    for (QAction* a : w->findChildren<QAction*>())
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(platform::messages::take().isEmpty());
+}
+
+void TestStartWindow::firstRunWritesIni()
+{
+    const QString ini = m_dir->filePath("pado.ini");
+    QVERIFY(!QFileInfo::exists(ini));
+    StartWindow* w = open();
+    QCOMPARE(readBytes(ini),
+             QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
+    QCOMPARE(m_navigator->indycarFolder, QString("C:\\ICR2"));
+    QCOMPARE(m_navigator->nascarFolder, QString("C:\\Nascar"));
+    QVERIFY(!w->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
+    QVERIFY(w->findChild<QPushButton*>("cmdIndyCar")->toolTip().contains("C:\\ICR2"));
+    QVERIFY(!w->findChild<QPushButton*>("cmdNascar")->isEnabled());
+    QVERIFY(platform::messages::take().isEmpty());
+}
+
+void TestStartWindow::newWindowRereadsIni()
+{
+    writeIni(m_dir->filePath("none"), m_dir->filePath("none"));
+    open();
+    QVERIFY(!m_window->findChild<QPushButton*>("cmdNascar")->isEnabled());
+
+    installGames(); // the user edits pado.ini while the program runs
+    QVERIFY(!m_window->findChild<QPushButton*>("cmdNascar")->isEnabled());
+    open(); // an editor's "To Main Menu" makes the start window anew
+    QVERIFY(m_window->findChild<QPushButton*>("cmdNascar")->isEnabled());
+    QVERIFY(m_window->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
+    QCOMPARE(m_navigator->nascarFolder, m_dir->filePath("nascar"));
+    QCOMPARE(m_navigator->indycarFolder, m_dir->filePath("icr2"));
+}
+
+void TestStartWindow::commands_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("gamesInstalled");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("stays"); // the start window is still open afterwards
+    QTest::newRow("cmdIndyCar") << "cmdIndyCar" << true << "moveTo IndyCar" << true;
+    QTest::newRow("cmdNascar") << "cmdNascar" << true << "moveTo Nascar" << true;
+    QTest::newRow("mnuIndyCar, game not found") << "mnuIndyCar" << false << "show IndyCar" << true;
+    QTest::newRow("mnuNascar, game not found") << "mnuNascar" << false << "show Nascar" << true;
+    QTest::newRow("cmdExit") << "cmdExit" << true << "exit" << false;
+    QTest::newRow("mnuExit") << "mnuExit" << false << "exit" << false;
+}
+
+void TestStartWindow::commands()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, gamesInstalled);
+    QFETCH(QString, call);
+    QFETCH(bool, stays);
+    if (gamesInstalled)
+        installGames();
+    StartWindow* w = open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QByteArray name = control.toLatin1();
+    if (auto* button = w->findChild<QPushButton*>(control)) {
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        trigger(name.constData());
+    }
+    QCOMPARE(m_navigator->calls, QStringList{call});
+    if (call.startsWith("moveTo")) // the navigator closes the start window it is given
+        QCOMPARE(m_navigator->froms, QList<QWidget*>{w});
+    QCOMPARE(w->isVisible(), stays);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_window.isNull(), !stays); // closed means destroyed
+    QVERIFY(platform::messages::take().isEmpty());
+}
+
+void TestStartWindow::helpNoticeAndAbout()
+{
+    open();
+    trigger("mnuPadoHelp");
+    QList<platform::ShownMessage> shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QString("Pado Help"));
+    QCOMPARE(shown[0].lines, QStringList({"No help is available at this screen.",
+                                          "Select IndyCar or NASCAR editor. You",
+                                          "can access the help file from there."}));
+
+    trigger("mnuHelpAbout");
+    shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QString("Pado"));
+    QVERIFY(shown[0].lines.size() >= 2);
+    QCOMPARE(shown[0].lines[0], QString("  Pado - Version 2.1"));
+    for (const QString& line : shown[0].lines)
+        QVERIFY(!line.trimmed().isEmpty());
+    QVERIFY(m_navigator->calls.isEmpty());
+}
+
+void TestStartWindow::f1OpensTopic_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("cmdIndyCar") << "cmdIndyCar"
+                                << "qrc:/help/pado.html#topic-2";
+    QTest::newRow("cmdNascar") << "cmdNascar"
+                               << "qrc:/help/pado.html#topic-3";
+    QTest::newRow("cmdExit: the contents") << "cmdExit"
+                                           << "qrc:/help/pado.html";
+}
+
+void TestStartWindow::f1OpensTopic()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, opened);
+    installGames(); // a disabled button cannot have the focus
+    StartWindow* w = open();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* button = w->findChild<QPushButton*>(control);
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_F1);
+    QCOMPARE(helpSource(), opened);
+    QVERIFY(m_navigator->calls.isEmpty());
+}
+
+void TestStartWindow::sizeAndPlace()
+{
+    StartWindow* w = open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const qreal dpi = w->logicalDpiY();
+    QVERIFY(w->width() >= qRound(9480 * dpi / 1440));
+    QVERIFY(w->height() >= qRound(6510 * dpi / 1440));
+    QVERIFY(w->width() >= w->minimumSizeHint().width());
+    QVERIFY(w->height() >= w->minimumSizeHint().height());
+
+    // Centred up to the frame, which is not known before the window is first shown.
+    const QPoint off = w->frameGeometry().center() - w->screen()->availableGeometry().center();
+    const QPoint frame = w->geometry().topLeft() - w->frameGeometry().topLeft();
+    QVERIFY2(qAbs(off.x()) <= frame.x() + 1 && qAbs(off.y()) <= frame.y() + 1,
+             qPrintable(QString("%1 %2 off the centre").arg(off.x()).arg(off.y())));
+
+    // Every control lies inside the window, none is cut short, and none covers another.
+    const QRect area = w->centralWidget()->rect();
+    QList<QRect> taken;
+    for (const char* name : {"Image1", "cmdIndyCar", "cmdNascar", "cmdExit"}) {
+        auto* c = w->findChild<QWidget*>(name);
+        QVERIFY2(area.contains(c->geometry()), name);
+        QVERIFY2(c->width() >= c->sizeHint().width() && c->height() >= c->sizeHint().height(),
+                 name);
+        for (const QRect& other : taken)
+            QVERIFY2(!other.intersects(c->geometry()), name);
+        taken.append(c->geometry());
+    }
+}
+
+QTEST_MAIN(TestStartWindow)
+#include "tst_startwindow.moc"
