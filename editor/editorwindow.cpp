@@ -235,6 +235,7 @@ QWidget* EditorWindow::buildLayout()
     auto* stack = new QStackedLayout(navigation);
     stack->setStackingMode(QStackedLayout::StackAll);
     auto* buttons = new QWidget(navigation);
+    buttons->setAutoFillBackground(true); // the title shows nowhere between the buttons
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(toMain);

@@ -111,6 +111,7 @@ void Panel::selectFile(int position)
 {
     const QString shown = m_model.currentFile();
     m_files.setSelected(position);
+    m_fileBox->setCurrentIndex(m_files.selected());
     if (load(m_files.selectedPath()))
         return;
     // Back to the file the panel still shows, when it is one of this list.

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace tools {
 
 QList<DemoTrack> demoTracks(const editor::Game& game)
@@ -28,8 +30,11 @@ QByteArray demoSetting(const editor::Game& game, int index)
     int k = 0;
     for (const editor::Setting& s : game.settings) {
         const editor::ValueList list(s.list);
-        // Spread over each list, different in every file and setting, away from the ends.
-        const int position = (list.count() * (3 + (index * 7 + k * 5) % 11)) / 17;
+        // A baseline spread over each list, away from the ends; each further file moves a fifth
+        // of the settings a few entries, as a player tunes a copy.
+        int position = (list.count() * (3 + (k * 5) % 11)) / 17;
+        if (index > 0 && (k * 3 + index) % 5 == 0)
+            position = std::clamp(position + (k % 2 ? index : -index), 0, list.count() - 1);
         record.set(s.field, list.value(position));
         ++k;
     }
