@@ -56,6 +56,7 @@ h1 { color: #14223c; }
 h2 { color: #14223c; margin-top: 24px; }
 h3 { color: #a0141c; margin-top: 18px; }
 p.range { margin-left: 16px; }
+.path { white-space: nowrap; }
 td, th { padding: 2px 8px; }
 </style>
 </head>

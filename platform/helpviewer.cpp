@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -52,7 +54,8 @@ QTextBrowser* browserOf(QWidget* window)
     return window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
 }
 
-QWidget* makeViewer()
+// A new viewer stands over the window that asked for it, on that window's screen.
+QWidget* makeViewer(const QWidget* owner)
 {
     auto* window = new QWidget(nullptr, Qt::Window);
     window->setObjectName(QStringLiteral("helpViewer"));
@@ -90,9 +93,20 @@ QWidget* makeViewer()
     layout->addLayout(buttons);
     layout->addWidget(browser);
 
-    // About 70 characters wide and 40 lines high in the browser's font.
+    // About 100 characters wide and 45 lines high in the browser's font, if the screen has room.
     const QFontMetrics metrics(browser->font());
-    window->resize(metrics.averageCharWidth() * 72, metrics.lineSpacing() * 40);
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    QRect place(QPoint(), QSize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 45));
+    if (room.isValid())
+        place.setSize(place.size().boundedTo(room.size() * 9 / 10));
+    window->resize(place.size());
+    if (owner && room.isValid()) {
+        place.moveCenter(owner->window()->frameGeometry().center());
+        place.moveTo(qBound(room.left(), place.left(), room.right() - place.width()),
+                     qBound(room.top(), place.top(), room.bottom() - place.height()));
+        window->move(place.topLeft());
+    }
 
     static const bool cleanup = [] {
         qAddPostRoutine(deleteViewer);
@@ -126,8 +140,8 @@ int topicOf(const QWidget* control)
 
 void showHelp(QWidget* owner, const QString& document, int topic)
 {
-    Q_UNUSED(owner) // one viewer serves every window, and outlives each of them
-    QWidget* window = viewerWindow() ? viewerWindow().data() : makeViewer();
+    // One viewer serves every window, and outlives each of them.
+    QWidget* window = viewerWindow() ? viewerWindow().data() : makeViewer(owner);
     QTextBrowser* browser = browserOf(window);
     // Shown first, so the browser scrolls to the topic in the size it is seen in.
     bringToFront(window);
