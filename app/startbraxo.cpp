@@ -1,20 +1,13 @@
-#include "app/appnavigator.h"
 #include "app/start.h"
-#include "editor/editorwindow.h"
+#include "app/startalone.h"
 #include "nascar/nascargame.h"
-
-#include <QApplication>
 
 namespace app {
 
 void startBraxo(const QString& programFolder)
 {
-    auto* nav = new AppNavigator(qApp);
-    nav->add(shell::Window::Nascar, [=](AppNavigator& n) -> QWidget* {
-        return new editor::EditorWindow(
-            nascar::game(), {&n, true, programFolder, QStringLiteral(":/help/braxo.html")});
-    });
-    nav->show(shell::Window::Nascar);
+    startAlone(nascar::game(), shell::Window::Nascar, QStringLiteral(":/help/braxo.html"),
+               programFolder);
 }
 
 } // namespace app

@@ -1,20 +1,13 @@
-#include "app/appnavigator.h"
 #include "app/start.h"
-#include "editor/editorwindow.h"
+#include "app/startalone.h"
 #include "indycar/indycargame.h"
-
-#include <QApplication>
 
 namespace app {
 
 void startTorvek(const QString& programFolder)
 {
-    auto* nav = new AppNavigator(qApp);
-    nav->add(shell::Window::IndyCar, [=](AppNavigator& n) -> QWidget* {
-        return new editor::EditorWindow(
-            indycar::game(), {&n, true, programFolder, QStringLiteral(":/help/torvek.html")});
-    });
-    nav->show(shell::Window::IndyCar);
+    startAlone(indycar::game(), shell::Window::IndyCar, QStringLiteral(":/help/torvek.html"),
+               programFolder);
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "tracks/catalogue.h"
 
 #include <span>
+#include <string_view>
 
 namespace editor {
 
@@ -128,5 +129,15 @@ struct Game
     int heightTwips;
     PrintFrame printFrame;
 };
+
+// The position of the setting with `code` in the game's table, or -1.
+[[nodiscard]] inline int settingIndex(const Game& game, std::string_view code)
+{
+    for (std::size_t i = 0; i < game.settings.size(); ++i) {
+        if (game.settings[i].code == code)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
 
 } // namespace editor

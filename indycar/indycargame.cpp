@@ -1,49 +1,26 @@
 #include "indycar/indycargame.h"
 
+#include "editor/gametable.h"
 #include "indycar/indycarsetting.h"
 
 namespace indycar {
 namespace {
 
-using editor::Block;
-using G = editor::Group;
+using namespace editor::table;
 using editor::ListSpec;
-using editor::Place;
-using editor::PrintRow;
 using editor::Setting;
 using editor::TextForm;
-using editor::Unit;
+using G = editor::Group;
 using S = IndyCarSetting;
 
-constexpr ListSpec compound{3, 0, 1, TextForm::Compound};
 constexpr ListSpec pressure{23, 23, 1, TextForm::NumberText, 23, 1};
-constexpr ListSpec camber{61, -300, 10, TextForm::Pattern, -300, 10, 2};
 constexpr ListSpec shock{21, 0, 5, TextForm::NumberText, 0, 5, 0, 1, "%"};
 constexpr ListSpec fuel{41, 0, 100, TextForm::NumberText, 0, 1};
 constexpr ListSpec wing{76, 300, 20, TextForm::Pattern, 300, 20, 2};
 constexpr ListSpec stagger{21, -1000, 100, TextForm::Pattern, -1000, 100, 3};
-constexpr ListSpec gear{95, 250, 10, TextForm::Pattern, 250, 10, 2};
-constexpr ListSpec steeringLock{26, 5, 1, TextForm::NumberText, 5, 1};
 constexpr ListSpec boost{9, 0, 1, TextForm::NumberText, 1, 1}; // shown one above the stored level
 constexpr ListSpec brakeBias{8, 0, 1, TextForm::NumberText, 0, 1};
 constexpr ListSpec antiRoll{8, 1, 1, TextForm::NumberText, 1, 1};
-
-constexpr Unit none{};
-constexpr Unit psi{" psi.", 0};
-
-constexpr PrintRow row(const char* label, int column, int group, Unit unit = none)
-{
-    return {label, column, unit, column, unit, group, group};
-}
-
-constexpr Place tyre(int wheel, int column)
-{
-    return {Block::Tyres, wheel, column};
-}
-constexpr Place lower(int row, int column)
-{
-    return {Block::Lower, row, column};
-}
 
 constexpr Setting settings[] = {
     {"CRF", S::CRF, compound, 15, tyre(0, 0), "", row("RF Compound:", 25, 1), G::Tyres},

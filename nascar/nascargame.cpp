@@ -1,50 +1,26 @@
 #include "nascar/nascargame.h"
 
+#include "editor/gametable.h"
 #include "nascar/nascarsetting.h"
 
 namespace nascar {
 namespace {
 
-using editor::Block;
-using G = editor::Group;
+using namespace editor::table;
 using editor::ListSpec;
-using editor::Place;
-using editor::PrintRow;
 using editor::Setting;
 using editor::TextForm;
-using editor::Unit;
+using G = editor::Group;
 using S = NascarSetting;
 
-constexpr ListSpec compound{3, 0, 1, TextForm::Compound};
 constexpr ListSpec pressure{31, 30, 1, TextForm::NumberText, 30, 1};
-constexpr ListSpec camber{61, -300, 10, TextForm::Pattern, -300, 10, 2};
 constexpr ListSpec fuel{22, 100, 100, TextForm::NumberText, 1, 1};
 constexpr ListSpec shock{101, 0, 1, TextForm::NumberText, 0, 1, 0, 1, "%"};
-constexpr ListSpec gear{95, 250, 10, TextForm::Pattern, 250, 10, 2};
-constexpr ListSpec steeringLock{26, 5, 1, TextForm::NumberText, 5, 1};
 constexpr ListSpec airDam{16, 35, 1, TextForm::Pattern, 35, 1, 1};
 constexpr ListSpec spoiler{31, 4000, 100, TextForm::Pattern, 40, 1};
 constexpr ListSpec stagger{301, -1500, 10, TextForm::Pattern, -1500, 10, 3};
 constexpr ListSpec bias{61, 1600, 5, TextForm::Pattern, 1600, 5, 0, 4};
 constexpr ListSpec crossWeight{121, -300, 5, TextForm::Pattern, -300, 5};
-
-constexpr Unit none{};
-constexpr Unit psi{" psi.", 0};
-
-// The same columns and groups in the single printouts and the comparison.
-constexpr PrintRow row(const char* label, int column, int group, Unit unit = none)
-{
-    return {label, column, unit, column, unit, group, group};
-}
-
-constexpr Place tyre(int wheel, int column)
-{
-    return {Block::Tyres, wheel, column};
-}
-constexpr Place lower(int row, int column)
-{
-    return {Block::Lower, row, column};
-}
 
 constexpr Setting settings[] = {
     {"CRF", S::CRF, compound, 14, tyre(0, 0), "", row("RF Compound:", 25, 1), G::Tyres},

@@ -4,6 +4,7 @@
 #include "nascar/nascargame.h"
 #include "platform/messagebox.h"
 #include "shell/navigator.h"
+#include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
@@ -25,23 +26,6 @@ using editor::Panel;
 using namespace testsupport;
 
 namespace {
-
-struct NoNavigator : shell::Navigator
-{
-    void moveTo(shell::Window, QWidget*) override {}
-    void show(shell::Window) override {}
-    void exit() override {}
-    bool has(shell::Window) const override { return false; }
-};
-
-int indexOf(const Game& game, const char* code)
-{
-    for (std::size_t i = 0; i < game.settings.size(); ++i) {
-        if (qstrcmp(game.settings[i].code, code) == 0)
-            return int(i);
-    }
-    qFatal("no setting %s", code);
-}
 
 QList<std::optional<int>> positions(const Panel& p)
 {
@@ -99,7 +83,7 @@ private:
     }
 
     std::optional<QTemporaryDir> m_dir;
-    NoNavigator m_nav;
+    FakeNavigator m_nav;
     const Game* m_game = nullptr;
 };
 

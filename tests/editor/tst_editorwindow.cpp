@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
 #include "shell/navigator.h"
+#include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
@@ -21,34 +22,6 @@
 using editor::EditorWindow;
 using editor::Game;
 using namespace testsupport;
-
-namespace {
-
-struct FakeNavigator : shell::Navigator
-{
-    QList<std::pair<shell::Window, QWidget*>> moves;
-    int exits = 0;
-    void moveTo(shell::Window to, QWidget* from) override { moves.append({to, from}); }
-    void show(shell::Window) override {}
-    void exit() override { ++exits; }
-    bool has(shell::Window) const override { return true; }
-};
-
-const Game& gameNamed(const QString& key)
-{
-    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
-}
-
-int indexOf(const Game& game, const char* code)
-{
-    for (std::size_t i = 0; i < game.settings.size(); ++i) {
-        if (qstrcmp(game.settings[i].code, code) == 0)
-            return int(i);
-    }
-    qFatal("no setting %s", code);
-}
-
-} // namespace
 
 class TestEditorWindow : public QObject
 {

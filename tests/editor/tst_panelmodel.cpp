@@ -3,6 +3,7 @@
 #include "indycar/indycarsetting.h"
 #include "nascar/nascargame.h"
 #include "nascar/nascarsetting.h"
+#include "tests/games.h"
 #include "tests/testsupport.h"
 
 #include <QTemporaryDir>
@@ -16,20 +17,6 @@ using nascar::NascarSetting;
 using namespace testsupport;
 
 namespace {
-
-const Game& gameNamed(const QString& key)
-{
-    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
-}
-
-int indexOf(const Game& game, const char* code)
-{
-    for (std::size_t i = 0; i < game.settings.size(); ++i) {
-        if (qstrcmp(game.settings[i].code, code) == 0)
-            return int(i);
-    }
-    qFatal("no setting %s", code);
-}
 
 // Selects the entry whose text is `text`.
 void choose(PanelModel& panel, const char* code, const char* text)

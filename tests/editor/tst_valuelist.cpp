@@ -1,18 +1,16 @@
 #include "editor/valuelist.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
+#include "tests/games.h"
 
 #include <QTest>
 
 using editor::Game;
 using editor::ValueList;
 
-namespace {
+using namespace testsupport;
 
-const Game& gameNamed(const QString& key)
-{
-    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
-}
+namespace {
 
 ValueList listOf(const QString& game, const QString& code)
 {
@@ -58,8 +56,8 @@ void TestValueList::patternText_data()
     QTest::newRow("##0 zero") << qint64(0) << 0 << 1 << "0";
     QTest::newRow("0000") << qint64(1600) << 0 << 4 << "1600";
     QTest::newRow("0000 pads") << qint64(7) << 0 << 4 << "0007";
-    QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << 0 << 1
-                                   << "-9223372036854775808";
+    QTest::newRow("most negative")
+        << std::numeric_limits<qint64>::min() << 0 << 1 << "-9223372036854775808";
 }
 
 void TestValueList::patternText()
@@ -171,8 +169,8 @@ void TestValueList::counts_data()
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<int>("count");
     auto row = [](const char* game, const char* codes, int count) {
-        QTest::addRow("%s %s", game, codes) << QString::fromLatin1(game)
-                                            << QString::fromLatin1(codes).split(u' ') << count;
+        QTest::addRow("%s %s", game, codes)
+            << QString::fromLatin1(game) << QString::fromLatin1(codes).split(u' ') << count;
     };
     row("nascar", "CRF CRR CLR CLF", 3);
     row("nascar", "PRF PRR PLR PLF", 31);
@@ -215,14 +213,22 @@ void TestValueList::offList_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("value");
-    QTest::newRow("camber between entries") << "nascar" << "CamRF" << -255;
-    QTest::newRow("stagger beyond the end") << "nascar" << "STG" << 1510;
-    QTest::newRow("compound 3") << "nascar" << "CRF" << 3;
-    QTest::newRow("compound below") << "nascar" << "CRF" << -1;
-    QTest::newRow("fuel off its step") << "indycar" << "GAS" << 3050;
-    QTest::newRow("wing off its step") << "indycar" << "FTW" << 1210;
-    QTest::newRow("boost 9") << "indycar" << "BST" << 9;
-    QTest::newRow("anti-roll 0") << "indycar" << "ARF" << 0;
+    QTest::newRow("camber between entries") << "nascar"
+                                            << "CamRF" << -255;
+    QTest::newRow("stagger beyond the end") << "nascar"
+                                            << "STG" << 1510;
+    QTest::newRow("compound 3") << "nascar"
+                                << "CRF" << 3;
+    QTest::newRow("compound below") << "nascar"
+                                    << "CRF" << -1;
+    QTest::newRow("fuel off its step") << "indycar"
+                                       << "GAS" << 3050;
+    QTest::newRow("wing off its step") << "indycar"
+                                       << "FTW" << 1210;
+    QTest::newRow("boost 9") << "indycar"
+                             << "BST" << 9;
+    QTest::newRow("anti-roll 0") << "indycar"
+                                 << "ARF" << 0;
 }
 
 void TestValueList::offList()
