@@ -70,7 +70,8 @@ public:
 // An editor window as the start window opens it: its load step, then shown and idle.
 std::unique_ptr<editor::EditorWindow> openEditor(const editor::Game& game, QuietNavigator& nav)
 {
-    auto window = std::make_unique<editor::EditorWindow>(game, editor::EditorContext{&nav});
+    auto window =
+        std::make_unique<editor::EditorWindow>(game, editor::EditorContext{&nav, false, {}, {}});
     window->show();
     QCoreApplication::processEvents();
     return window;
@@ -93,11 +94,13 @@ void BM_PanelBoxes(benchmark::State& state)
 }
 BENCHMARK(BM_PanelBoxes)->Apply(gameArgs)->Unit(benchmark::kMicrosecond);
 
-// Picking a file in the file box: read, decode, and select an entry in every value box. The
-// window is shown, so what the boxes repaint counts too; the first track holds three files.
+// Picking a file in the file box: read, decode, and select an entry in every value box; with
+// repaint:1 also until the window has repainted what changed. The first demo track holds three
+// files, taken in turn.
 void BM_PanelSelectFile(benchmark::State& state)
 {
     const editor::Game& game = gameOf(state);
+    const bool repaint = state.range(1) != 0;
     QuietNavigator navigator;
     const auto window = openEditor(game, navigator);
     editor::Panel& panel = window->panel(1);
@@ -110,12 +113,16 @@ void BM_PanelSelectFile(benchmark::State& state)
     for (auto _ : state) {
         next = (next + 1) % files;
         panel.selectFile(next);
-        QCoreApplication::processEvents();
+        if (repaint)
+            QCoreApplication::processEvents();
     }
     requireNoMessages();
     state.SetLabel(game.key);
 }
-BENCHMARK(BM_PanelSelectFile)->Apply(gameArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanelSelectFile)
+    ->ArgNames({"game", "repaint"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // Opening an editor from the start window: its load step (lists, tracks, first files of both
 // panels), then shown and idle.
