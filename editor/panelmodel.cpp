@@ -1,19 +1,10 @@
 #include "editor/panelmodel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace editor {
-namespace {
-
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-} // namespace
 
 PanelModel::PanelModel(const Game& game) : m_game(&game)
 {
@@ -64,8 +55,12 @@ LoadResult PanelModel::initDisplay(const QString& path)
         m_currentFile.clear();
         return {true, {}, 0};
     }
-    if (QFileInfo(path).isDir())
-        return {false, QStringLiteral("\"%1\" is a folder, not a setting file.").arg(native(path))};
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {false, QStringLiteral("it is a folder, not a setting file.")};
+    // Opening a pipe would wait for a writer for ever, and a device holds no setting file.
+    if (info.exists() && !info.isFile())
+        return {false, QStringLiteral("it is not a regular file.")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {false, file.errorString()};
@@ -107,10 +102,10 @@ SaveResult PanelModel::saveFileAs(const QString& path)
 
     const QFileInfo target(path);
     if (target.isDir())
-        return {false, QStringLiteral("\"%1\" is a folder.").arg(native(path))};
+        return {false, QStringLiteral("it is a folder.")};
     // A save replaces the target, which must not happen to a device or a pipe.
     if (target.exists() && !target.isFile())
-        return {false, QStringLiteral("\"%1\" is not a regular file.").arg(native(path))};
+        return {false, QStringLiteral("it is not a regular file.")};
     if (target.exists()) {
         // Whatever the file holds after the record is the game's: keep it.
         QFile existing(path);
@@ -131,7 +126,9 @@ SaveResult PanelModel::saveFileAs(const QString& path)
     out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly))
         return {false, out.errorString()};
-    if (out.write(content) != content.size()) {
+    // commit() misses a write that fails while flushing (a full disk) and would put the short
+    // file in the target's place: flush first.
+    if (out.write(content) != content.size() || !out.flush()) {
         const QString error = out.errorString();
         out.cancelWriting();
         return {false, error};

@@ -44,7 +44,13 @@ bool holdsVisibleFile(const QString& folder)
     if (folder.isEmpty())
         return false;
     QDirIterator it(folder, QDir::Files);
-    return it.hasNext();
+    while (it.hasNext()) {
+        it.next();
+        // QDir::Files lets through a link to a pipe or a device.
+        if (it.fileInfo().isFile())
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform

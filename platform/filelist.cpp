@@ -23,7 +23,9 @@ QString FileList::setFolder(const QString& folder)
     QDirIterator files(folder, {m_pattern}, QDir::Files);
     while (files.hasNext()) {
         files.next();
-        names.append(files.fileName());
+        // QDir::Files lets through a link to a pipe or a device.
+        if (files.fileInfo().isFile())
+            names.append(files.fileName());
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);

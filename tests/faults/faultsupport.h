@@ -1,0 +1,57 @@
+#pragma once
+
+#include "editor/game.h"
+#include "editor/settingrecord.h"
+#include "indycar/indycargame.h"
+#include "nascar/nascargame.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdint>
+
+// What the fault tests of both games share.
+namespace faultsupport {
+
+inline const editor::Game& gameNamed(const QString& key)
+{
+    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
+}
+
+inline constexpr const char* GameKeys[] = {"nascar", "indycar"};
+
+// A column "game" and one row for each game.
+inline void gameRows()
+{
+    QTest::addColumn<QString>("game");
+    for (const char* key : GameKeys)
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+inline int settingIndex(const editor::Game& game, const char* code)
+{
+    for (std::size_t i = 0; i < game.settings.size(); ++i) {
+        if (qstrcmp(game.settings[i].code, code) == 0)
+            return int(i);
+    }
+    qFatal("no setting %s", code);
+}
+
+// The record a file of these bytes holds; bytes past the end read as 0.
+inline editor::SettingRecord recordOf(const QByteArray& bytes)
+{
+    return editor::SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
+inline QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+} // namespace faultsupport

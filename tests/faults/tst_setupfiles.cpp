@@ -1,0 +1,577 @@
+#include "app/appnavigator.h"
+#include "editor/editorwindow.h"
+#include "editor/panel.h"
+#include "editor/valuelist.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+#include "tests/faults/faultsupport.h"
+#include "tests/testsupport.h"
+#include "tools/demogame.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#endif
+
+using editor::EditorWindow;
+using editor::Game;
+using editor::Panel;
+using namespace faultsupport;
+using namespace testsupport;
+
+namespace {
+
+// Everything a panel holds: a fault must leave every part of it as it was.
+struct PanelState
+{
+    QString file;
+    QString listed;
+    QStringList fileBoxItems;
+    QString fileBox;
+    int track = -1;
+    editor::SettingRecord record;
+    std::vector<std::optional<int>> positions;
+    std::vector<int> boxes;
+    std::vector<bool> edited;
+
+    friend bool operator==(const PanelState&, const PanelState&) = default;
+};
+
+PanelState stateOf(const Panel& panel)
+{
+    PanelState s{panel.model().currentFile(),
+                 panel.files().selectedName(),
+                 itemsOf(panel.fileBox()),
+                 panel.fileBox()->currentText(),
+                 panel.trackBox()->currentIndex(),
+                 panel.model().record(),
+                 {},
+                 {},
+                 {}};
+    for (int i = 0; i < panel.model().settingCount(); ++i) {
+        s.positions.push_back(panel.model().position(i));
+        s.boxes.push_back(panel.valueBox(i)->currentIndex());
+        s.edited.push_back(panel.model().isEdited(i));
+    }
+    return s;
+}
+
+char* toString(const PanelState& s)
+{
+    return QTest::toString(QStringLiteral("file %1, listed %2, file box %3 of %4, track %5")
+                               .arg(s.file, s.listed, s.fileBox)
+                               .arg(s.fileBoxItems.size())
+                               .arg(s.track));
+}
+
+// The entries of a folder, each with its bytes or what else it is: what a failed save must leave.
+QMap<QString, QByteArray> contentsOf(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        QByteArray what;
+        if (info.isSymLink())
+            what = "link to " + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            what = "folder holding " + QDir(info.filePath()).entryList().join(u' ').toUtf8();
+        else if (info.isFile())
+            what = readBytes(info.filePath());
+        else
+            what = "pipe or device"; // never opened: a pipe would wait for a writer
+        entries.insert(it.fileName(), what);
+    }
+    return entries;
+}
+
+bool makePipe(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+bool runsAsRoot()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+// A small file system of its own that can be filled or made read-only; unmounted when it goes.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& where)
+        : m_where(QFile::encodeName(where)), m_filler(where + "/filler")
+    {
+#ifdef Q_OS_LINUX
+        m_mounted = ::mount("tmpfs", m_where.constData(), "tmpfs", 0, "size=256k") == 0;
+        if (!m_mounted)
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+#else
+        m_error = "mounting one is done on Linux only";
+#endif
+    }
+    ~SmallDisk()
+    {
+#ifdef Q_OS_LINUX
+        if (m_mounted && ::umount(m_where.constData()) != 0)
+            ::umount2(m_where.constData(), MNT_DETACH);
+#endif
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    [[nodiscard]] bool mounted() const
+    {
+        return m_mounted;
+    }
+    [[nodiscard]] const QString& error() const
+    {
+        return m_error;
+    }
+
+    // Writes a file until no room is left.
+    [[nodiscard]] bool fill() const
+    {
+        QFile filler(m_filler);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.error() != QFileDevice::NoError;
+    }
+    [[nodiscard]] bool makeRoom() const
+    {
+        return QFile::remove(m_filler);
+    }
+
+    [[nodiscard]] bool makeReadOnly() const
+    {
+#ifdef Q_OS_LINUX
+        return ::mount("tmpfs", m_where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       "size=256k") == 0;
+#else
+        return false;
+#endif
+    }
+
+private:
+    QByteArray m_where;
+    QString m_filler;
+    QString m_error;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class TestSetupFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void oddEntriesAreNeverListed_data() { gameRows(); }
+    void oddEntriesAreNeverListed();
+    void listedFileReplacedBeforeLoading_data();
+    void listedFileReplacedBeforeLoading();
+    void shortAndLongFiles_data();
+    void shortAndLongFiles();
+    void saveOntoWhatIsNoFile_data();
+    void saveOntoWhatIsNoFile();
+    void saveOntoReadOnlyFile_data() { gameRows(); }
+    void saveOntoReadOnlyFile();
+    void saveOntoFailingDisk_data();
+    void saveOntoFailingDisk();
+
+private:
+    // A game folder in `root` whose first catalogue track holds "a.stg" and "b.stg".
+    [[nodiscard]] static bool layOut(const Game& game, const QString& root);
+    static QString trackOf(const Game& game, const QString& root, int position)
+    {
+        return root + "/tracks/" + QLatin1String(game.catalogue[position].folder);
+    }
+    std::unique_ptr<EditorWindow> open(const Game& game, const QString& root);
+    // The one message shown since the last look.
+    static void expectMessage(const QString& title, const QStringList& lines);
+    // The one message of a failed save: its reason comes from the system.
+    static void expectSaveRefused(const QString& target, const QString& reason);
+
+    std::optional<QTemporaryDir> m_dir;
+    app::AppNavigator m_nav{nullptr};
+};
+
+void TestSetupFiles::init()
+{
+    platform::messages::startRecording();
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSetupFiles::cleanup()
+{
+    QCOMPARE(platform::messages::take().size(), 0); // every message was looked at
+}
+
+bool TestSetupFiles::layOut(const Game& game, const QString& root)
+{
+    const QString track = trackOf(game, root, 0);
+    return writeBytes(track + "/a.stg", tools::demoSetting(game, 0)) &&
+           writeBytes(track + "/b.stg", tools::demoSetting(game, 1));
+}
+
+std::unique_ptr<EditorWindow> TestSetupFiles::open(const Game& game, const QString& root)
+{
+    m_nav.nascarFolder = root;
+    m_nav.indycarFolder = root;
+    auto w = std::make_unique<EditorWindow>(game, editor::EditorContext{&m_nav, false, {}, {}});
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    return w;
+}
+
+void TestSetupFiles::expectMessage(const QString& title, const QStringList& lines)
+{
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, title);
+    QCOMPARE(shown[0].lines, lines);
+}
+
+void TestSetupFiles::expectSaveRefused(const QString& target, const QString& reason)
+{
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Cannot Save Setting File");
+    QCOMPARE(shown[0].lines.size(), 2);
+    QCOMPARE(shown[0].lines[0], QStringLiteral("\"%1\" could not be written: %2")
+                                    .arg(QDir::toNativeSeparators(target), reason));
+    QCOMPARE(shown[0].lines[1], "Nothing was saved.");
+}
+
+void TestSetupFiles::oddEntriesAreNeverListed()
+{
+    QFETCH(QString, game);
+    const Game& g = gameNamed(game);
+    const QString root = m_dir->filePath("game");
+    const QString odd = trackOf(g, root, 0);
+    QVERIFY(writeBytes(odd + "/real.stg", tools::demoSetting(g, 0)));
+    QVERIFY(writeBytes(odd + "/folder.stg/inner.stg", tools::demoSetting(g, 1)));
+    QVERIFY(writeBytes(odd + "/.hidden.stg", tools::demoSetting(g, 1)));
+    QVERIFY(QFile::link(odd + "/real.stg", odd + "/link.stg"));
+    QVERIFY(QFile::link(odd + "/gone.stg", odd + "/dangling.stg"));
+    QVERIFY(QFile::link("/dev/zero", odd + "/zero.stg"));
+    if (!makePipe(odd + "/pipe.stg"))
+        QSKIP("no named pipes on this system");
+    // A track whose folder holds nothing a game reads is not offered.
+    const QString nothing = trackOf(g, root, 1);
+    QVERIFY(writeBytes(nothing + "/folder.stg/inner.stg", tools::demoSetting(g, 1)));
+    QVERIFY(writeBytes(nothing + "/.hidden.stg", tools::demoSetting(g, 1)));
+    QVERIFY(QFile::link("/dev/zero", nothing + "/zero.stg"));
+    QVERIFY(makePipe(nothing + "/pipe.stg"));
+
+    auto w = open(g, root);
+    for (int p = 1; p <= 2; ++p) {
+        const Panel& panel = w->panel(p);
+        QCOMPARE(itemsOf(panel.trackBox()), QStringList{QLatin1String(g.catalogue[0].displayName)});
+        QCOMPARE(itemsOf(panel.fileBox()), (QStringList{"link.stg", "real.stg"}));
+        QCOMPARE(panel.model().currentFile(), odd + "/link.stg");
+        QCOMPARE(panel.model().record(), recordOf(tools::demoSetting(g, 0)));
+    }
+}
+
+void TestSetupFiles::listedFileReplacedBeforeLoading_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<QString>("reason");
+    for (const char* key : GameKeys) {
+        QTest::addRow("%s folder", key) << key << "folder"
+                                        << "it is a folder, not a setting file.";
+        QTest::addRow("%s pipe", key) << key << "pipe"
+                                      << "it is not a regular file.";
+        QTest::addRow("%s device", key) << key << "device"
+                                        << "it is not a regular file.";
+    }
+}
+
+void TestSetupFiles::listedFileReplacedBeforeLoading()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, by);
+    QFETCH(QString, reason);
+    const Game& g = gameNamed(game);
+    const QString root = m_dir->filePath("game");
+    QVERIFY(layOut(g, root));
+    auto w = open(g, root);
+    w->panel(1).choose(0, 0); // an edit not yet saved
+    w->panel(2).choose(1, 0);
+    const PanelState before[2] = {stateOf(w->panel(1)), stateOf(w->panel(2))};
+
+    const QString track = trackOf(g, root, 0);
+    const QString b = track + "/b.stg";
+    QVERIFY(QFile::remove(b));
+    if (by == "folder")
+        QVERIFY(writeBytes(b + "/inner.stg", tools::demoSetting(g, 1)));
+    else if (by == "pipe" && !makePipe(b))
+        QSKIP("no named pipes on this system");
+    else if (by == "device")
+        QVERIFY(QFile::link("/dev/zero", b));
+    const auto contents = contentsOf(track);
+
+    for (int p = 1; p <= 2; ++p) {
+        Panel& panel = w->panel(p);
+        panel.fileBox()->setCurrentIndex(1);
+        panel.selectFile(1);
+        expectMessage("Cannot Read Setting File", {QStringLiteral("\"%1\" could not be read: %2")
+                                                       .arg(QDir::toNativeSeparators(b), reason),
+                                                   "The panel still shows \"a.stg\"."});
+        QCOMPARE(stateOf(panel), before[p - 1]);
+    }
+    QCOMPARE(stateOf(w->panel(1)), before[0]);
+    QCOMPARE(contentsOf(track), contents);
+}
+
+void TestSetupFiles::shortAndLongFiles_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("size");
+    for (const char* key : GameKeys) {
+        for (int size : {0, 127, 129})
+            QTest::addRow("%s %d bytes", key, size) << key << size;
+    }
+}
+
+void TestSetupFiles::shortAndLongFiles()
+{
+    QFETCH(QString, game);
+    QFETCH(int, size);
+    const Game& g = gameNamed(game);
+    const QString root = m_dir->filePath("game");
+    QVERIFY(layOut(g, root));
+    const QByteArray full = tools::demoSetting(g, 1);
+    const QByteArray content =
+        size <= 128 ? full.left(size) : full + QByteArray(size - 128, '\xA5');
+    const QString b = trackOf(g, root, 0) + "/b.stg";
+    QVERIFY(writeBytes(b, content));
+    auto w = open(g, root);
+    const PanelState other = stateOf(w->panel(2));
+
+    Panel& panel = w->panel(1);
+    panel.fileBox()->setCurrentIndex(1);
+    panel.selectFile(1);
+    if (size < 128) {
+        expectMessage(
+            "Short Setting File",
+            {QStringLiteral("\"b.stg\" holds %1 bytes; a setting file holds 128.").arg(size),
+             "The missing values were read as 0. A save writes all 128 bytes."});
+    }
+    QCOMPARE(panel.model().currentFile(), b);
+    QCOMPARE(panel.fileBox()->currentText(), "b.stg");
+    QCOMPARE(panel.model().record(), recordOf(content));
+    // No box shows a value of the file shown before.
+    for (int i = 0; i < panel.model().settingCount(); ++i) {
+        const std::int32_t value = panel.model().record()[g.settings[i].field];
+        const QComboBox* box = panel.valueBox(i);
+        if (box->currentIndex() >= 0)
+            QCOMPARE(editor::ValueList(g.settings[i].list).value(box->currentIndex()), value);
+        else
+            QCOMPARE(box->placeholderText(), QString::number(value) + " ?");
+    }
+
+    // A save writes all 128 bytes and keeps whatever follows them.
+    const int gear = settingIndex(g, "GR1");
+    panel.choose(gear, 0);
+    w->findChild<QPushButton*>("cmdSave")->click();
+    QByteArray expected = content.leftJustified(128, '\0', true) + content.mid(128);
+    const qint32 firstGear = editor::ValueList(g.settings[gear].list).value(0);
+    expected.replace(g.settings[gear].field.offset, 4,
+                     QByteArray(reinterpret_cast<const char*>(&firstGear), 4));
+    QCOMPARE(readBytes(b), expected);
+    QVERIFY(!panel.model().isEdited(gear));
+    QCOMPARE(stateOf(w->panel(2)), other);
+}
+
+void TestSetupFiles::saveOntoWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("target"); // in the track folder unless absolute
+    QTest::addColumn<QString>("reason");
+    const QString device = "it is not a regular file.";
+    for (const char* key : GameKeys) {
+        QTest::addRow("%s /dev/full", key) << key << "/dev/full" << device;
+        QTest::addRow("%s link to /dev/full", key) << key << "full.stg" << device;
+        QTest::addRow("%s pipe", key) << key << "pipe.stg" << device;
+        QTest::addRow("%s folder", key) << key << "folder.stg"
+                                        << "it is a folder.";
+        // Save, not Save As: the file shown has become a folder since it was loaded.
+        QTest::addRow("%s shown file now a folder", key) << key << "a.stg"
+                                                         << "it is a folder.";
+    }
+}
+
+void TestSetupFiles::saveOntoWhatIsNoFile()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    const Game& g = gameNamed(game);
+    const QString root = m_dir->filePath("game");
+    QVERIFY(layOut(g, root));
+    const QString track = trackOf(g, root, 0);
+    if (!makePipe(track + "/pipe.stg"))
+        QSKIP("no named pipes on this system");
+    QVERIFY(QFile::link("/dev/full", track + "/full.stg"));
+    QVERIFY(QDir().mkpath(track + "/folder.stg"));
+    auto w = open(g, root);
+    Panel& panel = w->panel(1);
+    panel.choose(settingIndex(g, "GR1"), 0);
+    const bool saveAs = target != "a.stg";
+    if (!saveAs) {
+        QVERIFY(QFile::remove(track + "/a.stg"));
+        QVERIFY(writeBytes(track + "/a.stg/inner.stg", tools::demoSetting(g, 0)));
+    }
+    const PanelState before = stateOf(panel);
+    const auto contents = contentsOf(track);
+
+    const QString path = QDir::isAbsolutePath(target) ? target : track + "/" + target;
+    if (saveAs) {
+        platform::savedialog::setNextFileNames({path});
+        w->findChild<QPushButton*>("cmdSaveAs")->click();
+    } else {
+        w->findChild<QPushButton*>("cmdSave")->click();
+    }
+    expectSaveRefused(path, reason);
+    QCOMPARE(stateOf(panel), before);
+    QCOMPARE(contentsOf(track), contents);
+}
+
+void TestSetupFiles::saveOntoReadOnlyFile()
+{
+    if (!permissionsHold())
+        QSKIP("running as root: a read-only file can still be written");
+    QFETCH(QString, game);
+    const Game& g = gameNamed(game);
+    const QString root = m_dir->filePath("game");
+    QVERIFY(layOut(g, root));
+    const QString track = trackOf(g, root, 0);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(track + "/a.stg", readOnly));
+    QVERIFY(QFile::setPermissions(track + "/b.stg", readOnly));
+    auto w = open(g, root);
+    Panel& panel = w->panel(1);
+    panel.choose(settingIndex(g, "GR1"), 0);
+    const PanelState before = stateOf(panel);
+    const auto contents = contentsOf(track);
+    const auto permissions = QFile::permissions(track + "/a.stg");
+
+    // QSaveFile's own words.
+    auto notWritable = [](const QString& path) {
+        return QStringLiteral("Existing file %1 is not writable").arg(path);
+    };
+    w->findChild<QPushButton*>("cmdSave")->click();
+    expectSaveRefused(track + "/a.stg", notWritable(track + "/a.stg"));
+    platform::savedialog::setNextFileNames({track + "/b.stg"});
+    w->findChild<QPushButton*>("cmdSaveAs")->click();
+    expectSaveRefused(track + "/b.stg", notWritable(track + "/b.stg"));
+    QCOMPARE(stateOf(panel), before);
+    QCOMPARE(contentsOf(track), contents);
+    QCOMPARE(QFile::permissions(track + "/a.stg"), permissions);
+}
+
+void TestSetupFiles::saveOntoFailingDisk_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("full"); // else read-only
+    QTest::addColumn<bool>("saveAs");
+    for (const char* key : GameKeys) {
+        QTest::addRow("%s full, save", key) << key << true << false;
+        QTest::addRow("%s full, save as", key) << key << true << true;
+        QTest::addRow("%s read-only, save", key) << key << false << false;
+        QTest::addRow("%s read-only, save as", key) << key << false << true;
+    }
+}
+
+void TestSetupFiles::saveOntoFailingDisk()
+{
+    QFETCH(QString, game);
+    QFETCH(bool, full);
+    QFETCH(bool, saveAs);
+    if (!runsAsRoot())
+        QSKIP("a small file system to fill is mounted only when running as root");
+    const Game& g = gameNamed(game);
+    const QString root = m_dir->filePath("disk");
+    QVERIFY(QDir().mkpath(root));
+    SmallDisk disk(root);
+    if (!disk.mounted())
+        QSKIP(qPrintable("a small file system could not be mounted: " + disk.error()));
+    QVERIFY(layOut(g, root));
+    const QString track = trackOf(g, root, 0);
+    const QString target = track + (saveAs ? "/new.stg" : "/a.stg");
+    {
+        auto w = open(g, root);
+        Panel& panel = w->panel(1);
+        const int gear = settingIndex(g, "GR1");
+        panel.choose(gear, 0);
+        const PanelState before = stateOf(panel);
+        if (full)
+            QVERIFY(disk.fill());
+        else
+            QVERIFY(disk.makeReadOnly());
+        const auto contents = contentsOf(track);
+
+        auto save = [&] {
+            platform::savedialog::setNextFileNames({target});
+            w->findChild<QPushButton*>(saveAs ? "cmdSaveAs" : "cmdSave")->click();
+        };
+        save();
+        // A read-only file system is refused by QSaveFile in its own words.
+        const QString reason = full ? QStringLiteral("No space left on device")
+                               : saveAs
+                                   ? QStringLiteral("Read-only file system")
+                                   : QStringLiteral("Existing file %1 is not writable").arg(target);
+        expectSaveRefused(target, reason);
+        QCOMPARE(stateOf(panel), before);
+        QCOMPARE(contentsOf(track), contents);
+
+        if (full) {
+            // With room again the same save goes through.
+            QVERIFY(disk.makeRoom());
+            save();
+            QCOMPARE(platform::messages::take().size(), 0);
+            QCOMPARE(panel.model().currentFile(), target);
+            QCOMPARE(panel.model().record(), recordOf(readBytes(target)));
+            QCOMPARE(panel.model().record()[g.settings[gear].field],
+                     editor::ValueList(g.settings[gear].list).value(0));
+        }
+    } // the window goes before the disk
+}
+
+QTEST_MAIN(TestSetupFiles)
+#include "tst_setupfiles.moc"
