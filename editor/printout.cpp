@@ -62,6 +62,20 @@ void addRows(Printout& out, const Game& game, const PrintLayout& layout, bool co
     addBlanks(out, layout.blanksAtEnd);
 }
 
+// A printout line is one line on the page: a line break, a tab or another control character (a
+// file name may hold any) would break it or move what follows, so it is shown as U+FFFD.
+QString printable(const QString& text)
+{
+    QString shown = text;
+    for (QChar& c : shown) {
+        const auto kind = c.category();
+        if (kind == QChar::Other_Control || kind == QChar::Separator_Line ||
+            kind == QChar::Separator_Paragraph)
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 } // namespace
 
 Printout singlePrintout(const Game& game, int panel, const PanelSnapshot& snapshot)
@@ -109,8 +123,9 @@ QList<PlacedLine> placePrintout(const Printout& printout, double columnWidth,
                 if (x < end)
                     placed.append(PlacedLine{});
             }
-            placed.last().append({item.text, x});
-            end = x + width(item.text);
+            const QString text = printable(item.text);
+            placed.last().append({text, x});
+            end = x + width(text);
         }
     }
     return placed;
