@@ -1,6 +1,7 @@
 #include "platform/lineprinter.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -23,8 +24,12 @@ namespace {
 
 LinePrinter::LinePrinter(QPagedPaintDevice& device) : m_device(device)
 {
-    if (m_painter.begin(&device))
-        m_metrics.emplace(m_painter.font(), &device);
+    if (!m_painter.begin(&device))
+        return;
+    // A printer has no font of its own here; a line printer's is fixed-pitch, so that every
+    // character is one column wide and the columns line up as in the text form.
+    m_painter.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_metrics.emplace(m_painter.font(), &device);
 }
 
 double LinePrinter::width(const QString& text) const

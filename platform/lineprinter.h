@@ -12,9 +12,9 @@ class QPagedPaintDevice;
 
 namespace platform {
 
-// Draws a document the way a line printer prints it: each line below the last in the font the
-// device starts with, text at distances from the left edge of the printable area, and a new page
-// when the next line no longer fits.
+// Draws a document the way a line printer prints it: each line below the last in the system's
+// fixed-pitch font at its default size, text at distances from the left edge of the printable
+// area, and a new page when the next line no longer fits.
 class LinePrinter
 {
 public:

@@ -1,10 +1,5 @@
-#include "editor/panelmodel.h"
-#include "editor/printout.h"
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
-#include "tests/testsupport.h"
+#include "tests/printout/printoutfixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,42 +8,13 @@
 using editor::Game;
 using editor::PanelModel;
 using editor::PanelSnapshot;
-using editor::PlacedItem;
-using editor::PlacedLine;
 using editor::Printout;
+using namespace printoutfixture;
 using namespace testsupport;
 
 Q_DECLARE_METATYPE(editor::Printout)
 
 namespace {
-
-const Game& gameNamed(const QString& key)
-{
-    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
-}
-
-int settingIndex(const Game& game, const char* code)
-{
-    for (std::size_t i = 0; i < game.settings.size(); ++i) {
-        if (qstrcmp(game.settings[i].code, code) == 0)
-            return int(i);
-    }
-    qFatal("no setting %s", code);
-}
-
-// What a panel of the editor would show with `model` behind it and `track` in its track box.
-PanelSnapshot snapshotOf(const PanelModel& model, const QString& track)
-{
-    PanelSnapshot s{track, QFileInfo(model.currentFile()).fileName(), {}};
-    for (int i = 0; i < model.settingCount(); ++i)
-        s.shown.append(model.shownValue(i));
-    return s;
-}
-
-QString trackName(const Game& game, int index)
-{
-    return QString::fromLatin1(game.catalogue[index].displayName);
-}
 
 Printout printoutNamed(const Game& game, const QString& name, const PanelSnapshot& one,
                        const PanelSnapshot& two)
@@ -88,24 +54,15 @@ private Q_SLOTS:
     void matchesGoldenFile();
     void edgeCases_data();
     void edgeCases();
-    void samePanelsGiveIdenticalColumns_data();
+    void samePanelsGiveIdenticalColumns_data() { addGameRows(); }
     void samePanelsGiveIdenticalColumns();
     void text_data();
     void text();
     void placementMeasuresWithTheWidthFunction();
 
 private:
-    // Panel 1 shows the example as "race.stg", panel 2 the same game's file with every value
-    // changed as "qualify.stg", as a game's track folder would hold them.
-    [[nodiscard]] bool load(PanelModel& model, const char* fixtureName, const char* asName);
     std::optional<QTemporaryDir> m_dir;
 };
-
-bool TestPrintout::load(PanelModel& model, const char* fixtureName, const char* asName)
-{
-    const QString path = m_dir->filePath(QLatin1String(asName));
-    return writeBytes(path, fixture(fixtureName)) && model.initDisplay(path).ok;
-}
 
 void TestPrintout::matchesGoldenFile_data()
 {
@@ -134,8 +91,8 @@ void TestPrintout::matchesGoldenFile()
     const Game& g = gameNamed(game);
     PanelModel one(g);
     PanelModel two(g);
-    QVERIFY(load(one, qPrintable(game + "-example.stg"), "race.stg"));
-    QVERIFY(load(two, qPrintable(game + "-every-value-changed.stg"), "qualify.stg"));
+    QVERIFY(load(one, m_dir->path(), game + "-example.stg", "race.stg"));
+    QVERIFY(load(two, m_dir->path(), game + "-every-value-changed.stg", "qualify.stg"));
 
     const QString text = editor::printoutText(printoutNamed(
         g, printout, snapshotOf(one, trackName(g, 0)), snapshotOf(two, trackName(g, 1))));
@@ -256,9 +213,9 @@ void TestPrintout::edgeCases()
     const Game& g = gameNamed(game);
     PanelModel one(g);
     PanelModel two(g);
-    QVERIFY(load(one, qPrintable(game + "-example.stg"), "race.stg"));
+    QVERIFY(load(one, m_dir->path(), game + "-example.stg", "race.stg"));
     if (change != Change::NoFileInPanel2)
-        QVERIFY(load(two, qPrintable(game + "-every-value-changed.stg"), "qualify.stg"));
+        QVERIFY(load(two, m_dir->path(), game + "-every-value-changed.stg", "qualify.stg"));
     QString track = trackName(g, 0);
     const QByteArray before = readBytes(one.currentFile());
 
@@ -292,19 +249,12 @@ void TestPrintout::edgeCases()
     QCOMPARE(readBytes(one.currentFile()), before); // printing reads and writes no file
 }
 
-void TestPrintout::samePanelsGiveIdenticalColumns_data()
-{
-    QTest::addColumn<QString>("game");
-    QTest::newRow("nascar") << "nascar";
-    QTest::newRow("indycar") << "indycar";
-}
-
 void TestPrintout::samePanelsGiveIdenticalColumns()
 {
     QFETCH(QString, game);
     const Game& g = gameNamed(game);
     PanelModel model(g);
-    QVERIFY(load(model, qPrintable(game + "-every-value-changed.stg"), "race.stg"));
+    QVERIFY(load(model, m_dir->path(), game + "-every-value-changed.stg", "race.stg"));
     const PanelSnapshot s = snapshotOf(model, trackName(g, 0));
     const QStringList lines = editor::printoutText(editor::comparisonPrintout(g, s, s)).split('\n');
 

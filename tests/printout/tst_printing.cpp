@@ -1,0 +1,200 @@
+#include "editor/printing.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+#include "tests/printout/printoutfixture.h"
+
+#include <QDir>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using editor::Printout;
+using namespace printoutfixture;
+using namespace testsupport;
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exportWritesTheFormOfTheSuffix_data();
+    void exportWritesTheFormOfTheSuffix();
+    void exportCancelledWritesNothing();
+    void exportFailureSaysWhy_data();
+    void exportFailureSaysWhy();
+    void longPrintoutContinuesOnNewPages();
+    void printWithoutPrinter_data();
+    void printWithoutPrinter();
+
+private:
+    [[nodiscard]] QString path(const QString& name) const { return m_dir->filePath(name); }
+    [[nodiscard]] QStringList filesWritten() const
+    {
+        return QDir(m_dir->filePath("out")).entryList(QDir::Files);
+    }
+
+    std::optional<QTemporaryDir> m_dir;
+    Printout m_printout;
+};
+
+void TestPrinting::initTestCase()
+{
+    // A CUPS server that is not there: the system has no printer at all.
+    qputenv("CUPS_SERVER", "/nonexistent/pado-no-cups-server.sock");
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+}
+
+void TestPrinting::init()
+{
+    platform::messages::startRecording();
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkdir("out"));
+    m_printout = exampleComparison(nascar::game(), m_dir->path());
+}
+
+void TestPrinting::cleanup()
+{
+    QCOMPARE(platform::messages::take().size(), 0); // every message was looked at
+}
+
+void TestPrinting::exportWritesTheFormOfTheSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("text") << "compare.txt" << false;
+    QTest::newRow("pdf") << "compare.pdf" << true;
+    QTest::newRow("pdf in capitals") << "COMPARE.PDF" << true;
+    QTest::newRow("another suffix is text") << "compare.lst" << false;
+}
+
+void TestPrinting::exportWritesTheFormOfTheSuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, pdf);
+    const QString file = path("out/" + name);
+    platform::savedialog::setNextFileNames({file});
+    editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
+
+    const auto options = platform::savedialog::lastOptions();
+    QCOMPARE(options.title, "Export Comparison");
+    QCOMPARE(options.folder, m_dir->path());
+    QCOMPARE(options.filter, "Text files (*.txt);;PDF files (*.pdf)");
+    QCOMPARE(options.suffix, "txt");
+    QCOMPARE(filesWritten(), QStringList{name});
+
+    const QByteArray bytes = readBytes(file);
+    if (!pdf) {
+        QCOMPARE(QString::fromUtf8(bytes), editor::printoutText(m_printout));
+        return;
+    }
+    QVERIFY(bytes.startsWith("%PDF-"));
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QCOMPARE(words(pdfText(file)), words(editor::printoutText(m_printout)));
+}
+
+void TestPrinting::exportCancelledWritesNothing()
+{
+    platform::savedialog::setNextFileNames({QString()});
+    editor::exportPrintout(nullptr, m_printout, "Export Setting File 1", m_dir->path());
+    QVERIFY(filesWritten().isEmpty());
+}
+
+void TestPrinting::exportFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("text") << "missing/compare.txt";
+    QTest::newRow("pdf") << "missing/compare.pdf";
+}
+
+void TestPrinting::exportFailureSaysWhy()
+{
+    QFETCH(QString, name);
+    const QString file = path(name);
+    platform::savedialog::setNextFileNames({file});
+    editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
+
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Export Comparison");
+    QCOMPARE(shown[0].lines.size(), 2);
+    QVERIFY2(shown[0].lines[0].contains(QDir::toNativeSeparators(file)),
+             qPrintable(shown[0].lines[0]));
+    QVERIFY(!shown[0].lines[1].isEmpty()); // the reason
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestPrinting::longPrintoutContinuesOnNewPages()
+{
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    Printout longer;
+    for (int i = 0; i < 5; ++i)
+        longer += m_printout;
+    const QString file = path("out/long.pdf");
+    platform::savedialog::setNextFileNames({file});
+    editor::exportPrintout(nullptr, longer, "Export Comparison", m_dir->path());
+
+    const QString text = pdfText(file);
+    QVERIFY(text.count('\f') >= 2); // more than one page
+    QCOMPARE(words(text), words(editor::printoutText(longer)));
+}
+
+void TestPrinting::printWithoutPrinter_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("name"); // answered in the save dialog; empty cancels it
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("failure");
+    QTest::newRow("no") << false << "out/compare.pdf" << false << false;
+    QTest::newRow("yes") << true << "out/compare.pdf" << true << false;
+    QTest::newRow("yes, then cancelled") << true << "" << false << false;
+    QTest::newRow("yes, into a missing folder") << true << "missing/compare.pdf" << false << true;
+}
+
+void TestPrinting::printWithoutPrinter()
+{
+    QFETCH(bool, yes);
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QFETCH(bool, failure);
+    const QString file = name.isEmpty() ? QString() : path(name);
+    platform::savedialog::setNextFileNames({file});
+    platform::messages::setNextAnswers({yes});
+
+    editor::printNow(nullptr, m_printout, m_dir->path());
+
+    auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), failure ? 2 : 1);
+    QCOMPARE(shown[0].title, "Print");
+    QCOMPARE(shown[0].lines,
+             QStringList({"There is no default printer, so the printout was not printed.",
+                          "Do you want to save it as a PDF file instead?"}));
+    if (yes) {
+        const auto options = platform::savedialog::lastOptions();
+        QCOMPARE(options.title, "Save Printout as PDF");
+        QCOMPARE(options.folder, m_dir->path());
+        QCOMPARE(options.filter, "PDF files (*.pdf)");
+        QCOMPARE(options.suffix, "pdf");
+    }
+    if (failure) {
+        QCOMPARE(shown[1].title, "Save Printout as PDF");
+        QVERIFY(shown[1].lines[0].contains(QDir::toNativeSeparators(file)));
+    }
+    QCOMPARE(filesWritten().size(), written ? 1 : 0);
+    if (written) {
+        QVERIFY(readBytes(file).startsWith("%PDF-"));
+        if (havePdfToText())
+            QCOMPARE(words(pdfText(file)), words(editor::printoutText(m_printout)));
+    }
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
