@@ -290,6 +290,9 @@ void TestPrintout::text_data()
     QTest::newRow("trailing blank kept") << Printout{{{"Gear: ", 3}}} << "  Gear: \n";
     QTest::newRow("blank lines") << Printout{{}, {{"a", 2}}, {}} << "\n a\n\n";
     QTest::newRow("nothing") << Printout{} << "";
+    // A file name may hold any character; none may break the line or move what follows.
+    QTest::newRow("line break and tab shown as stand-ins")
+        << Printout{{{"a\nb\tc", 1}, {"d", 0}, {"e", 8}}} << QStringLiteral("a\uFFFDb\uFFFDcd e\n");
 }
 
 void TestPrintout::text()
