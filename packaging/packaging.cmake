@@ -49,10 +49,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries the programs link, found by dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Each line after the first is a paragraph line of the Debian description.
+# The long description below the summary; "." parts paragraphs.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Pado edits the car setup files (*.stg) of the racing simulations NASCAR
+    "Pado edits the car setup files (*.stg) of the racing simulations NASCAR
 Racing and IndyCar Racing II, also when they run under DOSBox. Every value
 of a setup is a drop-down choice; two setups stand side by side, can be
 saved, printed, exported to text or PDF, and printed as a comparison.
