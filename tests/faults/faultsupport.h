@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/appnavigator.h"
+#include "editor/editorwindow.h"
 #include "editor/game.h"
 #include "editor/settingrecord.h"
 #include "indycar/indycargame.h"
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <memory>
 
 // What the fault tests of both games share.
 namespace faultsupport {
@@ -53,5 +56,23 @@ inline QStringList itemsOf(const QComboBox* box)
         items.append(box->itemText(i));
     return items;
 }
+
+// Opens editor windows on a game folder, as pado does with the folders its start window read.
+class WindowOpener
+{
+public:
+    std::unique_ptr<editor::EditorWindow> open(const editor::Game& game, const QString& root)
+    {
+        m_nav.nascarFolder = root;
+        m_nav.indycarFolder = root;
+        auto w = std::make_unique<editor::EditorWindow>(
+            game, editor::EditorContext{&m_nav, false, {}, {}});
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        return w;
+    }
+
+private:
+    app::AppNavigator m_nav{nullptr};
+};
 
 } // namespace faultsupport

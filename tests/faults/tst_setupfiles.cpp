@@ -1,4 +1,3 @@
-#include "app/appnavigator.h"
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "editor/valuelist.h"
@@ -218,14 +217,13 @@ private:
     {
         return root + "/tracks/" + QLatin1String(game.catalogue[position].folder);
     }
-    std::unique_ptr<EditorWindow> open(const Game& game, const QString& root);
     // The one message shown since the last look.
     static void expectMessage(const QString& title, const QStringList& lines);
     // The one message of a failed save: its reason comes from the system.
     static void expectSaveRefused(const QString& target, const QString& reason);
 
     std::optional<QTemporaryDir> m_dir;
-    app::AppNavigator m_nav{nullptr};
+    WindowOpener m_windows;
 };
 
 void TestSetupFiles::init()
@@ -245,15 +243,6 @@ bool TestSetupFiles::layOut(const Game& game, const QString& root)
     const QString track = trackOf(game, root, 0);
     return writeBytes(track + "/a.stg", tools::demoSetting(game, 0)) &&
            writeBytes(track + "/b.stg", tools::demoSetting(game, 1));
-}
-
-std::unique_ptr<EditorWindow> TestSetupFiles::open(const Game& game, const QString& root)
-{
-    m_nav.nascarFolder = root;
-    m_nav.indycarFolder = root;
-    auto w = std::make_unique<EditorWindow>(game, editor::EditorContext{&m_nav, false, {}, {}});
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    return w;
 }
 
 void TestSetupFiles::expectMessage(const QString& title, const QStringList& lines)
@@ -296,7 +285,7 @@ void TestSetupFiles::oddEntriesAreNeverListed()
     QVERIFY(QFile::link("/dev/zero", nothing + "/zero.stg"));
     QVERIFY(makePipe(nothing + "/pipe.stg"));
 
-    auto w = open(g, root);
+    auto w = m_windows.open(g, root);
     for (int p = 1; p <= 2; ++p) {
         const Panel& panel = w->panel(p);
         QCOMPARE(itemsOf(panel.trackBox()), QStringList{QLatin1String(g.catalogue[0].displayName)});
@@ -329,7 +318,7 @@ void TestSetupFiles::listedFileReplacedBeforeLoading()
     const Game& g = gameNamed(game);
     const QString root = m_dir->filePath("game");
     QVERIFY(layOut(g, root));
-    auto w = open(g, root);
+    auto w = m_windows.open(g, root);
     w->panel(1).choose(0, 0); // an edit not yet saved
     w->panel(2).choose(1, 0);
     const PanelState before[2] = {stateOf(w->panel(1)), stateOf(w->panel(2))};
@@ -380,7 +369,7 @@ void TestSetupFiles::shortAndLongFiles()
         size <= 128 ? full.left(size) : full + QByteArray(size - 128, '\xA5');
     const QString b = trackOf(g, root, 0) + "/b.stg";
     QVERIFY(writeBytes(b, content));
-    auto w = open(g, root);
+    auto w = m_windows.open(g, root);
     const PanelState other = stateOf(w->panel(2));
 
     Panel& panel = w->panel(1);
@@ -449,7 +438,7 @@ void TestSetupFiles::saveOntoWhatIsNoFile()
         QSKIP("no named pipes on this system");
     QVERIFY(QFile::link("/dev/full", track + "/full.stg"));
     QVERIFY(QDir().mkpath(track + "/folder.stg"));
-    auto w = open(g, root);
+    auto w = m_windows.open(g, root);
     Panel& panel = w->panel(1);
     panel.choose(settingIndex(g, "GR1"), 0);
     const bool saveAs = target != "a.stg";
@@ -484,7 +473,7 @@ void TestSetupFiles::saveOntoReadOnlyFile()
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(track + "/a.stg", readOnly));
     QVERIFY(QFile::setPermissions(track + "/b.stg", readOnly));
-    auto w = open(g, root);
+    auto w = m_windows.open(g, root);
     Panel& panel = w->panel(1);
     panel.choose(settingIndex(g, "GR1"), 0);
     const PanelState before = stateOf(panel);
@@ -535,7 +524,7 @@ void TestSetupFiles::saveOntoFailingDisk()
     const QString track = trackOf(g, root, 0);
     const QString target = track + (saveAs ? "/new.stg" : "/a.stg");
     {
-        auto w = open(g, root);
+        auto w = m_windows.open(g, root);
         Panel& panel = w->panel(1);
         const int gear = settingIndex(g, "GR1");
         panel.choose(gear, 0);
