@@ -6,7 +6,8 @@
 namespace platform {
 
 // The hidden list of a panel's setting files: the visible regular files of one folder whose names
-// match a pattern, without regard to case, sorted by name, with a selected position.
+// match a pattern ("*" any run of characters, "?" any one), without regard to case, sorted by
+// name, with a selected position.
 class FileList
 {
 public:
@@ -15,7 +16,8 @@ public:
     // Lists `folder`. When the folder cannot be opened the list keeps its former folder, names and
     // selection, and the reason comes back; an empty string means success.
     [[nodiscard]] QString setFolder(const QString& folder);
-    // Reads the current folder again, keeping the selection on the same name when it is still there.
+    // Reads the current folder again, keeping the selection on the same name when it is still
+    // there.
     [[nodiscard]] QString refresh();
 
     [[nodiscard]] const QString& folder() const { return m_folder; }

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void listsSettingFilesSorted();
     void missingFolderKeepsFormerState();
     void refreshKeepsSelection();
+    void patterns_data();
+    void patterns();
     void caseBlindLookup_data();
     void caseBlindLookup();
 };
@@ -23,8 +25,8 @@ private Q_SLOTS:
 void TestFileList::listsSettingFilesSorted()
 {
     QTemporaryDir dir;
-    for (const char* name : {"race.stg", "QUAL.STG", "Best.Stg", "notes.txt", ".hidden.stg",
-                             "a.stg.bak"})
+    for (const char* name :
+         {"race.stg", "QUAL.STG", "Best.Stg", "notes.txt", ".hidden.stg", "a.stg.bak"})
         QVERIFY(writeBytes(dir.filePath(QString::fromLatin1(name)), "x"));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.stg"))));
     FileList list;
@@ -63,6 +65,34 @@ void TestFileList::refreshKeepsSelection()
     QCOMPARE(list.refresh(), QString());
     QCOMPARE(list.names(), (QStringList{"a.stg", "b.stg"}));
     QCOMPARE(list.selectedName(), QStringLiteral("b.stg"));
+}
+
+void TestFileList::patterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("listed");
+    // Every row lists the same folder.
+    QTest::newRow("suffix") << "*.stg" << QStringList{"a.stg", "A.STG.stg", "race.STG", "x.s.stg"};
+    QTest::newRow("one character") << "?.stg" << QStringList{"a.stg"};
+    QTest::newRow("star in the middle") << "r*e.stg" << QStringList{"race.STG"};
+    QTest::newRow("star takes dots") << "*.s*.stg" << QStringList{"A.STG.stg", "x.s.stg"};
+    QTest::newRow("no wildcard") << "RACE.stg" << QStringList{"race.STG"};
+    QTest::newRow("everything") << "*"
+                                << QStringList{"a.stg", "A.STG.stg", "race.STG", "stg", "x.s.stg"};
+    QTest::newRow("stars only at the end") << "stg**" << QStringList{"stg"};
+    QTest::newRow("longer than any name") << "?????????.stg" << QStringList{};
+}
+
+void TestFileList::patterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, listed);
+    QTemporaryDir dir;
+    for (const char* name : {"a.stg", "race.STG", "A.STG.stg", "x.s.stg", "stg"})
+        QVERIFY(writeBytes(dir.filePath(QString::fromLatin1(name)), "x"));
+    FileList list(pattern);
+    QCOMPARE(list.setFolder(dir.path()), QString());
+    QCOMPARE(list.names(), listed);
 }
 
 void TestFileList::caseBlindLookup_data()
