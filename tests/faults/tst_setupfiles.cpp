@@ -14,17 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
-#include <cerrno>
-#include <cstring>
 #include <sys/mount.h>
 #endif
 
@@ -111,13 +110,15 @@ bool makePipe(const QString& path)
 #endif
 }
 
-bool runsAsRoot()
+// What QSaveFile says of a file it may not write, and what the system says of an error.
+QString notWritable(const QString& path)
 {
-#ifdef Q_OS_UNIX
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
+    return QStringLiteral("Existing file %1 is not writable").arg(path);
+}
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // A small file system of its own that can be filled or made read-only; unmounted when it goes.
@@ -130,7 +131,7 @@ public:
 #ifdef Q_OS_LINUX
         m_mounted = ::mount("tmpfs", m_where.constData(), "tmpfs", 0, "size=256k") == 0;
         if (!m_mounted)
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
+            m_error = systemError(errno);
 #else
         m_error = "mounting one is done on Linux only";
 #endif
@@ -480,10 +481,6 @@ void TestSetupFiles::saveOntoReadOnlyFile()
     const auto contents = contentsOf(track);
     const auto permissions = QFile::permissions(track + "/a.stg");
 
-    // QSaveFile's own words.
-    auto notWritable = [](const QString& path) {
-        return QStringLiteral("Existing file %1 is not writable").arg(path);
-    };
     w->findChild<QPushButton*>("cmdSave")->click();
     expectSaveRefused(track + "/a.stg", notWritable(track + "/a.stg"));
     platform::savedialog::setNextFileNames({track + "/b.stg"});
@@ -512,7 +509,7 @@ void TestSetupFiles::saveOntoFailingDisk()
     QFETCH(QString, game);
     QFETCH(bool, full);
     QFETCH(bool, saveAs);
-    if (!runsAsRoot())
+    if (permissionsHold()) // that is, not root
         QSKIP("a small file system to fill is mounted only when running as root");
     const Game& g = gameNamed(game);
     const QString root = m_dir->filePath("disk");
@@ -540,11 +537,10 @@ void TestSetupFiles::saveOntoFailingDisk()
             w->findChild<QPushButton*>(saveAs ? "cmdSaveAs" : "cmdSave")->click();
         };
         save();
-        // A read-only file system is refused by QSaveFile in its own words.
-        const QString reason = full ? QStringLiteral("No space left on device")
-                               : saveAs
-                                   ? QStringLiteral("Read-only file system")
-                                   : QStringLiteral("Existing file %1 is not writable").arg(target);
+        // QSaveFile refuses a file it may not write before it tries.
+        const QString reason = full     ? systemError(ENOSPC)
+                               : saveAs ? systemError(EROFS)
+                                        : notWritable(target);
         expectSaveRefused(target, reason);
         QCOMPARE(stateOf(panel), before);
         QCOMPARE(contentsOf(track), contents);
