@@ -142,6 +142,15 @@ void BM_OpenEditorWindow(benchmark::State& state)
 }
 BENCHMARK(BM_OpenEditorWindow)->Apply(gameArgs)->Unit(benchmark::kMillisecond);
 
+// The offscreen platform says, for every window, what it cannot do; the tables should stay legible.
+QtMessageHandler standardHandler = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        standardHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,6 +158,7 @@ int main(int argc, char** argv)
     // A run needs no display; a benchmark program is not one of the products.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietPlatform);
     QApplication application(argc, argv);
     platform::messages::startRecording();
     benchmark::Initialize(&argc, argv);
