@@ -4,6 +4,7 @@
 #include "editor/printing.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/windowplace.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -529,17 +529,7 @@ void EditorWindow::updateMarks()
 
 void EditorWindow::centre()
 {
-    // The window's size in twips at the screen's resolution, or what the layout needs.
-    const QScreen* s = screen();
-    const qreal dpi = s ? s->logicalDotsPerInch() : 96.0;
-    const QSize wanted(qRound(m_game.widthTwips * dpi / 1440),
-                       qRound(m_game.heightTwips * dpi / 1440));
-    resize(wanted.expandedTo(sizeHint()));
-    if (s) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::sizeAndCentre(this, m_game.widthTwips, m_game.heightTwips);
 }
 
 void EditorWindow::moveTo(bool toStart)

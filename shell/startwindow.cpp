@@ -2,6 +2,7 @@
 
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/windowplace.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -59,8 +60,7 @@ StartWindow::StartWindow(Navigator& navigator, QString programFolder, QString he
 
 void StartWindow::buildLayout()
 {
-    const qreal dpi = logicalDpiY();
-    const auto px = [dpi](int twips) { return qRound(twips * dpi / 1440); };
+    const auto px = [this](int twips) { return platform::twipsToPixels(this, twips); };
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -173,15 +173,7 @@ void StartWindow::load()
 
 void StartWindow::centre()
 {
-    // The size in twips at the screen's resolution, or what the layout needs.
-    const qreal dpi = logicalDpiY();
-    resize(QSize(qRound(WidthTwips * dpi / 1440), qRound(HeightTwips * dpi / 1440))
-               .expandedTo(sizeHint()));
-    if (const QScreen* s = screen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::sizeAndCentre(this, WidthTwips, HeightTwips);
 }
 
 void StartWindow::exitProgram()

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// A length in twips (1440 to the inch) in pixels of the widget's screen.
+[[nodiscard]] int twipsToPixels(const QWidget* widget, int twips);
+
+// Gives a window its size in twips, or what its layout needs when that is more, and centres it
+// on its screen.
+void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips);
+
+} // namespace platform
