@@ -13,6 +13,7 @@ void startPado(const QString& programFolder)
 {
     // One help document serves every window of pado.
     const QString help = QStringLiteral(":/help/pado.html");
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.Pado"));
     auto* nav = new AppNavigator(qApp);
     nav->add(shell::Window::Start, [=](AppNavigator& n) -> QWidget* {
         return new shell::StartWindow(n, programFolder, help);

@@ -24,6 +24,11 @@ foreach(program pado braxo torvek)
           FILES_MATCHING PATTERN "${id}.png" PATTERN "${id}.svg")
 endforeach()
 
+# The command line tool has no window and so no desktop entry.
+if(TARGET pado-stg)
+  install(TARGETS pado-stg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
 if(TARGET pado)
   install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -1,6 +1,7 @@
 #include "platform/savedialog.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace platform {
@@ -21,6 +22,13 @@ Answers& answers()
 
 } // namespace
 
+QString suffixOfFilter(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const auto match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString getSaveFileName(QWidget* parent, const SaveDialogOptions& options)
 {
     answers().last = options;
@@ -31,6 +39,12 @@ QString getSaveFileName(QWidget* parent, const SaveDialogOptions& options)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(options.suffix);
+    // A name typed without a suffix takes the suffix of the file type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        const QString suffix = suffixOfFilter(f);
+        if (!suffix.isEmpty())
+            dialog.setDefaultSuffix(suffix);
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

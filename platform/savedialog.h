@@ -17,6 +17,9 @@ struct SaveDialogOptions
 // The platform's file-save dialog, which asks before overwriting. Empty when cancelled.
 [[nodiscard]] QString getSaveFileName(QWidget* parent, const SaveDialogOptions& options);
 
+// The suffix of the first pattern of a file type: "PDF files (*.pdf)" gives "pdf".
+[[nodiscard]] QString suffixOfFilter(const QString& filter);
+
 namespace savedialog {
 // Tests: the next dialogs return these names without showing (an empty name cancels), and the
 // options they were opened with are kept.
