@@ -19,7 +19,10 @@ void writeLittleEndian(std::span<std::uint8_t> bytes, int offset, int width, std
         bytes[static_cast<std::size_t>(offset + i)] = static_cast<std::uint8_t>(v & 0xFF);
 }
 
-int wordIndex(Field f) { return (f.offset - Field::WordsStart) / 2; }
+int wordIndex(Field f)
+{
+    return (f.offset - Field::WordsStart) / 2;
+}
 
 } // namespace
 

@@ -6,8 +6,8 @@ QString patternText(std::int64_t units, int decimals, int minDigits)
 {
     const bool negative = units < 0;
     // Magnitude as unsigned, so the most negative value needs no special case.
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units)
-                                       : static_cast<std::uint64_t>(units);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     QString digits = QString::number(magnitude);
     const int width = minDigits + decimals;
     if (digits.size() < width)

@@ -9,7 +9,8 @@
 namespace editor {
 
 // How an entry's text is written.
-enum class TextForm {
+enum class TextForm
+{
     Compound,   // "Soft", "Medium", "Hard"
     NumberText, // one blank, then the digits: " 30"
     Pattern,    // "#0.00", "0.0", "##0", "0000" and the like: see ListSpec::decimals, minDigits
@@ -31,7 +32,8 @@ struct ListSpec
 };
 
 // Writes `units` (the shown number times 10^decimals) with at least `minDigits` digits before the
-// point, a minus sign when negative, and always "." as the point. Never goes through floating point.
+// point, a minus sign when negative, and always "." as the point. Never goes through floating
+// point.
 [[nodiscard]] QString patternText(std::int64_t units, int decimals, int minDigits);
 // One blank, then the decimal digits of a non-negative number: 30 gives " 30".
 [[nodiscard]] QString numberText(std::int64_t n);

@@ -5,7 +5,12 @@
 namespace shell {
 
 // The three programs; each keeps its game folders in an INI file of its own.
-enum class Deliverable { Pado, Braxo, Torvek };
+enum class Deliverable
+{
+    Pado,
+    Braxo,
+    Torvek
+};
 
 inline constexpr const char* IniSection = "Paths";
 inline constexpr const char* NascarKey = "NascarPath";
@@ -25,8 +30,8 @@ inline constexpr const char* IndyCarDefault = "C:\\ICR2";
 struct GameFolders
 {
     QString iniPath;
-    QString nascar;  // Pado and Braxo
-    QString indycar; // Pado and Torvek
+    QString nascar;       // Pado and Braxo
+    QString indycar;      // Pado and Torvek
     bool created = false; // the INI file was missing and has been written with the defaults
     QString problem;      // why the INI file could not be read or created; empty when all went well
 };

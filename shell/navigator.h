@@ -6,7 +6,12 @@ class QWidget;
 
 namespace shell {
 
-enum class Window { Start, Nascar, IndyCar };
+enum class Window
+{
+    Start,
+    Nascar,
+    IndyCar
+};
 
 // How windows open one another without knowing each other. Each program gives its windows one
 // Navigator; a program without a window (braxo has no start window) ignores moves to it.

@@ -34,7 +34,10 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-inline QByteArray fixture(const char* name) { return readBytes(dataFile(name)); }
+inline QByteArray fixture(const char* name)
+{
+    return readBytes(dataFile(name));
+}
 
 // Writing to a file without permission only fails when not running as root.
 inline bool permissionsHold()

@@ -20,7 +20,8 @@ struct TrackList
 };
 
 // initTracks: letter case of "tracks" and of the track folders does not matter.
-[[nodiscard]] TrackList initTracks(std::span<const TrackEntry> catalogue, const QString& gameFolder);
+[[nodiscard]] TrackList initTracks(std::span<const TrackEntry> catalogue,
+                                   const QString& gameFolder);
 
 // The folder of a listed track below the game folder, found without regard to case; empty when it
 // is not there (any more).

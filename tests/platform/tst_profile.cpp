@@ -29,35 +29,56 @@ void TestProfile::reads_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     const QByteArray paths = "[Paths]\nNascarPath=D:\\Games\\Nascar\nIndyCarIIPath=C:\\ICR2\n";
-    QTest::newRow("plain") << paths << "Paths" << "NascarPath" << "D:\\Games\\Nascar";
-    QTest::newRow("names ignore case") << paths << "PATHS" << "nascarpath" << "D:\\Games\\Nascar";
-    QTest::newRow("missing key") << paths << "Paths" << "Other" << "fallback";
-    QTest::newRow("missing section") << paths << "Elsewhere" << "NascarPath" << "fallback";
+    QTest::newRow("plain") << paths << "Paths"
+                           << "NascarPath"
+                           << "D:\\Games\\Nascar";
+    QTest::newRow("names ignore case") << paths << "PATHS"
+                                       << "nascarpath"
+                                       << "D:\\Games\\Nascar";
+    QTest::newRow("missing key") << paths << "Paths"
+                                 << "Other"
+                                 << "fallback";
+    QTest::newRow("missing section") << paths << "Elsewhere"
+                                     << "NascarPath"
+                                     << "fallback";
     QTest::newRow("blanks trimmed")
         << QByteArray("  [ Paths ]  \r\n  NascarPath  =   /games/nascar   \r\n") << "Paths"
-        << "NascarPath" << "/games/nascar";
-    QTest::newRow("quotes removed") << QByteArray("[Paths]\nNascarPath=\"/my games/nascar\"\n")
-                                    << "Paths" << "NascarPath" << "/my games/nascar";
-    QTest::newRow("first of two wins") << QByteArray("[Paths]\nNascarPath=a\nNascarPath=b\n")
-                                       << "Paths" << "NascarPath" << "a";
+        << "NascarPath"
+        << "/games/nascar";
+    QTest::newRow("quotes removed")
+        << QByteArray("[Paths]\nNascarPath=\"/my games/nascar\"\n") << "Paths"
+        << "NascarPath"
+        << "/my games/nascar";
+    QTest::newRow("first of two wins")
+        << QByteArray("[Paths]\nNascarPath=a\nNascarPath=b\n") << "Paths"
+        << "NascarPath"
+        << "a";
     QTest::newRow("comment is no key") << QByteArray("[Paths]\n;NascarPath=a\n") << "Paths"
-                                       << "NascarPath" << "fallback";
+                                       << "NascarPath"
+                                       << "fallback";
     QTest::newRow("key of another section")
         << QByteArray("[Other]\nNascarPath=a\n[Paths]\nIndyCarIIPath=b\n") << "Paths"
-        << "NascarPath" << "fallback";
+        << "NascarPath"
+        << "fallback";
     QTest::newRow("empty value") << QByteArray("[Paths]\nNascarPath=\n") << "Paths"
-                                 << "NascarPath" << "";
+                                 << "NascarPath"
+                                 << "";
     QTest::newRow("long value whole")
         << QByteArray("[Paths]\nNascarPath=/home/player/dosbox/drive_c/sierra/nascar-racing/1994\n")
-        << "Paths" << "NascarPath" << "/home/player/dosbox/drive_c/sierra/nascar-racing/1994";
+        << "Paths"
+        << "NascarPath"
+        << "/home/player/dosbox/drive_c/sierra/nascar-racing/1994";
     QTest::newRow("latin-1") << QByteArray("[Paths]\nNascarPath=/spiele/r\xe4nnen\n") << "Paths"
                              << "NascarPath" << QStringLiteral("/spiele/r\u00e4nnen");
     QTest::newRow("utf-8 with BOM")
         << QByteArray("\xef\xbb\xbf[Paths]\nNascarPath=/jeux/\xc3\xa9t\xc3\xa9\n") << "Paths"
         << "NascarPath" << QStringLiteral("/jeux/\u00e9t\u00e9");
     QTest::newRow("garbage") << QByteArray("\x01\x02[[[=\n]]]\n\xff\xfe=") << "Paths"
-                             << "NascarPath" << "fallback";
-    QTest::newRow("empty") << QByteArray() << "Paths" << "NascarPath" << "fallback";
+                             << "NascarPath"
+                             << "fallback";
+    QTest::newRow("empty") << QByteArray() << "Paths"
+                           << "NascarPath"
+                           << "fallback";
 }
 
 void TestProfile::reads()
@@ -74,15 +95,16 @@ void TestProfile::writes_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("new file") << QByteArray() << "NascarPath" << QByteArray("[Paths]\nNascarPath=v\n");
+    QTest::newRow("new file") << QByteArray() << "NascarPath"
+                              << QByteArray("[Paths]\nNascarPath=v\n");
     QTest::newRow("replaces the key, keeps the rest")
         << QByteArray("; mine\n[Paths]\nnascarpath = old\nIndyCarIIPath=x\n") << "NascarPath"
         << QByteArray("; mine\n[Paths]\nNascarPath=v\nIndyCarIIPath=x\n");
     QTest::newRow("adds the key at the end of its section")
         << QByteArray("[Paths]\nIndyCarIIPath=x\n\n[Other]\na=b\n") << "NascarPath"
         << QByteArray("[Paths]\nIndyCarIIPath=x\nNascarPath=v\n\n[Other]\na=b\n");
-    QTest::newRow("adds the section")
-        << QByteArray("[Other]\na=b") << "NascarPath" << QByteArray("[Other]\na=b\n\n[Paths]\nNascarPath=v\n");
+    QTest::newRow("adds the section") << QByteArray("[Other]\na=b") << "NascarPath"
+                                      << QByteArray("[Other]\na=b\n\n[Paths]\nNascarPath=v\n");
     QTest::newRow("keeps CRLF") << QByteArray("[Paths]\r\nIndyCarIIPath=x\r\n") << "NascarPath"
                                 << QByteArray("[Paths]\r\nIndyCarIIPath=x\r\nNascarPath=v\r\n");
     QTest::newRow("keeps Latin-1") << QByteArray("[Paths]\nIndyCarIIPath=\xe4\n") << "NascarPath"
@@ -108,16 +130,21 @@ void TestProfile::writtenValueReadsBack_data()
     QTest::addColumn<QString>("otherKey");
     QTest::addColumn<QString>("otherValue");
     QTest::newRow("names with blank edges")
-        << QByteArray("[Paths]\nNascarPath=a\nIndyCarIIPath=b\n") << " Paths\t" << "\vNascarPath "
-        << "c" << "IndyCarIIPath" << "b";
+        << QByteArray("[Paths]\nNascarPath=a\nIndyCarIIPath=b\n") << " Paths\t"
+        << "\vNascarPath "
+        << "c"
+        << "IndyCarIIPath"
+        << "b";
     QTest::newRow("value beyond Latin-1 into a Latin-1 file")
-        << QByteArray("[Paths]\nIndyCarIIPath=/spiele/\xe4\n") << "Paths" << "NascarPath"
-        << QStringLiteral("/\u0438\u0433\u0440\u044b/nascar") << "IndyCarIIPath"
+        << QByteArray("[Paths]\nIndyCarIIPath=/spiele/\xe4\n") << "Paths"
+        << "NascarPath" << QStringLiteral("/\u0438\u0433\u0440\u044b/nascar") << "IndyCarIIPath"
         << QStringLiteral("/spiele/\u00e4");
     // Without the one byte that is not UTF-8, the Latin-1 text reads as UTF-8.
     QTest::newRow("Latin-1 file that would read as UTF-8")
         << QByteArray("[Paths]\nIndyCarIIPath=\xc3\xa9\nNascarPath=\xff\n") << "Paths"
-        << "NascarPath" << "/games" << "IndyCarIIPath" << QStringLiteral("\u00c3\u00a9");
+        << "NascarPath"
+        << "/games"
+        << "IndyCarIIPath" << QStringLiteral("\u00c3\u00a9");
 }
 
 void TestProfile::writtenValueReadsBack()
@@ -141,14 +168,27 @@ void TestProfile::refusesWhatWouldNotReadBack_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("line break in the value")
-        << "Paths" << "NascarPath" << "a\n[Paths]\nIndyCarIIPath=b";
-    QTest::newRow("carriage return in the key") << "Paths" << "Nascar\rPath" << "a";
-    QTest::newRow("line break in the section") << "Pa\nths" << "NascarPath" << "a";
-    QTest::newRow("] in the section") << "Paths]x" << "NascarPath" << "a";
-    QTest::newRow("= in the key") << "Paths" << "IndyCarIIPath=b" << "a";
-    QTest::newRow("key reads as a comment") << "Paths" << " ;NascarPath" << "a";
-    QTest::newRow("key reads as a section") << "Paths" << "[Other" << "]";
+    QTest::newRow("line break in the value") << "Paths"
+                                             << "NascarPath"
+                                             << "a\n[Paths]\nIndyCarIIPath=b";
+    QTest::newRow("carriage return in the key") << "Paths"
+                                                << "Nascar\rPath"
+                                                << "a";
+    QTest::newRow("line break in the section") << "Pa\nths"
+                                               << "NascarPath"
+                                               << "a";
+    QTest::newRow("] in the section") << "Paths]x"
+                                      << "NascarPath"
+                                      << "a";
+    QTest::newRow("= in the key") << "Paths"
+                                  << "IndyCarIIPath=b"
+                                  << "a";
+    QTest::newRow("key reads as a comment") << "Paths"
+                                            << " ;NascarPath"
+                                            << "a";
+    QTest::newRow("key reads as a section") << "Paths"
+                                            << "[Other"
+                                            << "]";
 }
 
 void TestProfile::refusesWhatWouldNotReadBack()

@@ -16,10 +16,14 @@ void TestSaveDialog::suffixOfFilter_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("pdf") << "PDF files (*.pdf)" << "pdf";
-    QTest::newRow("first of two") << "Text files (*.txt *.text)" << "txt";
-    QTest::newRow("setting files") << "Setting files (*.stg)" << "stg";
-    QTest::newRow("any file") << "All files (*)" << "";
+    QTest::newRow("pdf") << "PDF files (*.pdf)"
+                         << "pdf";
+    QTest::newRow("first of two") << "Text files (*.txt *.text)"
+                                  << "txt";
+    QTest::newRow("setting files") << "Setting files (*.stg)"
+                                   << "stg";
+    QTest::newRow("any file") << "All files (*)"
+                              << "";
 }
 
 void TestSaveDialog::suffixOfFilter()

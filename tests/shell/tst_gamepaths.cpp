@@ -45,11 +45,14 @@ void TestGamePaths::firstRunWritesAndUsesDefaults_data()
     QTest::addColumn<QString>("indycar");
     QTest::newRow("pado") << Deliverable::Pado << "pado.ini"
                           << QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n")
-                          << "C:\\Nascar" << "C:\\ICR2";
+                          << "C:\\Nascar"
+                          << "C:\\ICR2";
     QTest::newRow("braxo") << Deliverable::Braxo << "braxo.ini"
-                           << QByteArray("[Paths]\nNascarPath=C:\\Nascar\n") << "C:\\Nascar" << "";
+                           << QByteArray("[Paths]\nNascarPath=C:\\Nascar\n") << "C:\\Nascar"
+                           << "";
     QTest::newRow("torvek") << Deliverable::Torvek << "torvek.ini"
-                            << QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\n") << "" << "C:\\ICR2";
+                            << QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\n") << ""
+                            << "C:\\ICR2";
 }
 
 void TestGamePaths::firstRunWritesAndUsesDefaults()
@@ -79,18 +82,25 @@ void TestGamePaths::readsTheFile_data()
     QTest::addColumn<QString>("nascar");
     QTest::addColumn<QString>("indycar");
     QTest::newRow("both") << QByteArray("[Paths]\nNascarPath=/g/nascar\nIndyCarIIPath=/g/icr2\n")
-                          << "/g/nascar" << "/g/icr2";
+                          << "/g/nascar"
+                          << "/g/icr2";
     QTest::newRow("missing key takes the default")
-        << QByteArray("[Paths]\nNascarPath=/g/nascar\n") << "/g/nascar" << "C:\\ICR2";
+        << QByteArray("[Paths]\nNascarPath=/g/nascar\n") << "/g/nascar"
+        << "C:\\ICR2";
     QTest::newRow("no Paths section") << QByteArray("[Other]\nNascarPath=/x\n") << "C:\\Nascar"
                                       << "C:\\ICR2";
-    QTest::newRow("empty file") << QByteArray() << "C:\\Nascar" << "C:\\ICR2";
+    QTest::newRow("empty file") << QByteArray() << "C:\\Nascar"
+                                << "C:\\ICR2";
     QTest::newRow("longer than 49 characters used whole")
-        << QByteArray("[Paths]\nNascarPath=/home/player/.dosbox/drive_c/SIERRA/NASCAR RACING/GAME\n")
-        << "/home/player/.dosbox/drive_c/SIERRA/NASCAR RACING/GAME" << "C:\\ICR2";
-    QTest::newRow("trailing separator kept") << QByteArray("[Paths]\nNascarPath=/g/nascar/\n")
-                                             << "/g/nascar/" << "C:\\ICR2";
-    QTest::newRow("drive root") << QByteArray("[Paths]\nNascarPath=/\n") << "/" << "C:\\ICR2";
+        << QByteArray(
+               "[Paths]\nNascarPath=/home/player/.dosbox/drive_c/SIERRA/NASCAR RACING/GAME\n")
+        << "/home/player/.dosbox/drive_c/SIERRA/NASCAR RACING/GAME"
+        << "C:\\ICR2";
+    QTest::newRow("trailing separator kept")
+        << QByteArray("[Paths]\nNascarPath=/g/nascar/\n") << "/g/nascar/"
+        << "C:\\ICR2";
+    QTest::newRow("drive root") << QByteArray("[Paths]\nNascarPath=/\n") << "/"
+                                << "C:\\ICR2";
     QTest::newRow("spaces and non-ASCII")
         << QByteArray("[Paths]\nIndyCarIIPath=/Spiele/Indy Car \xc3\xa4\xc3\xb6\n") << "C:\\Nascar"
         << QStringLiteral("/Spiele/Indy Car \u00e4\u00f6");
@@ -150,12 +160,18 @@ void TestGamePaths::searchExe_data()
     QTest::addColumn<QString>("onDisk");
     QTest::addColumn<QString>("folder"); // below the temporary folder
     QTest::addColumn<bool>("found");
-    QTest::newRow("DOS name") << "game/NASCAR.EXE" << "game" << true;
-    QTest::newRow("lower case") << "game/nascar.exe" << "game" << true;
-    QTest::newRow("trailing separator") << "game/NASCAR.EXE" << "game/" << true;
-    QTest::newRow("other game") << "game/INDYCAR.EXE" << "game" << false;
-    QTest::newRow("a folder of that name") << "game/nascar.exe/" << "game" << false;
-    QTest::newRow("missing folder") << "game/NASCAR.EXE" << "elsewhere" << false;
+    QTest::newRow("DOS name") << "game/NASCAR.EXE"
+                              << "game" << true;
+    QTest::newRow("lower case") << "game/nascar.exe"
+                                << "game" << true;
+    QTest::newRow("trailing separator") << "game/NASCAR.EXE"
+                                        << "game/" << true;
+    QTest::newRow("other game") << "game/INDYCAR.EXE"
+                                << "game" << false;
+    QTest::newRow("a folder of that name") << "game/nascar.exe/"
+                                           << "game" << false;
+    QTest::newRow("missing folder") << "game/NASCAR.EXE"
+                                    << "elsewhere" << false;
 }
 
 void TestGamePaths::searchExe()

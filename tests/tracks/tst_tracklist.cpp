@@ -39,10 +39,10 @@ void TestTrackList::catalogues()
     QCOMPARE(names(indycarCatalogue, false).size(), 15);
     const QSet<QString> inBoth{"New Hampshire International Speedway",
                                "Michigan International Speedway", "Phoenix International Raceway"};
-    QCOMPARE(names(nascarCatalogue, true),
-             (names(indycarCatalogue, false) - inBoth) | QSet<QString>{"Indianapolis Motor Speedway"});
-    QCOMPARE(names(indycarCatalogue, true),
-             (names(nascarCatalogue, false) - inBoth) | QSet<QString>{"Indianapolis Motor Speedway"});
+    QCOMPARE(names(nascarCatalogue, true), (names(indycarCatalogue, false) - inBoth) |
+                                               QSet<QString>{"Indianapolis Motor Speedway"});
+    QCOMPARE(names(indycarCatalogue, true), (names(nascarCatalogue, false) - inBoth) |
+                                                QSet<QString>{"Indianapolis Motor Speedway"});
     // A display name goes with the same folder in both.
     for (const TrackEntry& n : nascarCatalogue) {
         const QString name = QString::fromLatin1(n.displayName).remove(u'*');
