@@ -9,6 +9,7 @@
 #include "shell/navigator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -61,7 +62,6 @@ void colour(QComboBox* box, const QColor& c)
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         p.setColor(role, c);
     box->setPalette(p);
-    box->setFont(boxFont());
 }
 
 // One pick in a value box, to undo and redo.
@@ -121,6 +121,14 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
     setObjectName(QLatin1String(game.windowName));
     setWindowTitle(QLatin1String(game.caption));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The box font for every child made from here on, so that no box gets a font change: a
+    // combo box answers one by laying out every entry of its list again.
+    setFont(boxFont());
+    QFont plain = QApplication::font(); // set in full, so that the window's bold does not carry
+    plain.setBold(false);
+    plain.setPointSizeF(plain.pointSizeF());
+    menuBar()->setFont(plain);
+    statusBar()->setFont(plain);
 
     // The load step, in its order: the folders (and, alone, the INI file and the executable
     // check), then each panel's lists followed by its track list.
@@ -212,7 +220,7 @@ QWidget* EditorWindow::buildLayout()
     for (int p = 0; p < 2; ++p) {
         colour(m_panels[p]->trackBox(), panelColours[p]);
         colour(m_panels[p]->fileBox(), panelColours[p]);
-        m_panels[p]->trackBox()->setMinimumContentsLength(30);
+        m_panels[p]->trackBox()->setMinimumContentsLength(36);
         m_panels[p]->fileBox()->setMinimumContentsLength(12);
         top->addWidget(m_panels[p]->trackBox(), p, 0, 1, 2);
         top->addWidget(m_panels[p]->fileBox(), p, 3);

@@ -4,7 +4,12 @@
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHash>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,14 +27,51 @@ bool sameFolder(const QString& a, const QString& b)
            QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
-QComboBox* makeBox(QWidget* parent, const QString& name, int helpTopic)
+void name(QComboBox* box, const QString& name, int helpTopic)
 {
-    auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(false);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     platform::setHelpTopic(box, helpTopic);
-    return box;
+}
+
+// A value box sized for its widest entry, found by length, so that sizing it does not measure
+// every entry each time the layout asks.
+class ValueBox : public QComboBox
+{
+public:
+    ValueBox(QWidget* parent, const QStringList& entries) : QComboBox(parent)
+    {
+        for (const QString& t : entries) {
+            if (t.size() > m_widest.size())
+                m_widest = t;
+        }
+    }
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        QFont upright = font(); // the same size whether or not the entry is in italics
+        upright.setItalic(false);
+        const QFontMetrics fm(upright);
+        const QSize text(fm.horizontalAdvance(m_widest) + fm.averageCharWidth(), fm.height());
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QString m_widest;
+};
+
+// The entries of a list as one read-only model that every box of that list shares: the lists
+// never change, and a box then builds no items of its own.
+QAbstractItemModel* sharedEntries(const ListSpec& spec, const ValueList& list)
+{
+    static QHash<const ListSpec*, QStringListModel*> models;
+    QStringListModel*& model = models[&spec];
+    if (!model)
+        model = new QStringListModel(list.texts(), qApp);
+    return model;
 }
 
 } // namespace
@@ -38,17 +80,22 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     : QObject(window), m_game(game), m_number(number), m_gameFolder(std::move(gameFolder)),
       m_window(window), m_model(game)
 {
-    m_trackBox = makeBox(window, objectName(QStringLiteral("cboTracks")), game.trackHelpTopic);
-    m_fileBox = makeBox(window, objectName(QStringLiteral("cboFiles")), game.fileHelpTopic);
+    m_trackBox = new QComboBox(window);
+    m_fileBox = new QComboBox(window);
+    name(m_trackBox, objectName(QStringLiteral("cboTracks")), game.trackHelpTopic);
+    name(m_fileBox, objectName(QStringLiteral("cboFiles")), game.fileHelpTopic);
+    // Sized by a number of characters: a track may hold thousands of files.
+    for (QComboBox* box : {m_trackBox, m_fileBox})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
     connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
 
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
         const Setting& s = game.settings[i];
-        QComboBox* box =
-            makeBox(window, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
-        box->addItems(m_model.list(i).texts());
+        QComboBox* box = new ValueBox(window, m_model.list(i).texts());
+        name(box, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
+        box->setModel(sharedEntries(s.list, m_model.list(i)));
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
         m_valueBoxes.push_back(box);
@@ -163,9 +210,12 @@ void Panel::showValue(int setting)
     QComboBox* box = m_valueBoxes[setting];
     const auto position = m_model.position(setting);
     box->setCurrentIndex(position.value_or(-1));
-    QFont font = box->font();
-    font.setItalic(m_model.isEdited(setting));
-    box->setFont(font);
+    // Only a real change: a new font makes the box lay out every entry again.
+    if (box->font().italic() != m_model.isEdited(setting)) {
+        QFont font = box->font();
+        font.setItalic(m_model.isEdited(setting));
+        box->setFont(font);
+    }
     const auto offList = m_model.offListValue(setting);
     box->setPlaceholderText(offList ? QString::number(*offList) + QStringLiteral(" ?") : QString());
     box->setToolTip(offListNote(setting));
