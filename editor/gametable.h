@@ -20,6 +20,13 @@ constexpr PrintRow row(const char* label, int column, int group, Unit unit = non
     return {label, column, unit, column, unit, group, group};
 }
 
+// A printout row whose units or groups differ between the single printouts and the comparison.
+constexpr PrintRow split(const char* label, int column, Unit unit, Unit compareUnit, int group,
+                         int compareGroup)
+{
+    return {label, column, unit, column, compareUnit, group, compareGroup};
+}
+
 constexpr Place tyre(int wheel, int column)
 {
     return {Block::Tyres, wheel, column};

@@ -22,6 +22,8 @@ constexpr ListSpec boost{9, 0, 1, TextForm::NumberText, 1, 1}; // shown one abov
 constexpr ListSpec brakeBias{8, 0, 1, TextForm::NumberText, 0, 1};
 constexpr ListSpec antiRoll{8, 1, 1, TextForm::NumberText, 1, 1};
 
+// One row a setting.
+// clang-format off
 constexpr Setting settings[] = {
     {"CRF", S::CRF, compound, 15, tyre(0, 0), "", row("RF Compound:", 25, 1), G::Tyres},
     {"CRR", S::CRR, compound, 15, tyre(1, 0), "", row("RR Compound:", 25, 1), G::Tyres},
@@ -40,46 +42,22 @@ constexpr Setting settings[] = {
     {"SLR", S::SLR, shock, 21, tyre(2, 3), "", row("LR Shock:", 24, 4), G::Shocks},
     {"SLF", S::SLF, shock, 21, tyre(3, 3), "", row("LF Shock:", 24, 4), G::Shocks},
     // The single printouts put the units of these two one column nearer than the comparison.
-    {"GAS",
-     S::GAS,
-     fuel,
-     37,
-     lower(0, 2),
-     "Fuel (gallons):",
-     {"Fuel:", 24, {"gallons", 27}, 24, {"gallons", 28}, 5, 5},
-     G::None},
-    {"STL",
-     S::STL,
-     steeringLock,
-     27,
-     lower(1, 2),
-     "Steering Lock:",
-     {"Steering Lock:", 24, {"degrees", 27}, 24, {"degrees", 28}, 5, 5},
-     G::None},
+    {"GAS", S::GAS, fuel, 37, lower(0, 2), "Fuel (gallons):",
+     split("Fuel:", 24, {"gallons", 27}, {"gallons", 28}, 5, 5), G::None},
+    {"STL", S::STL, steeringLock, 27, lower(1, 2), "Steering Lock:",
+     split("Steering Lock:", 24, {"degrees", 27}, {"degrees", 28}, 5, 5), G::None},
     // The wings close group 5 of the comparison but open group 6 of the single printouts.
-    {"FTW",
-     S::FTW,
-     wing,
-     33,
-     lower(0, 1),
-     "Front Wing:",
-     {"Front Wing:", 25, none, 25, none, 6, 5},
-     G::Balance},
-    {"RRW",
-     S::RRW,
-     wing,
-     35,
-     lower(1, 1),
-     "Rear Wing:",
-     {"Rear Wing:", 25, none, 25, none, 6, 5},
-     G::Balance},
+    {"FTW", S::FTW, wing, 33, lower(0, 1), "Front Wing:",
+     split("Front Wing:", 25, none, none, 6, 5), G::Balance},
+    {"RRW", S::RRW, wing, 35, lower(1, 1), "Rear Wing:",
+     split("Rear Wing:", 25, none, none, 6, 5), G::Balance},
     {"STG", S::STG, stagger, 25, lower(2, 1), "Stagger:", row("Stagger:", 25, 6), G::None},
-    {"ARF", S::ARF, antiRoll, 39, lower(4, 2),
-     "Front Anti-Roll Bar:", row("Front Anti-Roll:", 24, 7), G::Balance},
-    {"ARR", S::ARR, antiRoll, 41, lower(5, 2), "Rear Anti-Roll Bar:", row("Rear Anti-Roll:", 24, 7),
-     G::Balance},
-    {"BRK", S::BRK, brakeBias, 31, lower(3, 2), "Brake Bias:", row("Brake Bias:", 24, 7),
-     G::Balance},
+    {"ARF", S::ARF, antiRoll, 39, lower(4, 2), "Front Anti-Roll Bar:",
+     row("Front Anti-Roll:", 24, 7), G::Balance},
+    {"ARR", S::ARR, antiRoll, 41, lower(5, 2), "Rear Anti-Roll Bar:",
+     row("Rear Anti-Roll:", 24, 7), G::Balance},
+    {"BRK", S::BRK, brakeBias, 31, lower(3, 2), "Brake Bias:",
+     row("Brake Bias:", 24, 7), G::Balance},
     {"BST", S::BST, boost, 29, lower(2, 2), "Boost Level:", row("Boost:", 24, 7), G::Balance},
     {"GR1", S::GR1, gear, 23, lower(0, 0), "1st Gear:", row("1st Gear: ", 24, 8), G::Gears},
     {"GR2", S::GR2, gear, 23, lower(1, 0), "2nd Gear:", row("2nd Gear: ", 25, 8), G::Gears},
@@ -88,6 +66,7 @@ constexpr Setting settings[] = {
     {"GR5", S::GR5, gear, 23, lower(4, 0), "5th Gear:", row("5th Gear: ", 25, 8), G::Gears},
     {"GR6", S::GR6, gear, 23, lower(5, 0), "6th Gear:", row("6th Gear: ", 25, 8), G::Gears},
 };
+// clang-format on
 
 constexpr editor::WindowNames names{
     "mnuicr",        "cmdMainMenu",
