@@ -6,12 +6,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QDir>
-#include <QFileInfo>
 
 namespace editor {
 namespace {

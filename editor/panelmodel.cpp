@@ -1,8 +1,9 @@
 #include "editor/panelmodel.h"
 
+#include "platform/savefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace editor {
 
@@ -121,20 +122,9 @@ SaveResult PanelModel::saveFileAs(const QString& path)
         }
     }
 
-    QSaveFile out(path);
     // A writable file in a folder that is not: write it in place, tail included.
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly))
-        return {false, out.errorString()};
-    // commit() misses a write that fails while flushing (a full disk) and would put the short
-    // file in the target's place: flush first.
-    if (out.write(content) != content.size() || !out.flush()) {
-        const QString error = out.errorString();
-        out.cancelWriting();
+    if (const QString error = platform::replaceFile(path, content, true); !error.isEmpty())
         return {false, error};
-    }
-    if (!out.commit())
-        return {false, out.errorString()};
 
     m_record = record;
     m_saved = m_positions;

@@ -3,10 +3,10 @@
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace editor {
 namespace {
@@ -42,13 +42,10 @@ struct WriteResult
     QString error;
 };
 
-// Replaces the file only once all of it is written.
 [[nodiscard]] WriteResult writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {true, {}};
-    return {false, file.errorString()};
+    const QString error = platform::replaceFile(path, bytes);
+    return {error.isEmpty(), error};
 }
 
 enum class Format

@@ -1,7 +1,8 @@
 #include "platform/profile.h"
 
+#include "platform/savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
@@ -178,9 +179,8 @@ ProfileResult writeProfileString(const QString& file, const QString& section, co
         return {false, QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile "
                                       "entry.")
                            .arg(key, section)};
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(profile.toBytes()) < 0 || !out.commit())
-        return {false, out.errorString()};
+    if (const QString error = replaceFile(file, profile.toBytes()); !error.isEmpty())
+        return {false, error};
     return {true, {}};
 }
 

@@ -1,7 +1,9 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
+#include "editor/printing.h"
 #include "editor/valuelist.h"
 #include "platform/messagebox.h"
+#include "platform/profile.h"
 #include "platform/savedialog.h"
 #include "tests/faults/faultsupport.h"
 #include "tests/testsupport.h"
@@ -210,6 +212,7 @@ private Q_SLOTS:
     void saveOntoReadOnlyFile();
     void saveOntoFailingDisk_data();
     void saveOntoFailingDisk();
+    void exportAndIniOntoFullDisk();
 
 private:
     // A game folder in `root` whose first catalogue track holds "a.stg" and "b.stg".
@@ -556,6 +559,37 @@ void TestSetupFiles::saveOntoFailingDisk()
                      editor::ValueList(g.settings[gear].list).value(0));
         }
     } // the window goes before the disk
+}
+
+// The printout export and the INI writer replace their files the same way as a save.
+void TestSetupFiles::exportAndIniOntoFullDisk()
+{
+    if (permissionsHold())
+        QSKIP("a small file system to fill is mounted only when running as root");
+    const QString root = m_dir->filePath("disk");
+    QVERIFY(QDir().mkpath(root));
+    SmallDisk disk(root);
+    if (!disk.mounted())
+        QSKIP(qPrintable("a small file system could not be mounted: " + disk.error()));
+    const QString text = root + "/printout.txt";
+    const QString ini = root + "/pado.ini";
+    QVERIFY(writeBytes(text, "the last printout\n"));
+    QVERIFY(writeBytes(ini, "[Paths]\nNascarPath=/games/nascar\n"));
+    QVERIFY(disk.fill());
+
+    const editor::Game& g = nascar::game();
+    editor::PanelSnapshot snapshot{"Track", "a.stg", QStringList(int(g.settings.size()))};
+    platform::savedialog::setNextFileNames({text});
+    editor::exportPrintout(nullptr, editor::singlePrintout(g, 1, snapshot), "Export", root);
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].lines.last(), systemError(ENOSPC));
+    QCOMPARE(readBytes(text), QByteArray("the last printout\n"));
+
+    const auto written = platform::writeProfileString(ini, "Paths", "IndyCarIIPath", "/games/icr2");
+    QVERIFY(!written.ok);
+    QCOMPARE(written.error, systemError(ENOSPC));
+    QCOMPARE(readBytes(ini), QByteArray("[Paths]\nNascarPath=/games/nascar\n"));
 }
 
 QTEST_MAIN(TestSetupFiles)
