@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTest>
 
 #include <utility>
 
@@ -16,6 +17,16 @@ namespace testsupport {
 inline const editor::Game& gameNamed(const QString& key)
 {
     return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
+}
+
+inline constexpr const char* GameKeys[] = {"nascar", "indycar"};
+
+// A column "game" and one test row for each game.
+inline void gameRows()
+{
+    QTest::addColumn<QString>("game");
+    for (const char* key : GameKeys)
+        QTest::newRow(key) << QString::fromLatin1(key);
 }
 
 // The index of a setting that the test knows is there.

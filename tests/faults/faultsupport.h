@@ -4,8 +4,7 @@
 #include "editor/editorwindow.h"
 #include "editor/game.h"
 #include "editor/settingrecord.h"
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
+#include "tests/games.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -17,30 +16,6 @@
 
 // What the fault tests of both games share.
 namespace faultsupport {
-
-inline const editor::Game& gameNamed(const QString& key)
-{
-    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
-}
-
-inline constexpr const char* GameKeys[] = {"nascar", "indycar"};
-
-// A column "game" and one row for each game.
-inline void gameRows()
-{
-    QTest::addColumn<QString>("game");
-    for (const char* key : GameKeys)
-        QTest::newRow(key) << QString::fromLatin1(key);
-}
-
-inline int settingIndex(const editor::Game& game, const char* code)
-{
-    for (std::size_t i = 0; i < game.settings.size(); ++i) {
-        if (qstrcmp(game.settings[i].code, code) == 0)
-            return int(i);
-    }
-    qFatal("no setting %s", code);
-}
 
 // The record a file of these bytes holds; bytes past the end read as 0.
 inline editor::SettingRecord recordOf(const QByteArray& bytes)

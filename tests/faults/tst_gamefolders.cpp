@@ -203,7 +203,7 @@ void TestGameFolders::letterCase()
     Panel& panel = w->panel(2);
     panel.fileBox()->setCurrentIndex(int(sorted.size()) - 1);
     panel.selectFile(int(sorted.size()) - 1);
-    const int gear = settingIndex(g, "GR1");
+    const int gear = indexOf(g, "GR1");
     panel.choose(gear, 0);
     w->findChild<QPushButton*>("cmdSave2")->click();
     QByteArray expected = bytesOf(sorted.last());

@@ -399,7 +399,7 @@ void TestSetupFiles::shortAndLongFiles()
     }
 
     // A save writes all 128 bytes and keeps whatever follows them.
-    const int gear = settingIndex(g, "GR1");
+    const int gear = indexOf(g, "GR1");
     panel.choose(gear, 0);
     w->findChild<QPushButton*>("cmdSave")->click();
     QByteArray expected = content.leftJustified(128, '\0', true) + content.mid(128);
@@ -444,7 +444,7 @@ void TestSetupFiles::saveOntoWhatIsNoFile()
     QVERIFY(QDir().mkpath(track + "/folder.stg"));
     auto w = m_windows.open(g, root);
     Panel& panel = w->panel(1);
-    panel.choose(settingIndex(g, "GR1"), 0);
+    panel.choose(indexOf(g, "GR1"), 0);
     const bool saveAs = target != "a.stg";
     if (!saveAs) {
         QVERIFY(QFile::remove(track + "/a.stg"));
@@ -479,7 +479,7 @@ void TestSetupFiles::saveOntoReadOnlyFile()
     QVERIFY(QFile::setPermissions(track + "/b.stg", readOnly));
     auto w = m_windows.open(g, root);
     Panel& panel = w->panel(1);
-    panel.choose(settingIndex(g, "GR1"), 0);
+    panel.choose(indexOf(g, "GR1"), 0);
     const PanelState before = stateOf(panel);
     const auto contents = contentsOf(track);
     const auto permissions = QFile::permissions(track + "/a.stg");
@@ -526,7 +526,7 @@ void TestSetupFiles::saveOntoFailingDisk()
     {
         auto w = m_windows.open(g, root);
         Panel& panel = w->panel(1);
-        const int gear = settingIndex(g, "GR1");
+        const int gear = indexOf(g, "GR1");
         panel.choose(gear, 0);
         const PanelState before = stateOf(panel);
         if (full)

@@ -2,8 +2,7 @@
 
 #include "editor/panelmodel.h"
 #include "editor/printout.h"
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
+#include "tests/games.h"
 #include "tests/testsupport.h"
 
 #include <QFileInfo>
@@ -13,28 +12,6 @@
 
 // Panels loaded from the fixtures, and reading printed PDF files back.
 namespace printoutfixture {
-
-inline const editor::Game& gameNamed(const QString& key)
-{
-    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
-}
-
-// One test row a game, in a column "game".
-inline void addGameRows()
-{
-    QTest::addColumn<QString>("game");
-    QTest::newRow("nascar") << QStringLiteral("nascar");
-    QTest::newRow("indycar") << QStringLiteral("indycar");
-}
-
-inline int settingIndex(const editor::Game& game, const char* code)
-{
-    for (std::size_t i = 0; i < game.settings.size(); ++i) {
-        if (qstrcmp(game.settings[i].code, code) == 0)
-            return int(i);
-    }
-    qFatal("no setting %s", code);
-}
 
 inline QString trackName(const editor::Game& game, int index)
 {

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void matchesGoldenFile();
     void edgeCases_data();
     void edgeCases();
-    void samePanelsGiveIdenticalColumns_data() { addGameRows(); }
+    void samePanelsGiveIdenticalColumns_data() { gameRows(); }
     void samePanelsGiveIdenticalColumns();
     void text_data();
     void text();
@@ -221,10 +221,10 @@ void TestPrintout::edgeCases()
 
     switch (change) {
     case Change::NoPressure:
-        one.select(settingIndex(g, "PRF"), std::nullopt);
+        one.select(indexOf(g, "PRF"), std::nullopt);
         break;
     case Change::NoFuel:
-        one.select(settingIndex(g, "GAS"), std::nullopt);
+        one.select(indexOf(g, "GAS"), std::nullopt);
         break;
     case Change::LongTrack:
         track = QStringLiteral("Circuit of the Forty-Character Track Name");
@@ -233,7 +233,7 @@ void TestPrintout::edgeCases()
         track = QString(39, 'x');
         break;
     case Change::UnsavedCompound: {
-        const int crf = settingIndex(g, "CRF");
+        const int crf = indexOf(g, "CRF");
         one.select(crf, int(one.list(crf).texts().indexOf("Soft")));
         break;
     }

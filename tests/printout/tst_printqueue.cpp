@@ -25,14 +25,6 @@ using namespace testsupport;
 // job as a PDF file into a known folder.
 namespace {
 
-struct NoNavigator : shell::Navigator
-{
-    void moveTo(shell::Window, QWidget*) override {}
-    void show(shell::Window) override {}
-    void exit() override {}
-    bool has(shell::Window) const override { return false; }
-};
-
 struct Queue
 {
     QString name;
@@ -89,7 +81,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void printComparisonFromTheEditor_data() { addGameRows(); }
+    void printComparisonFromTheEditor_data() { gameRows(); }
     void printComparisonFromTheEditor();
     void failedJobOffersPdf();
 
@@ -145,7 +137,7 @@ void TestPrintQueue::printComparisonFromTheEditor()
     const QString folder = m_dir->filePath("game");
     QString error;
     QVERIFY2(tools::makeDemoGame(g, folder, &error), qPrintable(error));
-    NoNavigator navigator;
+    FakeNavigator navigator;
     navigator.nascarFolder = folder;
     navigator.indycarFolder = folder;
     EditorWindow window(g, editor::EditorContext{&navigator, false, {}, {}});
