@@ -3,14 +3,6 @@
 #include <QCoreApplication>
 
 namespace app {
-namespace {
-
-std::size_t slot(shell::Window w)
-{
-    return static_cast<std::size_t>(w);
-}
-
-} // namespace
 
 AppNavigator::AppNavigator(QObject* parent) : QObject(parent)
 {
@@ -21,32 +13,32 @@ AppNavigator::AppNavigator(QObject* parent) : QObject(parent)
     });
 }
 
-void AppNavigator::add(shell::Window w, Factory factory)
+void AppNavigator::add(const shell::Window& w, Factory factory)
 {
-    m_factories[slot(w)] = std::move(factory);
+    m_factories[w.game] = std::move(factory);
 }
 
-QWidget* AppNavigator::window(shell::Window w) const
+QWidget* AppNavigator::window(const shell::Window& w) const
 {
-    return m_windows[slot(w)].data();
+    return m_windows.value(w.game).data();
 }
 
-bool AppNavigator::has(shell::Window w) const
+bool AppNavigator::has(const shell::Window& w) const
 {
-    return bool(m_factories[slot(w)]);
+    return m_factories.contains(w.game);
 }
 
-QWidget* AppNavigator::create(shell::Window w)
+QWidget* AppNavigator::create(const shell::Window& w)
 {
     if (!has(w))
         return nullptr;
-    auto& window = m_windows[slot(w)];
+    auto& window = m_windows[w.game];
     if (!window)
-        window = m_factories[slot(w)](*this);
+        window = m_factories[w.game](*this);
     return window.data();
 }
 
-void AppNavigator::moveTo(shell::Window to, QWidget* from)
+void AppNavigator::moveTo(const shell::Window& to, QWidget* from)
 {
     QWidget* target = create(to);
     if (!target)
@@ -59,7 +51,7 @@ void AppNavigator::moveTo(shell::Window to, QWidget* from)
     target->activateWindow();
 }
 
-void AppNavigator::show(shell::Window to)
+void AppNavigator::show(const shell::Window& to)
 {
     if (QWidget* target = create(to)) {
         target->show();

@@ -2,11 +2,11 @@
 
 #include "shell/navigator.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 namespace app {
@@ -19,20 +19,21 @@ public:
 
     explicit AppNavigator(QObject* parent);
 
-    void add(shell::Window w, Factory factory);
+    void add(const shell::Window& w, Factory factory);
     // The window `w` when it exists.
-    [[nodiscard]] QWidget* window(shell::Window w) const;
+    [[nodiscard]] QWidget* window(const shell::Window& w) const;
 
-    void moveTo(shell::Window to, QWidget* from) override;
-    void show(shell::Window to) override;
+    void moveTo(const shell::Window& to, QWidget* from) override;
+    void show(const shell::Window& to) override;
     void exit() override;
-    [[nodiscard]] bool has(shell::Window w) const override;
+    [[nodiscard]] bool has(const shell::Window& w) const override;
 
 private:
-    QWidget* create(shell::Window w);
+    QWidget* create(const shell::Window& w);
 
-    std::array<Factory, 3> m_factories;
-    std::array<QPointer<QWidget>, 3> m_windows;
+    // By the window's game key; the start window's is empty.
+    QMap<QString, Factory> m_factories;
+    QMap<QString, QPointer<QWidget>> m_windows;
 };
 
 } // namespace app

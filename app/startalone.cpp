@@ -7,17 +7,23 @@
 
 namespace app {
 
-void startAlone(const editor::Game& game, shell::Window window, const QString& helpDocument,
-                const QString& programFolder)
+void startAlone(const editor::Game& game, const shell::Program& program,
+                const QString& helpDocument, const QString& programFolder)
 {
     // The desktop entry the windows belong to, for the desktop's icon and menu.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.") +
                                         QLatin1String(game.product));
     auto* nav = new AppNavigator(qApp);
-    nav->add(window, [&game, helpDocument, programFolder](AppNavigator& n) -> QWidget* {
-        return new editor::EditorWindow(game, {&n, true, programFolder, helpDocument});
+    const shell::Window window = shell::Window::editor(game.info.key);
+    nav->add(window, [&game, &program, helpDocument, programFolder](AppNavigator& n) -> QWidget* {
+        return new editor::EditorWindow(game, {&n, &program, programFolder, helpDocument});
     });
     nav->show(window);
+}
+
+shell::Program aloneProgram(const char* name, const editor::Game& game)
+{
+    return {.name = name, .games = {&game.info}};
 }
 
 } // namespace app

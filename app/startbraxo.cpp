@@ -4,10 +4,15 @@
 
 namespace app {
 
+const shell::Program& braxoProgram()
+{
+    static const shell::Program program = aloneProgram("braxo", nascar::game());
+    return program;
+}
+
 void startBraxo(const QString& programFolder)
 {
-    startAlone(nascar::game(), shell::Window::Nascar, QStringLiteral(":/help/braxo.html"),
-               programFolder);
+    startAlone(nascar::game(), braxoProgram(), QStringLiteral(":/help/braxo.html"), programFolder);
 }
 
 } // namespace app

@@ -1,13 +1,32 @@
 #include "app/appnavigator.h"
+#include "app/games.h"
 #include "app/start.h"
 #include "editor/editorwindow.h"
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
 #include "shell/startwindow.h"
 
 #include <QApplication>
 
 namespace app {
+
+const shell::Program& padoProgram()
+{
+    static const shell::Program program = [] {
+        shell::Program p{
+            .name = "pado",
+            .defaultsWhenUnreadable = true,
+            .startHelp = {QStringLiteral("No help is available at this screen."),
+                          QStringLiteral("Select IndyCar or NASCAR editor. You"),
+                          QStringLiteral("can access the help file from there.")},
+            .about = {QStringLiteral("  Pado - Version 2.1"),
+                      QStringLiteral("Car setup editor for NASCAR Racing and IndyCar Racing II."),
+                      QStringLiteral("Written by the Pado team.")},
+        };
+        for (const editor::Game* game : allGames())
+            p.games.push_back(&game->info);
+        return p;
+    }();
+    return program;
+}
 
 void startPado(const QString& programFolder)
 {
@@ -15,16 +34,15 @@ void startPado(const QString& programFolder)
     const QString help = QStringLiteral(":/help/pado.html");
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.Pado"));
     auto* nav = new AppNavigator(qApp);
-    nav->add(shell::Window::Start, [=](AppNavigator& n) -> QWidget* {
-        return new shell::StartWindow(n, programFolder, help);
+    nav->add(shell::Window::start(), [=](AppNavigator& n) -> QWidget* {
+        return new shell::StartWindow(n, padoProgram(), programFolder, help);
     });
-    nav->add(shell::Window::Nascar, [=](AppNavigator& n) -> QWidget* {
-        return new editor::EditorWindow(nascar::game(), {&n, false, programFolder, help});
-    });
-    nav->add(shell::Window::IndyCar, [=](AppNavigator& n) -> QWidget* {
-        return new editor::EditorWindow(indycar::game(), {&n, false, programFolder, help});
-    });
-    nav->show(shell::Window::Start);
+    for (const editor::Game* game : allGames()) {
+        nav->add(shell::Window::editor(game->info.key), [=](AppNavigator& n) -> QWidget* {
+            return new editor::EditorWindow(*game, {&n, nullptr, programFolder, help});
+        });
+    }
+    nav->show(shell::Window::start());
 }
 
 } // namespace app

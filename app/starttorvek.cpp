@@ -4,9 +4,15 @@
 
 namespace app {
 
+const shell::Program& torvekProgram()
+{
+    static const shell::Program program = aloneProgram("torvek", indycar::game());
+    return program;
+}
+
 void startTorvek(const QString& programFolder)
 {
-    startAlone(indycar::game(), shell::Window::IndyCar, QStringLiteral(":/help/torvek.html"),
+    startAlone(indycar::game(), torvekProgram(), QStringLiteral(":/help/torvek.html"),
                programFolder);
 }
 

@@ -1,9 +1,8 @@
 #include "app/stgtool.h"
 
+#include "app/games.h"
 #include "editor/panelmodel.h"
 #include "editor/printout.h"
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,16 +14,34 @@
 namespace app {
 namespace {
 
-const char* const usage =
-    "Usage: pado-stg show --game nascar|indycar FILE\n"
-    "       pado-stg diff --game nascar|indycar [--changed] FILE1 FILE2\n"
-    "\n"
-    "Prints the printout of a setting file, or the comparison of two, as text.\n"
-    "  show       the single printout of FILE\n"
-    "  diff       the comparison printout of FILE1 and FILE2\n"
-    "  --game     nascar for NASCAR Racing, indycar for IndyCar Racing II\n"
-    "  --changed  with diff: only the settings in which the files differ\n"
-    "  --help     this text\n";
+// The keys of every game, joined by `separator`.
+QString gameKeys(const QString& separator)
+{
+    QStringList keys;
+    for (const editor::Game* game : allGames())
+        keys.append(QLatin1String(game->info.key));
+    return keys.join(separator);
+}
+
+QString usage()
+{
+    const QString games = gameKeys(QStringLiteral("|"));
+    QStringList names;
+    for (const editor::Game* game : allGames())
+        names.append(QStringLiteral("%1 for %2")
+                         .arg(QLatin1String(game->info.key), QLatin1String(game->info.name)));
+    return QStringLiteral(
+               "Usage: pado-stg show --game %1 FILE\n"
+               "       pado-stg diff --game %1 [--changed] FILE1 FILE2\n"
+               "\n"
+               "Prints the printout of a setting file, or the comparison of two, as text.\n"
+               "  show       the single printout of FILE\n"
+               "  diff       the comparison printout of FILE1 and FILE2\n"
+               "  --game     %2\n"
+               "  --changed  with diff: only the settings in which the files differ\n"
+               "  --help     this text\n")
+        .arg(games, names.join(QStringLiteral(", ")));
+}
 
 struct Command
 {
@@ -42,12 +59,10 @@ std::optional<Command> parse(const QStringList& args, QString* error)
         const QString& a = args[i];
         if (a == QLatin1String("--game")) {
             const QString name = i + 1 < args.size() ? args[++i] : QString();
-            if (name == QLatin1String("nascar"))
-                c.game = &nascar::game();
-            else if (name == QLatin1String("indycar"))
-                c.game = &indycar::game();
-            else {
-                *error = QStringLiteral("unknown game \"%1\": use nascar or indycar").arg(name);
+            c.game = findGame(name);
+            if (!c.game) {
+                *error = QStringLiteral("unknown game \"%1\": use %2")
+                             .arg(name, gameKeys(QStringLiteral(" or ")));
                 return std::nullopt;
             }
         } else if (a == QLatin1String("--changed")) {
@@ -94,13 +109,13 @@ QString trackOf(const editor::Game& game, const QString& path)
 int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        out << usage;
+        out << usage();
         return 0;
     }
     QString error;
     const auto command = parse(arguments, &error);
     if (!command) {
-        err << "pado-stg: " << error << "\n\n" << usage;
+        err << "pado-stg: " << error << "\n\n" << usage();
         return 2;
     }
     const editor::Game& game = *command->game;

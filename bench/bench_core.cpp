@@ -40,7 +40,7 @@ void BM_PanelLists(benchmark::State& state)
         editor::PanelModel model(game);
         benchmark::DoNotOptimize(model);
     }
-    state.SetLabel(game.key);
+    state.SetLabel(game.info.key);
 }
 BENCHMARK(BM_PanelLists)->Apply(gameArgs);
 
@@ -87,7 +87,7 @@ void BM_InitDisplay(benchmark::State& state)
         auto result = model.initDisplay(path);
         bench::require(result.ok, "loading the setting file");
     }
-    state.SetLabel(game.key);
+    state.SetLabel(game.info.key);
 }
 BENCHMARK(BM_InitDisplay)->Apply(gameArgs);
 

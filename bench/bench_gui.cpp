@@ -35,7 +35,7 @@ const QString& demoFolder(const editor::Game& game)
     const int k = &game == &nascar::game() ? 0 : 1;
     if (folders[k].isEmpty()) {
         QString error;
-        const QString folder = dir.filePath(QLatin1String(game.key));
+        const QString folder = dir.filePath(QLatin1String(game.info.key));
         bench::require(dir.isValid() && tools::makeDemoGame(game, folder, &error),
                        qPrintable(QStringLiteral("a demo game folder: ") + error));
         folders[k] = folder;
@@ -58,20 +58,20 @@ class QuietNavigator : public shell::Navigator
 public:
     QuietNavigator()
     {
-        nascarFolder = demoFolder(nascar::game());
-        indycarFolder = demoFolder(indycar::game());
+        for (const editor::Game* game : {&nascar::game(), &indycar::game()})
+            gameFolders[QLatin1String(game->info.key)] = demoFolder(*game);
     }
-    void moveTo(shell::Window, QWidget*) override {}
-    void show(shell::Window) override {}
+    void moveTo(const shell::Window&, QWidget*) override {}
+    void show(const shell::Window&) override {}
     void exit() override {}
-    [[nodiscard]] bool has(shell::Window) const override { return true; }
+    [[nodiscard]] bool has(const shell::Window&) const override { return true; }
 };
 
 // An editor window as the start window opens it: its load step, then shown and idle.
 std::unique_ptr<editor::EditorWindow> openEditor(const editor::Game& game, QuietNavigator& nav)
 {
     auto window =
-        std::make_unique<editor::EditorWindow>(game, editor::EditorContext{&nav, false, {}, {}});
+        std::make_unique<editor::EditorWindow>(game, editor::EditorContext{&nav, nullptr, {}, {}});
     window->show();
     QCoreApplication::processEvents();
     return window;
@@ -90,7 +90,7 @@ void BM_PanelBoxes(benchmark::State& state)
         delete panel;
         state.ResumeTiming();
     }
-    state.SetLabel(game.key);
+    state.SetLabel(game.info.key);
 }
 BENCHMARK(BM_PanelBoxes)->Apply(gameArgs)->Unit(benchmark::kMicrosecond);
 
@@ -117,7 +117,7 @@ void BM_PanelSelectFile(benchmark::State& state)
             QCoreApplication::processEvents();
     }
     requireNoMessages();
-    state.SetLabel(game.key);
+    state.SetLabel(game.info.key);
 }
 BENCHMARK(BM_PanelSelectFile)
     ->ArgNames({"game", "repaint"})
@@ -138,7 +138,7 @@ void BM_OpenEditorWindow(benchmark::State& state)
         state.ResumeTiming();
     }
     requireNoMessages();
-    state.SetLabel(game.key);
+    state.SetLabel(game.info.key);
 }
 BENCHMARK(BM_OpenEditorWindow)->Apply(gameArgs)->Unit(benchmark::kMillisecond);
 

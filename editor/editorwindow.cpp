@@ -106,12 +106,6 @@ QString count(int n, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-shell::Deliverable deliverableOf(const Game& game)
-{
-    return QLatin1String(game.key) == QLatin1String("nascar") ? shell::Deliverable::Braxo
-                                                              : shell::Deliverable::Torvek;
-}
-
 } // namespace
 
 EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* parent)
@@ -173,25 +167,25 @@ EditorWindow::~EditorWindow() = default;
 
 EditorWindow::Folders EditorWindow::readFolders()
 {
-    const bool nascar = deliverableOf(m_game) == shell::Deliverable::Braxo;
     if (!m_context.standalone) {
         const shell::Navigator* nav = m_context.navigator;
-        const QString folder = nav ? (nascar ? nav->nascarFolder : nav->indycarFolder) : QString();
+        const QString folder =
+            nav ? nav->gameFolders.value(QLatin1String(m_game.info.key)) : QString();
         return {folder, {QStringLiteral("Please modify the PADO.INI to specify correct path.")}};
     }
-    const shell::Deliverable d = deliverableOf(m_game);
-    const shell::GameFolders read = shell::readPathFromIni(d, m_context.programFolder);
-    const QString ini = shell::iniFileName(d);
+    const shell::Program& program = *m_context.standalone;
+    const shell::GameFolders read = shell::readPathFromIni(program, m_context.programFolder);
+    const QString ini = program.iniFileName();
     const QString where =
         read.problem.isEmpty()
             ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
             : read.problem;
     Folders folders{
-        nascar ? read.nascar : read.indycar,
+        read.folderOf(m_game.info),
         {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where}};
-    if (!shell::searchExe(folders.game, QLatin1String(m_game.exeName))) {
-        // "Nascar.exe" and "Indycar.exe" in the warning's own spelling.
-        QString exe = QLatin1String(m_game.exeName);
+    if (!shell::searchExe(folders.game, QLatin1String(m_game.info.exeName))) {
+        // The warning spells the executable with a capital.
+        QString exe = QLatin1String(m_game.info.exeName);
         exe[0] = exe[0].toUpper();
         platform::message(this, QStringLiteral("%1 not found!").arg(exe),
                           {QStringLiteral("Your %1 file has not been found.").arg(exe),
@@ -227,7 +221,8 @@ QWidget* EditorWindow::buildLayout()
     }
     auto* picture = new QLabel(central);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(m_game.key))));
+    picture->setPixmap(
+        QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(m_game.info.key))));
     picture->setAlignment(Qt::AlignCenter);
     top->addWidget(picture, 0, 2, 2, 1);
 
@@ -545,10 +540,7 @@ void EditorWindow::moveTo(bool toStart)
     shell::Navigator* nav = m_context.navigator;
     if (m_context.standalone || !nav)
         return;
-    const bool nascar = deliverableOf(m_game) == shell::Deliverable::Braxo;
-    nav->moveTo(toStart ? shell::Window::Start
-                        : (nascar ? shell::Window::IndyCar : shell::Window::Nascar),
-                this);
+    nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame), this);
 }
 
 Printout EditorWindow::single(int panel) const
@@ -579,10 +571,11 @@ void EditorWindow::exportTo(const Printout& printout, const QString& title)
 
 void EditorWindow::about()
 {
-    platform::message(this, QStringLiteral("Pado"),
-                      {QLatin1String(m_game.aboutFirstLine),
-                       QStringLiteral("A setup editor for %1.").arg(QLatin1String(m_game.gameName)),
-                       QStringLiteral("Made by the Pado developers.")});
+    platform::message(
+        this, QStringLiteral("Pado"),
+        {QLatin1String(m_game.aboutFirstLine),
+         QStringLiteral("A setup editor for %1.").arg(QLatin1String(m_game.info.name)),
+         QStringLiteral("Made by the Pado developers.")});
 }
 
 } // namespace editor

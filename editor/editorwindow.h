@@ -17,7 +17,8 @@ class QUndoStack;
 
 namespace shell {
 class Navigator;
-}
+struct Program;
+} // namespace shell
 
 namespace editor {
 
@@ -27,12 +28,14 @@ class Panel;
 struct EditorContext
 {
     shell::Navigator* navigator = nullptr; // the start window and the other editor
-    bool standalone = false; // braxo, torvek: no navigation; reads its own INI, checks the game
-    QString programFolder;   // where a standalone editor looks for its INI file
-    QString helpDocument;    // ":/help/braxo.html"
+    // An editor alone: the program whose INI file it reads before it checks its game; it has no
+    // navigation. None when a start window read the game folders.
+    const shell::Program* standalone = nullptr;
+    QString programFolder; // where a standalone editor looks for its INI file
+    QString helpDocument;  // the resource path of the help document
 };
 
-// frmNascar or frmIndyCar: two panels of one game side by side, built from the game's table.
+// A game's editor window: two panels side by side, built from the game's table.
 class EditorWindow : public QMainWindow
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "editor/settingrecord.h"
 #include "editor/valuelist.h"
+#include "shell/gameinfo.h"
 #include "tracks/catalogue.h"
 
 #include <span>
@@ -71,17 +72,17 @@ struct Setting
 // The names and texts in which the two editor windows differ.
 struct WindowNames
 {
-    const char* fileMenu;       // "mnuIcr"
-    const char* toMainButton;   // "cmdToMainMenu"
-    const char* toMainItem;     // "mnuToMainMenu"
-    const char* toOtherButton;  // "cmdToIndyCar"
-    const char* toOtherItem;    // "mnuToIndyCar"
-    const char* toOtherCaption; // "&To IndyCar Editor"
-    const char* printFile2Item; // "mnuPrintFile2"
-    const char* helpItem;       // "mnuNascarHelp"
-    const char* helpCaption;    // "&Nascar Help"
-    const char* titleLabel;     // "lblOnlyNcr"
-    const char* line;           // "Line4": between the panel-1 and panel-2 buttons
+    const char* fileMenu;     // the File menu
+    const char* toMainButton; // the buttons and items that open the start window
+    const char* toMainItem;
+    const char* toOtherButton; // the buttons and items that open the other game's editor
+    const char* toOtherItem;
+    const char* toOtherCaption;
+    const char* printFile2Item; // the item that prints panel 2
+    const char* helpItem;       // the Help menu's item that opens the help document
+    const char* helpCaption;
+    const char* titleLabel; // the program's name, shown where navigation is hidden
+    const char* line;       // between the panel-1 and panel-2 buttons
     std::array<const char*, 4> tyreHeadings;
     const char* lfCamberLabel; // above the left-front camber pair; nullptr when none
     int firstButtonRow;        // lower-block row of the Save buttons
@@ -109,16 +110,14 @@ struct PrintFrame
 // Everything that makes one game's editor: its settings, its catalogue and its texts.
 struct Game
 {
-    const char* key;        // "nascar", "indycar"
-    const char* windowName; // "frmNascar"
-    const char* caption;    // "Braxo - 2.1"
-    const char* product;    // "Braxo": the title label and the help document
+    shell::GameInfo info;   // its key, name, executable and INI entry
+    const char* windowName; // object name of the editor window
+    const char* caption;    // its title: the editor program's name and version
+    const char* product;    // the editor program's name: the title label and the desktop entry
     const char* aboutFirstLine;
-    const char* gameName;  // "NASCAR Racing", for messages
-    const char* exeName;   // "nascar.exe"
-    const char* iniKey;    // "NascarPath"
     const char* pathTitle; // title of the message for a track folder that cannot be opened
     const char* pathLine;  // its first line
+    const char* otherGame; // key of the game whose editor the "To ..." commands open
     std::span<const Setting> settings;
     std::span<const tracks::TrackEntry> catalogue;
     WindowNames names;

@@ -2,6 +2,7 @@
 
 #include "editor/gametable.h"
 #include "indycar/indycarsetting.h"
+#include "tracks/indycarcatalogue.h"
 
 namespace indycar {
 namespace {
@@ -83,25 +84,42 @@ constexpr editor::WindowNames names{
 const editor::Game& game()
 {
     static const editor::Game g{
-        "indycar",
-        "frmIndyCar",
-        "Torvek - 2.1",
-        "Torvek",
-        " Torvek - Version 2.1",
-        "IndyCar Racing II",
-        "indycar.exe",
-        "IndyCarIIPath",
-        "Cannot find IndyCarII Path!",
-        "Invalid Path specified for IndyCarII Path!",
-        settings,
-        tracks::indycarCatalogue,
-        names,
-        11,
-        13,
-        9540,
-        6555,
-        {{"INDYCAR RACING II Setting File", 26, 1, 3, 1, 2},
-         {"INDYCAR RACING II Setting File Comparison", 21, 1, 3, 0, 2}},
+        .info = {.key = "indycar",
+                 .name = "IndyCar Racing II",
+                 .exeName = "indycar.exe",
+                 .iniKey = "IndyCarIIPath",
+                 .defaultFolder = "C:\\ICR2",
+                 .start = {.button = "cmdIndyCar",
+                           .caption = "&IndyCar Racing II Editor",
+                           .item = "mnuIndyCar",
+                           .itemCaption = "&Torvek",
+                           .helpTopic = 2}},
+        .windowName = "frmIndyCar",
+        .caption = "Torvek - 2.1",
+        .product = "Torvek",
+        .aboutFirstLine = " Torvek - Version 2.1",
+        .pathTitle = "Cannot find IndyCarII Path!",
+        .pathLine = "Invalid Path specified for IndyCarII Path!",
+        .otherGame = "nascar",
+        .settings = settings,
+        .catalogue = tracks::indycarCatalogue,
+        .names = names,
+        .trackHelpTopic = 11,
+        .fileHelpTopic = 13,
+        .widthTwips = 9540,
+        .heightTwips = 6555,
+        .printFrame = {.single = {.title = "INDYCAR RACING II Setting File",
+                                  .titleColumn = 26,
+                                  .margin = 1,
+                                  .blanksAfterTitle = 3,
+                                  .blanksAfterTrackHeading = 1,
+                                  .blanksAtEnd = 2},
+                       .comparison = {.title = "INDYCAR RACING II Setting File Comparison",
+                                      .titleColumn = 21,
+                                      .margin = 1,
+                                      .blanksAfterTitle = 3,
+                                      .blanksAfterTrackHeading = 0,
+                                      .blanksAtEnd = 2}},
     };
     return g;
 }

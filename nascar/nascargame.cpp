@@ -2,6 +2,7 @@
 
 #include "editor/gametable.h"
 #include "nascar/nascarsetting.h"
+#include "tracks/nascarcatalogue.h"
 
 namespace nascar {
 namespace {
@@ -76,25 +77,42 @@ constexpr editor::WindowNames names{
 const editor::Game& game()
 {
     static const editor::Game g{
-        "nascar",
-        "frmNascar",
-        "Braxo - 2.1",
-        "Braxo",
-        "  Braxo - Version 2.1",
-        "NASCAR Racing",
-        "nascar.exe",
-        "NascarPath",
-        "Cannot find Nascar Path!",
-        "Invalid Path specified for Nascar Path!",
-        settings,
-        tracks::nascarCatalogue,
-        names,
-        10,
-        12,
-        9495,
-        6525,
-        {{"NASCAR RACING Setting File", 27, 3, 3, 1, 2},
-         {"NASCAR RACING Setting File Comparison", 20, 1, 1, 1, 0}},
+        .info = {.key = "nascar",
+                 .name = "NASCAR Racing",
+                 .exeName = "nascar.exe",
+                 .iniKey = "NascarPath",
+                 .defaultFolder = "C:\\Nascar",
+                 .start = {.button = "cmdNascar",
+                           .caption = "&NASCAR Racing Editor",
+                           .item = "mnuNascar",
+                           .itemCaption = "&Braxo",
+                           .helpTopic = 3}},
+        .windowName = "frmNascar",
+        .caption = "Braxo - 2.1",
+        .product = "Braxo",
+        .aboutFirstLine = "  Braxo - Version 2.1",
+        .pathTitle = "Cannot find Nascar Path!",
+        .pathLine = "Invalid Path specified for Nascar Path!",
+        .otherGame = "indycar",
+        .settings = settings,
+        .catalogue = tracks::nascarCatalogue,
+        .names = names,
+        .trackHelpTopic = 10,
+        .fileHelpTopic = 12,
+        .widthTwips = 9495,
+        .heightTwips = 6525,
+        .printFrame = {.single = {.title = "NASCAR RACING Setting File",
+                                  .titleColumn = 27,
+                                  .margin = 3,
+                                  .blanksAfterTitle = 3,
+                                  .blanksAfterTrackHeading = 1,
+                                  .blanksAtEnd = 2},
+                       .comparison = {.title = "NASCAR RACING Setting File Comparison",
+                                      .titleColumn = 20,
+                                      .margin = 1,
+                                      .blanksAfterTitle = 1,
+                                      .blanksAfterTrackHeading = 1,
+                                      .blanksAtEnd = 0}},
     };
     return g;
 }

@@ -7,7 +7,7 @@ class QWidget;
 namespace platform {
 
 // The built-in help viewer: shows a help document (HTML compiled in as a Qt resource, for example
-// ":/help/braxo.html") at the anchor of a topic number, or at its contents for topic 0. One viewer
+// ":/help/pado.html") at the anchor of a topic number, or at its contents for topic 0. One viewer
 // window serves the whole program; it comes to the front at every call. A document that is not
 // there is named in the viewer instead.
 void showHelp(QWidget* owner, const QString& document, int topic = 0);

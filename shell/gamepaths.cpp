@@ -8,74 +8,31 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <vector>
-
 namespace shell {
-namespace {
 
-struct Key
+QString iniPath(const Program& program, const QString& programFolder)
 {
-    QString name;
-    QString fallback;
-    QString GameFolders::*folder;
-};
-
-// The keys of a deliverable, in the order they are written and read.
-std::vector<Key> keysOf(Deliverable d)
-{
-    const Key indycar{QString::fromLatin1(IndyCarKey), QString::fromLatin1(IndyCarDefault),
-                      &GameFolders::indycar};
-    const Key nascar{QString::fromLatin1(NascarKey), QString::fromLatin1(NascarDefault),
-                     &GameFolders::nascar};
-    switch (d) {
-    case Deliverable::Pado:
-        return {indycar, nascar};
-    case Deliverable::Braxo:
-        return {nascar};
-    case Deliverable::Torvek:
-        return {indycar};
-    }
-    return {};
-}
-
-} // namespace
-
-QString iniFileName(Deliverable d)
-{
-    switch (d) {
-    case Deliverable::Pado:
-        return QStringLiteral("pado.ini");
-    case Deliverable::Braxo:
-        return QStringLiteral("braxo.ini");
-    case Deliverable::Torvek:
-        return QStringLiteral("torvek.ini");
-    }
-    return {};
-}
-
-QString iniPath(Deliverable d, const QString& programFolder)
-{
-    const QString beside = QDir(programFolder).filePath(iniFileName(d));
+    const QString beside = QDir(programFolder).filePath(program.iniFileName());
     if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
         return beside;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("pado/") + iniFileName(d));
+    return QDir(config).filePath(QStringLiteral("pado/") + program.iniFileName());
 }
 
-GameFolders readPathFromIni(Deliverable d, const QString& programFolder)
+GameFolders readPathFromIni(const Program& program, const QString& programFolder)
 {
     GameFolders result;
-    result.iniPath = iniPath(d, programFolder);
+    result.iniPath = iniPath(program, programFolder);
     const QString section = QString::fromLatin1(IniSection);
-    const std::vector<Key> keys = keysOf(d);
 
     bool readable = true;
     const QFileInfo info(result.iniPath);
     if (!info.exists()) {
         QDir().mkpath(info.absolutePath());
-        for (const Key& key : keys) {
+        for (const GameInfo* game : program.games) {
             const auto written =
-                platform::writeProfileString(result.iniPath, section, key.name, key.fallback);
+                platform::writeProfileString(result.iniPath, section, QLatin1String(game->iniKey),
+                                             QLatin1String(game->defaultFolder));
             if (!written.ok && result.problem.isEmpty())
                 result.problem = QStringLiteral("%1 could not be created: %2")
                                      .arg(QDir::toNativeSeparators(result.iniPath), written.error);
@@ -91,11 +48,12 @@ GameFolders readPathFromIni(Deliverable d, const QString& programFolder)
                          info.isDir() ? QStringLiteral("it is a folder") : probe.errorString());
         }
     }
-    if (!readable && d != Deliverable::Pado)
+    if (!readable && !program.defaultsWhenUnreadable)
         return result;
-    for (const Key& key : keys)
-        result.*key.folder =
-            platform::readProfileString(result.iniPath, section, key.name, key.fallback);
+    for (const GameInfo* game : program.games)
+        result.folders[QLatin1String(game->key)] =
+            platform::readProfileString(result.iniPath, section, QLatin1String(game->iniKey),
+                                        QLatin1String(game->defaultFolder));
     return result;
 }
 

@@ -1,37 +1,42 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 class QWidget;
 
 namespace shell {
 
-enum class Window
+// A window of a program: the start window, or the editor of the game with key `game`.
+struct Window
 {
-    Start,
-    Nascar,
-    IndyCar
+    QString game; // empty for the start window
+
+    [[nodiscard]] static Window start() { return {}; }
+    [[nodiscard]] static Window editor(const char* gameKey) { return {QLatin1String(gameKey)}; }
+    [[nodiscard]] bool isStart() const { return game.isEmpty(); }
+    friend bool operator==(const Window&, const Window&) = default;
 };
 
 // How windows open one another without knowing each other. Each program gives its windows one
-// Navigator; a program without a window (braxo has no start window) ignores moves to it.
+// Navigator; a program without a window (a stand-alone editor has no start window) ignores moves to
+// it.
 class Navigator
 {
 public:
     virtual ~Navigator() = default;
 
     // Creates `to` when it does not exist (its load step runs), destroys `from` and shows `to`.
-    virtual void moveTo(Window to, QWidget* from) = 0;
+    virtual void moveTo(const Window& to, QWidget* from) = 0;
     // Shows `to`, creating it first when it does not exist; every other window stays.
-    virtual void show(Window to) = 0;
+    virtual void show(const Window& to) = 0;
     // Ends the program at once; every window closes.
     virtual void exit() = 0;
     // Whether this program has the window `w`.
-    [[nodiscard]] virtual bool has(Window w) const = 0;
+    [[nodiscard]] virtual bool has(const Window& w) const = 0;
 
-    // The game folders the start window read, for the editors of the same program.
-    QString nascarFolder;
-    QString indycarFolder;
+    // The game folders the start window read, by game key, for the editors of the same program.
+    QMap<QString, QString> gameFolders;
 };
 
 } // namespace shell

@@ -42,18 +42,18 @@ QFont buttonFont()
 
 } // namespace
 
-StartWindow::StartWindow(Navigator& navigator, QString programFolder, QString helpDocument,
-                         QWidget* parent)
-    : QMainWindow(parent), m_navigator(navigator), m_programFolder(std::move(programFolder)),
-      m_helpDocument(std::move(helpDocument))
+StartWindow::StartWindow(Navigator& navigator, const Program& program, QString programFolder,
+                         QString helpDocument, QWidget* parent)
+    : QMainWindow(parent), m_navigator(navigator), m_program(program),
+      m_programFolder(std::move(programFolder)), m_helpDocument(std::move(helpDocument))
 {
     setObjectName(QStringLiteral("frmPADO"));
     setWindowTitle(QStringLiteral("Pado - 2.1"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
     buildMenus();
-    platform::setHelpTopic(m_indycar, IndyCarHelpTopic);
-    platform::setHelpTopic(m_nascar, NascarHelpTopic);
+    for (std::size_t i = 0; i < m_games.size(); ++i)
+        platform::setHelpTopic(m_games[i], m_program.games[i]->start.helpTopic);
     platform::installContextHelp(this, m_helpDocument);
     load();
 }
@@ -75,27 +75,21 @@ void StartWindow::buildLayout()
     layout->addWidget(banner, 0, Qt::AlignHCenter);
     layout->addSpacing(px(BannerGapTwips));
 
-    m_indycar = button(central, "cmdIndyCar", QStringLiteral("&IndyCar Racing II Editor"));
-    m_nascar = button(central, "cmdNascar", QStringLiteral("&NASCAR Racing Editor"));
-    m_exit = button(central, "cmdExit", QStringLiteral("E&xit"));
     const QSize size(px(ButtonWidthTwips), px(ButtonHeightTwips));
-    m_indycar->setMinimumSize(size);
-    m_nascar->setMinimumSize(size);
+    for (const GameInfo* game : m_program.games) {
+        QPushButton* b = button(central, game->start.button, QLatin1String(game->start.caption));
+        b->setMinimumSize(size);
+        layout->addWidget(b, 0, Qt::AlignHCenter);
+        layout->addSpacing(px(ButtonGapTwips));
+        connect(b, &QPushButton::clicked, this,
+                [this, game] { m_navigator.moveTo(Window::editor(game->key), this); });
+        m_games.push_back(b);
+    }
+    m_exit = button(central, "cmdExit", QStringLiteral("E&xit"));
     m_exit->setMinimumSize(size.width(), px(ExitHeightTwips));
-    layout->addWidget(m_indycar, 0, Qt::AlignHCenter);
-    layout->addSpacing(px(ButtonGapTwips));
-    layout->addWidget(m_nascar, 0, Qt::AlignHCenter);
-    layout->addSpacing(px(ButtonGapTwips));
     layout->addWidget(m_exit, 0, Qt::AlignHCenter);
     layout->addStretch();
-    setTabOrder(m_indycar, m_nascar);
-    setTabOrder(m_nascar, m_exit);
     setCentralWidget(central);
-
-    connect(m_indycar, &QPushButton::clicked, this,
-            [this] { m_navigator.moveTo(Window::IndyCar, this); });
-    connect(m_nascar, &QPushButton::clicked, this,
-            [this] { m_navigator.moveTo(Window::Nascar, this); });
     connect(m_exit, &QPushButton::clicked, this, &StartWindow::exitProgram);
 }
 
@@ -103,71 +97,51 @@ void StartWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(action(file, "mnuIndyCar", QStringLiteral("&Torvek")), &QAction::triggered, this,
-            [this] { m_navigator.show(Window::IndyCar); });
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    connect(action(file, "mnuNascar", QStringLiteral("&Braxo")), &QAction::triggered, this,
-            [this] { m_navigator.show(Window::Nascar); });
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    int separators = 0;
+    for (const GameInfo* game : m_program.games) {
+        connect(action(file, game->start.item, QLatin1String(game->start.itemCaption)),
+                &QAction::triggered, this,
+                [this, game] { m_navigator.show(Window::editor(game->key)); });
+        file->addSeparator()->setObjectName(QStringLiteral("mnuSep%1").arg(++separators));
+    }
     connect(action(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &StartWindow::exitProgram);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(action(help, "mnuPadoHelp", QStringLiteral("&Pado Help")), &QAction::triggered, this,
-            [this] {
-                platform::message(this, QStringLiteral("Pado Help"),
-                                  {QStringLiteral("No help is available at this screen."),
-                                   QStringLiteral("Select IndyCar or NASCAR editor. You"),
-                                   QStringLiteral("can access the help file from there.")});
-            });
+            [this] { platform::message(this, QStringLiteral("Pado Help"), m_program.startHelp); });
     connect(action(help, "mnuHelpAbout", QStringLiteral("&About")), &QAction::triggered, this,
-            [this] {
-                platform::message(
-                    this, QStringLiteral("Pado"),
-                    {QStringLiteral("  Pado - Version 2.1"),
-                     QStringLiteral("Car setup editor for NASCAR Racing and IndyCar Racing II."),
-                     QStringLiteral("Written by the Pado team.")});
-            });
+            [this] { platform::message(this, QStringLiteral("Pado"), m_program.about); });
 }
 
 void StartWindow::load()
 {
     centre();
-    const GameFolders folders = readPathFromIni(Deliverable::Pado, m_programFolder);
-    m_navigator.nascarFolder = folders.nascar;
-    m_navigator.indycarFolder = folders.indycar;
+    const GameFolders folders = readPathFromIni(m_program, m_programFolder);
+    m_navigator.gameFolders = folders.folders;
 
-    struct Game
-    {
-        QPushButton* button;
-        QString folder;
-        const char* exe;
-        const char* key;
-        const char* name;
-    };
-    const Game games[] = {
-        {m_indycar, folders.indycar, "indycar.exe", IndyCarKey, "IndyCar Racing II"},
-        {m_nascar, folders.nascar, "nascar.exe", NascarKey, "NASCAR Racing"},
-    };
     const QString ini = QDir::toNativeSeparators(folders.iniPath);
-    for (const Game& game : games) {
-        const QString folder = game.folder.isEmpty() ? QStringLiteral("(no folder)")
-                                                     : QDir::toNativeSeparators(game.folder);
-        const bool found = searchExe(game.folder, QLatin1String(game.exe));
-        game.button->setEnabled(found);
+    for (std::size_t i = 0; i < m_games.size(); ++i) {
+        const GameInfo& game = *m_program.games[i];
+        QPushButton* button = m_games[i];
+        const QString gameFolder = folders.folderOf(game);
+        const QString folder = gameFolder.isEmpty() ? QStringLiteral("(no folder)")
+                                                    : QDir::toNativeSeparators(gameFolder);
+        const bool found = searchExe(gameFolder, QLatin1String(game.exeName));
+        button->setEnabled(found);
         if (found) {
-            game.button->setToolTip(QStringLiteral("Opens the %1 editor on the game in %2.")
-                                        .arg(QLatin1String(game.name), folder));
+            button->setToolTip(QStringLiteral("Opens the %1 editor on the game in %2.")
+                                   .arg(QLatin1String(game.name), folder));
             continue;
         }
         QString why = QStringLiteral("%1 was not found in %2.\nTo use this button, set %3 in "
                                      "section [%4] of %5 to the %6 folder, then start Pado again.")
-                          .arg(QLatin1String(game.exe), folder, QLatin1String(game.key),
+                          .arg(QLatin1String(game.exeName), folder, QLatin1String(game.iniKey),
                                QLatin1String(IniSection), ini, QLatin1String(game.name));
         if (!folders.problem.isEmpty())
             why += u'\n' + folders.problem;
-        game.button->setToolTip(why);
+        button->setToolTip(why);
     }
 }
 

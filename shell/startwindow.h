@@ -1,7 +1,11 @@
 #pragma once
 
+#include "shell/program.h"
+
 #include <QMainWindow>
 #include <QString>
+
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -11,10 +15,11 @@ namespace shell {
 
 class Navigator;
 
-// frmPADO, the start window of pado. Its load step runs in the constructor and again in every new
-// start window: it reads pado.ini (writing it with the default folders when missing), hands both
-// game folders to the navigator, and enables an editor's button only when that game's executable
-// is in its folder. A button that cannot be used says why in its tooltip.
+// frmPADO, the start window of pado: a button and a File menu item for each of the program's
+// games. Its load step runs in the constructor and again in every new start window: it reads the
+// program's INI file (writing it with the default folders when missing), hands the game folders to
+// the navigator, and enables a game's button only when the game's executable is in its folder. A
+// button that cannot be used says why in its tooltip.
 class StartWindow : public QMainWindow
 {
     Q_OBJECT
@@ -22,11 +27,8 @@ class StartWindow : public QMainWindow
 public:
     // `helpDocument` is the help shown on F1 (":/help/pado.html"); `programFolder` is where
     // pado.ini is looked for.
-    StartWindow(Navigator& navigator, QString programFolder, QString helpDocument,
-                QWidget* parent = nullptr);
-
-    static constexpr int IndyCarHelpTopic = 2;
-    static constexpr int NascarHelpTopic = 3;
+    StartWindow(Navigator& navigator, const Program& program, QString programFolder,
+                QString helpDocument, QWidget* parent = nullptr);
 
 private:
     void buildLayout();
@@ -38,10 +40,10 @@ private:
     QAction* action(QMenu* menu, const char* name, const QString& caption);
 
     Navigator& m_navigator;
+    const Program& m_program;
     QString m_programFolder;
     QString m_helpDocument;
-    QPushButton* m_indycar = nullptr;
-    QPushButton* m_nascar = nullptr;
+    std::vector<QPushButton*> m_games; // one a game, in the program's order
     QPushButton* m_exit = nullptr;
 };
 

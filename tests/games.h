@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/games.h"
+#include "app/start.h"
 #include "editor/game.h"
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
 #include "shell/navigator.h"
 
 #include <QList>
@@ -10,23 +10,45 @@
 #include <QTest>
 
 #include <utility>
+#include <vector>
 
-// The games and a navigator that only records, for the tests of windows.
+// The games and programs, and a navigator that only records, for the tests of windows.
 namespace testsupport {
 
+// The game with `key`, which the test knows is there.
 inline const editor::Game& gameNamed(const QString& key)
 {
-    return key == QLatin1String("nascar") ? nascar::game() : indycar::game();
+    const editor::Game* game = app::findGame(key);
+    if (!game)
+        qFatal("no game %s", qPrintable(key));
+    return *game;
 }
 
-inline constexpr const char* GameKeys[] = {"nascar", "indycar"};
+// The key of every game.
+inline std::vector<const char*> gameKeys()
+{
+    std::vector<const char*> keys;
+    for (const editor::Game* game : app::allGames())
+        keys.push_back(game->info.key);
+    return keys;
+}
 
 // A column "game" and one test row for each game.
 inline void gameRows()
 {
     QTest::addColumn<QString>("game");
-    for (const char* key : GameKeys)
+    for (const char* key : gameKeys())
         QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+// "pado", "braxo" or "torvek".
+inline const shell::Program& programNamed(const QString& name)
+{
+    if (name == QLatin1String("braxo"))
+        return app::braxoProgram();
+    if (name == QLatin1String("torvek"))
+        return app::torvekProgram();
+    return app::padoProgram();
 }
 
 // The index of a setting that the test knows is there.
@@ -43,10 +65,16 @@ struct FakeNavigator : shell::Navigator
     QList<std::pair<shell::Window, QWidget*>> moves;
     QList<shell::Window> shown;
     int exits = 0;
-    void moveTo(shell::Window to, QWidget* from) override { moves.append({to, from}); }
-    void show(shell::Window to) override { shown.append(to); }
+    void moveTo(const shell::Window& to, QWidget* from) override { moves.append({to, from}); }
+    void show(const shell::Window& to) override { shown.append(to); }
     void exit() override { ++exits; }
-    bool has(shell::Window) const override { return true; }
+    bool has(const shell::Window&) const override { return true; }
+    // Every game's folder is `folder`.
+    void setFolders(const QString& folder)
+    {
+        for (const char* key : gameKeys())
+            gameFolders[QLatin1String(key)] = folder;
+    }
 };
 
 } // namespace testsupport

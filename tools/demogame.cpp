@@ -53,7 +53,7 @@ bool makeDemoGame(const editor::Game& game, const QString& folder, QString* erro
         return false;
     };
     const QDir dir(folder);
-    if (!write(dir.filePath(QString::fromLatin1(game.exeName).toUpper()),
+    if (!write(dir.filePath(QString::fromLatin1(game.info.exeName).toUpper()),
                "A placeholder for the game, so that the editor finds it.\n"))
         return false;
     int index = 0;

@@ -14,9 +14,4 @@ struct TrackEntry
 inline constexpr int CatalogueSize = 29;
 using Catalogue = std::array<TrackEntry, CatalogueSize>;
 
-// The tracks of each game in the order its editor offers them. The other game's tracks, which
-// each game can also race, carry a leading "*".
-extern const Catalogue nascarCatalogue;
-extern const Catalogue indycarCatalogue;
-
 } // namespace tracks

@@ -95,13 +95,14 @@ void TestCompareWindow::init()
     m_game = tag && qstrcmp(tag, "indycar") == 0 ? &indycar::game() : &nascar::game();
     QString error;
     QVERIFY2(tools::makeDemoGame(*m_game, m_dir->path(), &error), qPrintable(error));
-    m_nav.nascarFolder = m_dir->path();
-    m_nav.indycarFolder = m_dir->path();
+    m_nav.gameFolders["nascar"] = m_dir->path();
+    m_nav.gameFolders["indycar"] = m_dir->path();
 }
 
 std::unique_ptr<EditorWindow> TestCompareWindow::open()
 {
-    auto w = std::make_unique<EditorWindow>(*m_game, editor::EditorContext{&m_nav, false, {}, {}});
+    auto w =
+        std::make_unique<EditorWindow>(*m_game, editor::EditorContext{&m_nav, nullptr, {}, {}});
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->panel(2).selectFile(1);
     return w;
@@ -109,7 +110,8 @@ std::unique_ptr<EditorWindow> TestCompareWindow::open()
 
 void TestCompareWindow::identicalSetups()
 {
-    auto w = std::make_unique<EditorWindow>(*m_game, editor::EditorContext{&m_nav, false, {}, {}});
+    auto w =
+        std::make_unique<EditorWindow>(*m_game, editor::EditorContext{&m_nav, nullptr, {}, {}});
     QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
     QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
     for (QLabel* l : w->findChildren<QLabel*>())

@@ -87,8 +87,8 @@ void TestEditorWindow::init()
     m_game = &gameNamed(key);
     QString error;
     QVERIFY2(tools::makeDemoGame(*m_game, gameFolder(), &error), qPrintable(error));
-    m_nav.nascarFolder = gameFolder();
-    m_nav.indycarFolder = gameFolder();
+    m_nav.gameFolders["nascar"] = gameFolder();
+    m_nav.gameFolders["indycar"] = gameFolder();
 }
 
 void TestEditorWindow::cleanup()
@@ -98,7 +98,7 @@ void TestEditorWindow::cleanup()
 
 std::unique_ptr<EditorWindow> TestEditorWindow::open(const Game& game)
 {
-    auto w = std::make_unique<EditorWindow>(game, editor::EditorContext{&m_nav, false, {}, {}});
+    auto w = std::make_unique<EditorWindow>(game, editor::EditorContext{&m_nav, nullptr, {}, {}});
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }
@@ -361,12 +361,12 @@ void TestEditorWindow::navigationAndExit()
     child<QPushButton>(*w, "cmdToIndyCar")->click();
     w->findChild<QAction*>("mnuToMainMenu")->trigger();
     QCOMPARE(m_nav.moves.size(), 2);
-    QCOMPARE(m_nav.moves[0].first, shell::Window::IndyCar);
+    QCOMPARE(m_nav.moves[0].first, shell::Window::editor("indycar"));
     QCOMPARE(m_nav.moves[0].second, w.get());
-    QCOMPARE(m_nav.moves[1].first, shell::Window::Start);
+    QCOMPARE(m_nav.moves[1].first, shell::Window::start());
     auto icr = open(indycar::game());
     child<QPushButton>(*icr, "cmdNascar")->click();
-    QCOMPARE(m_nav.moves.last().first, shell::Window::Nascar);
+    QCOMPARE(m_nav.moves.last().first, shell::Window::editor("nascar"));
     w->findChild<QAction*>("mnuExit")->trigger();
     child<QPushButton>(*icr, "cmdExit")->click();
     QCOMPARE(m_nav.exits, 2);
@@ -374,7 +374,7 @@ void TestEditorWindow::navigationAndExit()
 
 void TestEditorWindow::wrongGameFolderLeavesPanelsEmpty()
 {
-    m_nav.nascarFolder = m_dir->filePath("nowhere");
+    m_nav.gameFolders["nascar"] = m_dir->filePath("nowhere");
     auto w = open(nascar::game());
     for (int p = 1; p <= 2; ++p) {
         QCOMPARE(w->panel(p).trackBox()->count(), 0);

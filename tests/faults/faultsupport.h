@@ -38,10 +38,10 @@ class WindowOpener
 public:
     std::unique_ptr<editor::EditorWindow> open(const editor::Game& game, const QString& root)
     {
-        m_nav.nascarFolder = root;
-        m_nav.indycarFolder = root;
+        m_nav.gameFolders["nascar"] = root;
+        m_nav.gameFolders["indycar"] = root;
         auto w = std::make_unique<editor::EditorWindow>(
-            game, editor::EditorContext{&m_nav, false, {}, {}});
+            game, editor::EditorContext{&m_nav, nullptr, {}, {}});
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         return w;
     }

@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
 #include "tests/faults/faultsupport.h"
+#include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
@@ -38,9 +39,9 @@ QString manyName(int i)
 // The first and the last file differ from the others.
 const QByteArray& manyBytes(int i)
 {
-    static const QByteArray bytes[] = {tools::demoSetting(nascar::game(), 0),
-                                       tools::demoSetting(nascar::game(), 1),
-                                       tools::demoSetting(nascar::game(), 2)};
+    static const QByteArray bytes[] = {tools::demoSetting(gameNamed("nascar"), 0),
+                                       tools::demoSetting(gameNamed("nascar"), 1),
+                                       tools::demoSetting(gameNamed("nascar"), 2)};
     return bytes[i == 0 ? 1 : i == ManyFiles - 1 ? 2 : 0];
 }
 
@@ -101,7 +102,7 @@ void TestGameFolders::initTestCase()
 {
     // A folder both catalogues name, and the only track: the first in both editors.
     const QString track =
-        m_many.filePath("tracks/") + QLatin1String(nascar::game().catalogue[0].folder);
+        m_many.filePath("tracks/") + QLatin1String(gameNamed("nascar").catalogue[0].folder);
     QVERIFY(QDir().mkpath(track));
     // Written from the last to the first, so that no order of the folder gives the sorted one.
     for (int i = ManyFiles - 1; i >= 0; --i) {
@@ -161,7 +162,7 @@ void TestGameFolders::letterCase_data()
     QTest::addColumn<QString>("folder"); // how the track folder is spelt
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("sorted");
-    for (const char* key : GameKeys) {
+    for (const char* key : gameKeys()) {
         QTest::addRow("%s lower", key) << key << "lower" << QStringList{"race.stg", "qualify.stg"}
                                        << QStringList{"qualify.stg", "race.stg"};
         QTest::addRow("%s capitalised", key)
@@ -247,7 +248,7 @@ void TestGameFolders::brokenIni()
     QFETCH(bool, nascar);
     QFETCH(bool, folder);
     QFETCH(QByteArray, ini);
-    const Game& g = nascar ? nascar::game() : indycar::game();
+    const Game& g = nascar ? gameNamed("nascar") : gameNamed("indycar");
     // A game is there, so that nothing but the INI file keeps the editor from it.
     QString error;
     QVERIFY2(tools::makeDemoGame(g, m_dir->filePath("game"), &error), qPrintable(error));
@@ -304,7 +305,7 @@ void TestGameFolders::iniNamesAnUnusualFolder()
     QFETCH(bool, nascar);
     QFETCH(QString, folder);
     QFETCH(bool, latin1);
-    const Game& g = nascar ? nascar::game() : indycar::game();
+    const Game& g = nascar ? gameNamed("nascar") : gameNamed("indycar");
     const QString root = m_dir->filePath(folder);
     QString error;
     QVERIFY2(tools::makeDemoGame(g, root, &error), qPrintable(error));

@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "platform/savedialog.h"
 #include "tests/faults/faultsupport.h"
+#include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
@@ -304,7 +305,7 @@ void TestSetupFiles::listedFileReplacedBeforeLoading_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("by");
     QTest::addColumn<QString>("reason");
-    for (const char* key : GameKeys) {
+    for (const char* key : gameKeys()) {
         QTest::addRow("%s folder", key) << key << "folder"
                                         << "it is a folder, not a setting file.";
         QTest::addRow("%s pipe", key) << key << "pipe"
@@ -355,7 +356,7 @@ void TestSetupFiles::shortAndLongFiles_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<int>("size");
-    for (const char* key : GameKeys) {
+    for (const char* key : gameKeys()) {
         for (int size : {0, 127, 129})
             QTest::addRow("%s %d bytes", key, size) << key << size;
     }
@@ -417,7 +418,7 @@ void TestSetupFiles::saveOntoWhatIsNoFile_data()
     QTest::addColumn<QString>("target"); // in the track folder unless absolute
     QTest::addColumn<QString>("reason");
     const QString device = "it is not a regular file.";
-    for (const char* key : GameKeys) {
+    for (const char* key : gameKeys()) {
         QTest::addRow("%s /dev/full", key) << key << "/dev/full" << device;
         QTest::addRow("%s link to /dev/full", key) << key << "full.stg" << device;
         QTest::addRow("%s pipe", key) << key << "pipe.stg" << device;
@@ -499,7 +500,7 @@ void TestSetupFiles::saveOntoFailingDisk_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("full"); // else read-only
     QTest::addColumn<bool>("saveAs");
-    for (const char* key : GameKeys) {
+    for (const char* key : gameKeys()) {
         QTest::addRow("%s full, save", key) << key << true << false;
         QTest::addRow("%s full, save as", key) << key << true << true;
         QTest::addRow("%s read-only, save", key) << key << false << false;
@@ -577,7 +578,7 @@ void TestSetupFiles::exportAndIniOntoFullDisk()
     QVERIFY(writeBytes(ini, "[Paths]\nNascarPath=/games/nascar\n"));
     QVERIFY(disk.fill());
 
-    const editor::Game& g = nascar::game();
+    const editor::Game& g = gameNamed("nascar");
     editor::PanelSnapshot snapshot{"Track", "a.stg", QStringList(int(g.settings.size()))};
     platform::savedialog::setNextFileNames({text});
     editor::exportPrintout(nullptr, editor::singlePrintout(g, 1, snapshot), "Export", root);

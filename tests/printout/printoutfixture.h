@@ -42,7 +42,7 @@ inline editor::Printout exampleComparison(const editor::Game& game, const QStrin
 {
     editor::PanelModel one(game);
     editor::PanelModel two(game);
-    const QString key = QLatin1String(game.key);
+    const QString key = QLatin1String(game.info.key);
     if (!load(one, folder, key + "-example.stg", "race.stg") ||
         !load(two, folder, key + "-every-value-changed.stg", "qualify.stg"))
         qFatal("fixtures missing");

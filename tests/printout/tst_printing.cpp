@@ -56,7 +56,7 @@ void TestPrinting::init()
     m_dir.emplace();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkdir("out"));
-    m_printout = exampleComparison(nascar::game(), m_dir->path());
+    m_printout = exampleComparison(gameNamed("nascar"), m_dir->path());
 }
 
 void TestPrinting::cleanup()

@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
 #include "shell/navigator.h"
+#include "tests/games.h"
 #include "tests/printout/printoutfixture.h"
 #include "tools/demogame.h"
 
@@ -138,9 +139,9 @@ void TestPrintQueue::printComparisonFromTheEditor()
     QString error;
     QVERIFY2(tools::makeDemoGame(g, folder, &error), qPrintable(error));
     FakeNavigator navigator;
-    navigator.nascarFolder = folder;
-    navigator.indycarFolder = folder;
-    EditorWindow window(g, editor::EditorContext{&navigator, false, {}, {}});
+    navigator.gameFolders["nascar"] = folder;
+    navigator.gameFolders["indycar"] = folder;
+    EditorWindow window(g, editor::EditorContext{&navigator, nullptr, {}, {}});
     auto* print = window.findChild<QPushButton*>("cmdPrintCompare");
     QVERIFY(print);
     QVERIFY(print->isEnabled());
@@ -166,7 +167,7 @@ void TestPrintQueue::failedJobOffersPdf()
     // The print engine spools into the temporary folder; without one the job cannot start.
     const QByteArray tmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", m_dir->filePath("missing").toUtf8());
-    const auto printout = exampleComparison(nascar::game(), m_dir->path());
+    const auto printout = exampleComparison(gameNamed("nascar"), m_dir->path());
     const QString file = m_dir->filePath("compare.pdf");
     platform::messages::setNextAnswers({true});
     platform::savedialog::setNextFileNames({file});

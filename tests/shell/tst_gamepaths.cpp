@@ -1,4 +1,5 @@
 #include "shell/gamepaths.h"
+#include "tests/games.h"
 #include "tests/testsupport.h"
 
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@ using namespace shell;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-Q_DECLARE_METATYPE(shell::Deliverable)
+using testsupport::programNamed;
 
 class TestGamePaths : public QObject
 {
@@ -38,41 +39,41 @@ private:
 
 void TestGamePaths::firstRunWritesAndUsesDefaults_data()
 {
-    QTest::addColumn<Deliverable>("deliverable");
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QString>("nascar");
     QTest::addColumn<QString>("indycar");
-    QTest::newRow("pado") << Deliverable::Pado << "pado.ini"
+    QTest::newRow("pado") << QString("pado") << "pado.ini"
                           << QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n")
                           << "C:\\Nascar"
                           << "C:\\ICR2";
-    QTest::newRow("braxo") << Deliverable::Braxo << "braxo.ini"
+    QTest::newRow("braxo") << QString("braxo") << "braxo.ini"
                            << QByteArray("[Paths]\nNascarPath=C:\\Nascar\n") << "C:\\Nascar"
                            << "";
-    QTest::newRow("torvek") << Deliverable::Torvek << "torvek.ini"
+    QTest::newRow("torvek") << QString("torvek") << "torvek.ini"
                             << QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\n") << ""
                             << "C:\\ICR2";
 }
 
 void TestGamePaths::firstRunWritesAndUsesDefaults()
 {
-    QFETCH(Deliverable, deliverable);
+    QFETCH(QString, program);
     QFETCH(QString, file);
     QFETCH(QByteArray, written);
     QFETCH(QString, nascar);
     QFETCH(QString, indycar);
-    const GameFolders first = readPathFromIni(deliverable, m_dir->path());
+    const GameFolders first = readPathFromIni(programNamed(program), m_dir->path());
     QCOMPARE(first.iniPath, m_dir->filePath(file));
     QVERIFY(first.created);
     QCOMPARE(first.problem, QString());
     QCOMPARE(readBytes(first.iniPath), written);
-    QCOMPARE(first.nascar, nascar);
-    QCOMPARE(first.indycar, indycar);
+    QCOMPARE(first.folders.value("nascar"), nascar);
+    QCOMPARE(first.folders.value("indycar"), indycar);
 
-    const GameFolders second = readPathFromIni(deliverable, m_dir->path());
+    const GameFolders second = readPathFromIni(programNamed(program), m_dir->path());
     QVERIFY(!second.created);
-    QCOMPARE(second.nascar, nascar);
+    QCOMPARE(second.folders.value("nascar"), nascar);
     QCOMPARE(readBytes(first.iniPath), written);
 }
 
@@ -112,46 +113,47 @@ void TestGamePaths::readsTheFile()
     QFETCH(QString, nascar);
     QFETCH(QString, indycar);
     QVERIFY(writeBytes(m_dir->filePath("pado.ini"), ini));
-    const GameFolders f = readPathFromIni(Deliverable::Pado, m_dir->path());
+    const GameFolders f = readPathFromIni(programNamed("pado"), m_dir->path());
     QVERIFY(!f.created);
     QCOMPARE(f.problem, QString());
-    QCOMPARE(f.nascar, nascar);
-    QCOMPARE(f.indycar, indycar);
+    QCOMPARE(f.folders.value("nascar"), nascar);
+    QCOMPARE(f.folders.value("indycar"), indycar);
     QCOMPARE(readBytes(m_dir->filePath("pado.ini")), ini);
 }
 
 void TestGamePaths::unreadableIni_data()
 {
-    QTest::addColumn<Deliverable>("deliverable");
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("nascar");
-    QTest::newRow("pado uses the defaults") << Deliverable::Pado << "C:\\Nascar";
-    QTest::newRow("braxo uses no folder") << Deliverable::Braxo << "";
+    QTest::newRow("pado uses the defaults") << QString("pado") << "C:\\Nascar";
+    QTest::newRow("braxo uses no folder") << QString("braxo") << "";
 }
 
 void TestGamePaths::unreadableIni()
 {
-    QFETCH(Deliverable, deliverable);
+    QFETCH(QString, program);
     QFETCH(QString, nascar);
-    const QString ini = m_dir->filePath(iniFileName(deliverable));
+    const QString ini = m_dir->filePath(programNamed(program).iniFileName());
     QVERIFY(QDir().mkpath(ini));
-    const GameFolders f = readPathFromIni(deliverable, m_dir->path());
+    const GameFolders f = readPathFromIni(programNamed(program), m_dir->path());
     QVERIFY(!f.created);
     QVERIFY(f.problem.contains(QStringLiteral("folder")));
-    QCOMPARE(f.nascar, nascar);
+    QCOMPARE(f.folders.value("nascar"), nascar);
     QVERIFY(QFileInfo(ini).isDir());
 }
 
 void TestGamePaths::iniBesideTheProgram()
 {
     // A program at the root looks beside itself, not in a "//" path.
-    QCOMPARE(iniPath(Deliverable::Pado, QStringLiteral("/")), QStringLiteral("/pado.ini"));
-    QCOMPARE(iniPath(Deliverable::Braxo, m_dir->path() + u'/'), m_dir->filePath("braxo.ini"));
+    QCOMPARE(iniPath(programNamed("pado"), QStringLiteral("/")), QStringLiteral("/pado.ini"));
+    QCOMPARE(iniPath(programNamed("braxo"), m_dir->path() + u'/'), m_dir->filePath("braxo.ini"));
     if (testsupport::permissionsHold()) {
         const QString locked = m_dir->filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkpath(locked));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QVERIFY(!iniPath(Deliverable::Torvek, locked).startsWith(locked));
-        QVERIFY(iniPath(Deliverable::Torvek, locked).endsWith(QStringLiteral("pado/torvek.ini")));
+        QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
+        QVERIFY(
+            iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/start.h"
 #include "platform/messagebox.h"
 #include "shell/navigator.h"
 #include "shell/startwindow.h"
@@ -28,31 +29,20 @@ namespace {
 class FakeNavigator : public shell::Navigator
 {
 public:
-    void moveTo(Window to, QWidget* from) override
+    void moveTo(const Window& to, QWidget* from) override
     {
         calls.append("moveTo " + name(to));
         froms.append(from);
     }
-    void show(Window to) override { calls.append("show " + name(to)); }
+    void show(const Window& to) override { calls.append("show " + name(to)); }
     void exit() override
     {
         // The start window is to be closed before the program ends.
         calls.append(watched && watched->isVisible() ? "exit, start window open" : "exit");
     }
-    [[nodiscard]] bool has(Window) const override { return true; }
+    [[nodiscard]] bool has(const Window&) const override { return true; }
 
-    static QString name(Window w)
-    {
-        switch (w) {
-        case Window::Start:
-            return "Start";
-        case Window::Nascar:
-            return "Nascar";
-        case Window::IndyCar:
-            return "IndyCar";
-        }
-        return {};
-    }
+    static QString name(const Window& w) { return w.isStart() ? "start" : w.game; }
 
     QStringList calls;
     QList<QWidget*> froms;
@@ -117,7 +107,7 @@ void TestStartWindow::cleanup()
 StartWindow* TestStartWindow::open()
 {
     delete m_window.data();
-    m_window = new StartWindow(*m_navigator, m_dir->path(), ":/help/pado.html");
+    m_window = new StartWindow(*m_navigator, app::padoProgram(), m_dir->path(), ":/help/pado.html");
     m_navigator->watched = m_window.data();
     return m_window;
 }
@@ -231,8 +221,8 @@ void TestStartWindow::buttonsFollowTheGames()
     writeIni(m_dir->filePath("icr2"), m_dir->filePath("nascar"));
     StartWindow* w = open();
 
-    QCOMPARE(m_navigator->indycarFolder, m_dir->filePath("icr2"));
-    QCOMPARE(m_navigator->nascarFolder, m_dir->filePath("nascar"));
+    QCOMPARE(m_navigator->gameFolders["indycar"], m_dir->filePath("icr2"));
+    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("nascar"));
     const QList<std::tuple<const char*, bool, QString, QString>> buttons = {
         {"cmdIndyCar", indycar, "indycar.exe", "IndyCarIIPath"},
         {"cmdNascar", nascar, "nascar.exe", "NascarPath"},
@@ -264,8 +254,8 @@ void TestStartWindow::firstRunWritesIni()
     StartWindow* w = open();
     QCOMPARE(readBytes(ini),
              QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
-    QCOMPARE(m_navigator->indycarFolder, QString("C:\\ICR2"));
-    QCOMPARE(m_navigator->nascarFolder, QString("C:\\Nascar"));
+    QCOMPARE(m_navigator->gameFolders["indycar"], QString("C:\\ICR2"));
+    QCOMPARE(m_navigator->gameFolders["nascar"], QString("C:\\Nascar"));
     QVERIFY(!w->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
     QVERIFY(w->findChild<QPushButton*>("cmdIndyCar")->toolTip().contains("C:\\ICR2"));
     QVERIFY(!w->findChild<QPushButton*>("cmdNascar")->isEnabled());
@@ -283,8 +273,8 @@ void TestStartWindow::newWindowRereadsIni()
     open(); // an editor's "To Main Menu" makes the start window anew
     QVERIFY(m_window->findChild<QPushButton*>("cmdNascar")->isEnabled());
     QVERIFY(m_window->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
-    QCOMPARE(m_navigator->nascarFolder, m_dir->filePath("nascar"));
-    QCOMPARE(m_navigator->indycarFolder, m_dir->filePath("icr2"));
+    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("nascar"));
+    QCOMPARE(m_navigator->gameFolders["indycar"], m_dir->filePath("icr2"));
 }
 
 void TestStartWindow::commands_data()
@@ -293,10 +283,10 @@ void TestStartWindow::commands_data()
     QTest::addColumn<bool>("gamesInstalled");
     QTest::addColumn<QString>("call");
     QTest::addColumn<bool>("stays"); // the start window is still open afterwards
-    QTest::newRow("cmdIndyCar") << "cmdIndyCar" << true << "moveTo IndyCar" << true;
-    QTest::newRow("cmdNascar") << "cmdNascar" << true << "moveTo Nascar" << true;
-    QTest::newRow("mnuIndyCar, game not found") << "mnuIndyCar" << false << "show IndyCar" << true;
-    QTest::newRow("mnuNascar, game not found") << "mnuNascar" << false << "show Nascar" << true;
+    QTest::newRow("cmdIndyCar") << "cmdIndyCar" << true << "moveTo indycar" << true;
+    QTest::newRow("cmdNascar") << "cmdNascar" << true << "moveTo nascar" << true;
+    QTest::newRow("mnuIndyCar, game not found") << "mnuIndyCar" << false << "show indycar" << true;
+    QTest::newRow("mnuNascar, game not found") << "mnuNascar" << false << "show nascar" << true;
     QTest::newRow("cmdExit") << "cmdExit" << true << "exit" << false;
     QTest::newRow("mnuExit") << "mnuExit" << false << "exit" << false;
 }

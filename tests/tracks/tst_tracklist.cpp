@@ -1,4 +1,6 @@
 #include "tests/testsupport.h"
+#include "tracks/indycarcatalogue.h"
+#include "tracks/nascarcatalogue.h"
 #include "tracks/tracklist.h"
 
 #include <QSet>
