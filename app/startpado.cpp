@@ -2,6 +2,7 @@
 #include "app/games.h"
 #include "app/start.h"
 #include "editor/editorwindow.h"
+#include "platform/version.h"
 #include "shell/startwindow.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ const shell::Program& padoProgram()
             .startHelp = {QStringLiteral("No help is available at this screen."),
                           QStringLiteral("Select IndyCar or NASCAR editor. You"),
                           QStringLiteral("can access the help file from there.")},
-            .about = {QStringLiteral("  Pado - Version 2.1"),
+            .about = {QStringLiteral("  Pado - Version " PADO_VERSION),
                       QStringLiteral("Car setup editor for NASCAR Racing and IndyCar Racing II."),
                       QStringLiteral("Written by the Pado team.")},
         };

@@ -3,12 +3,13 @@
 #include "app/games.h"
 #include "editor/panelmodel.h"
 #include "editor/printout.h"
+#include "platform/status.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -51,8 +52,18 @@ struct Command
     QStringList files;
 };
 
+using platform::Status;
+
 // The command, or the reason it is wrong.
-std::optional<Command> parse(const QStringList& args, QString* error)
+struct ParsedCommand : Status
+{
+    ParsedCommand(Status status, Command c = {}) : Status(std::move(status)), command(std::move(c))
+    {}
+
+    Command command;
+};
+
+ParsedCommand parse(const QStringList& args)
 {
     Command c;
     for (int i = 0; i < args.size(); ++i) {
@@ -60,16 +71,13 @@ std::optional<Command> parse(const QStringList& args, QString* error)
         if (a == QLatin1String("--game")) {
             const QString name = i + 1 < args.size() ? args[++i] : QString();
             c.game = findGame(name);
-            if (!c.game) {
-                *error = QStringLiteral("unknown game \"%1\": use %2")
-                             .arg(name, gameKeys(QStringLiteral(" or ")));
-                return std::nullopt;
-            }
+            if (!c.game)
+                return Status::failure(QStringLiteral("unknown game \"%1\": use %2")
+                                           .arg(name, gameKeys(QStringLiteral(" or "))));
         } else if (a == QLatin1String("--changed")) {
             c.changed = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            *error = QStringLiteral("unknown option \"%1\"").arg(a);
-            return std::nullopt;
+            return Status::failure(QStringLiteral("unknown option \"%1\"").arg(a));
         } else if (c.verb.isEmpty()) {
             c.verb = a;
         } else {
@@ -78,19 +86,18 @@ std::optional<Command> parse(const QStringList& args, QString* error)
     }
     const int files = c.verb == QLatin1String("show") ? 1 : c.verb == QLatin1String("diff") ? 2 : 0;
     if (files == 0)
-        *error = c.verb.isEmpty() ? QStringLiteral("no command given")
-                                  : QStringLiteral("unknown command \"%1\"").arg(c.verb);
-    else if (!c.game)
-        *error = QStringLiteral("--game is missing");
-    else if (c.files.size() != files)
-        *error =
-            QStringLiteral("%1 takes %2")
-                .arg(c.verb, files == 1 ? QStringLiteral("one file") : QStringLiteral("two files"));
-    else if (c.changed && files == 1)
-        *error = QStringLiteral("--changed goes with diff");
-    if (!error->isEmpty())
-        return std::nullopt;
-    return c;
+        return Status::failure(c.verb.isEmpty()
+                                   ? QStringLiteral("no command given")
+                                   : QStringLiteral("unknown command \"%1\"").arg(c.verb));
+    if (!c.game)
+        return Status::failure(QStringLiteral("--game is missing"));
+    if (c.files.size() != files)
+        return Status::failure(QStringLiteral("%1 takes %2")
+                                   .arg(c.verb, files == 1 ? QStringLiteral("one file")
+                                                           : QStringLiteral("two files")));
+    if (c.changed && files == 1)
+        return Status::failure(QStringLiteral("--changed goes with diff"));
+    return {Status::success(), c};
 }
 
 // The display name of the track whose folder holds `path`, if it lies in one.
@@ -112,21 +119,21 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out << usage();
         return 0;
     }
-    QString error;
-    const auto command = parse(arguments, &error);
-    if (!command) {
-        err << "pado-stg: " << error << "\n\n" << usage();
+    const ParsedCommand parsed = parse(arguments);
+    if (!parsed.ok()) {
+        err << "pado-stg: " << parsed.error() << "\n\n" << usage();
         return 2;
     }
-    const editor::Game& game = *command->game;
+    const Command& command = parsed.command;
+    const editor::Game& game = *command.game;
 
     std::vector<editor::PanelModel> panels;
     std::vector<editor::PanelSnapshot> snapshots;
-    for (const QString& file : command->files) {
+    for (const QString& file : command.files) {
         editor::PanelModel& panel = panels.emplace_back(game);
         const editor::LoadResult loaded = panel.initDisplay(file);
-        if (!loaded.ok) {
-            err << "pado-stg: " << QDir::toNativeSeparators(file) << ": " << loaded.error << '\n';
+        if (!loaded.ok()) {
+            err << "pado-stg: " << QDir::toNativeSeparators(file) << ": " << loaded.error() << '\n';
             return 1;
         }
         if (loaded.isShort())
@@ -138,11 +145,11 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         snapshots.push_back(s);
     }
 
-    if (command->verb == QLatin1String("show")) {
+    if (command.verb == QLatin1String("show")) {
         out << editor::printoutText(editor::singlePrintout(game, 1, snapshots[0]));
         return 0;
     }
-    if (!command->changed) {
+    if (!command.changed) {
         out << editor::printoutText(editor::comparisonPrintout(game, snapshots[0], snapshots[1]));
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/filelist.h"
+#include "tracks/nascarcatalogue.h"
 #include "tracks/tracklist.h"
 
 #include <QDir>
@@ -85,7 +86,7 @@ void BM_InitDisplay(benchmark::State& state)
     editor::PanelModel model(game);
     for (auto _ : state) {
         auto result = model.initDisplay(path);
-        bench::require(result.ok, "loading the setting file");
+        bench::require(result.ok(), "loading the setting file");
     }
     state.SetLabel(game.info.key);
 }
@@ -119,7 +120,7 @@ void BM_FileListSetFolder(benchmark::State& state)
                    "a track folder");
     platform::FileList files;
     for (auto _ : state) {
-        bench::require(files.setFolder(dir.path()).isEmpty() && files.count() == count,
+        bench::require(files.setFolder(dir.path()).ok() && files.count() == count,
                        "listing the track folder");
     }
     state.SetItemsProcessed(state.iterations() * count);

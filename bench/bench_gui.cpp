@@ -34,10 +34,11 @@ const QString& demoFolder(const editor::Game& game)
     static QString folders[2];
     const int k = &game == &nascar::game() ? 0 : 1;
     if (folders[k].isEmpty()) {
-        QString error;
         const QString folder = dir.filePath(QLatin1String(game.info.key));
-        bench::require(dir.isValid() && tools::makeDemoGame(game, folder, &error),
-                       qPrintable(QStringLiteral("a demo game folder: ") + error));
+        bench::require(dir.isValid(), "a temporary folder");
+        const platform::Status made = tools::makeDemoGame(game, folder);
+        bench::require(made.ok(),
+                       qPrintable(QStringLiteral("a demo game folder: ") + made.error()));
         folders[k] = folder;
     }
     return folders[k];

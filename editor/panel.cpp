@@ -126,10 +126,8 @@ void Panel::selectTrack(int position)
     if (position < 0 || position >= m_tracks.count())
         return;
     const QString folder = tracks::trackFolder(m_gameFolder, m_tracks.folders[position]);
-    const QString error = folder.isEmpty()
-                              ? QStringLiteral("The folder of this track is not there any more.")
-                              : m_files.setFolder(folder);
-    if (!error.isEmpty()) {
+    // Whatever the reason, the message is the game's own about its path.
+    if (folder.isEmpty() || !m_files.setFolder(folder).ok()) {
         platform::message(m_window, QLatin1String(m_game.pathTitle),
                           QStringList{QLatin1String(m_game.pathLine)} + m_iniHint);
         // The panel still shows the file of the former track; so does its track box.
@@ -176,10 +174,10 @@ void Panel::selectFile(int position)
 bool Panel::load(const QString& path)
 {
     const LoadResult result = m_model.initDisplay(path);
-    if (!result.ok) {
+    if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Read Setting File"),
-            {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error),
+            {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error()),
              m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
                                        .arg(QFileInfo(m_model.currentFile()).fileName())
                                  : QStringLiteral("The panel shows no file.")});
@@ -258,11 +256,11 @@ bool Panel::refuseWithoutFile()
 
 bool Panel::saveTo(const QString& path)
 {
-    const SaveResult result = m_model.saveFileAs(path);
-    if (!result.ok) {
+    const platform::Status result = m_model.saveFileAs(path);
+    if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
-            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error),
+            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
              QStringLiteral("Nothing was saved.")});
         return false;
     }
@@ -288,7 +286,7 @@ void Panel::saveAs()
     // Saved into the track's own folder: list it, and show it as the panel's file.
     if (!sameFolder(QFileInfo(path).absolutePath(), m_files.folder()))
         return;
-    if (!m_files.refresh().isEmpty())
+    if (!m_files.refresh().ok())
         return;
     fillFileBox();
     const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());

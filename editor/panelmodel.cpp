@@ -7,6 +7,8 @@
 
 namespace editor {
 
+using platform::Status;
+
 PanelModel::PanelModel(const Game& game) : m_game(&game)
 {
     m_lists.reserve(game.settings.size());
@@ -54,20 +56,20 @@ LoadResult PanelModel::initDisplay(const QString& path)
         std::fill(m_positions.begin(), m_positions.end(), std::nullopt);
         m_saved = m_positions;
         m_currentFile.clear();
-        return {true, {}, 0};
+        return Status::success();
     }
     const QFileInfo info(path);
     if (info.isDir())
-        return {false, QStringLiteral("it is a folder, not a setting file.")};
+        return Status::failure(QStringLiteral("it is a folder, not a setting file."));
     // Opening a pipe would wait for a writer for ever, and a device holds no setting file.
     if (info.exists() && !info.isFile())
-        return {false, QStringLiteral("it is not a regular file.")};
+        return Status::failure(QStringLiteral("it is not a regular file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
+        return Status::failure(file.errorString());
     const QByteArray bytes = file.read(SettingRecord::Size);
     if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString()};
+        return Status::failure(file.errorString());
     const qint64 size = std::max<qint64>(file.size(), bytes.size());
 
     m_record = SettingRecord::decode(
@@ -76,7 +78,7 @@ LoadResult PanelModel::initDisplay(const QString& path)
         m_positions[i] = m_lists[i].positionOf(m_record[m_game->settings[i].field]);
     m_saved = m_positions;
     m_currentFile = path;
-    return {true, {}, size};
+    return {Status::success(), size};
 }
 
 SettingRecord PanelModel::recordToSave() const
@@ -89,13 +91,13 @@ SettingRecord PanelModel::recordToSave() const
     return record;
 }
 
-SaveResult PanelModel::saveFileAs(const QString& path)
+Status PanelModel::saveFileAs(const QString& path)
 {
     if (!showsFile())
-        return {false,
-                QStringLiteral("This panel shows no setting file, so there is nothing to save.")};
+        return Status::failure(
+            QStringLiteral("This panel shows no setting file, so there is nothing to save."));
     if (path.isEmpty())
-        return {false, QStringLiteral("No file name was given.")};
+        return Status::failure(QStringLiteral("No file name was given."));
 
     const SettingRecord record = recordToSave();
     const auto bytes = record.encode();
@@ -103,32 +105,32 @@ SaveResult PanelModel::saveFileAs(const QString& path)
 
     const QFileInfo target(path);
     if (target.isDir())
-        return {false, QStringLiteral("it is a folder.")};
+        return Status::failure(QStringLiteral("it is a folder."));
     // A save replaces the target, which must not happen to a device or a pipe.
     if (target.exists() && !target.isFile())
-        return {false, QStringLiteral("it is not a regular file.")};
+        return Status::failure(QStringLiteral("it is not a regular file."));
     if (target.exists()) {
         // Whatever the file holds after the record is the game's: keep it.
         QFile existing(path);
         if (!existing.open(QIODevice::ReadOnly))
-            return {false, existing.errorString()};
+            return Status::failure(existing.errorString());
         if (existing.size() > SettingRecord::Size) {
             if (!existing.seek(SettingRecord::Size))
-                return {false, existing.errorString()};
+                return Status::failure(existing.errorString());
             const QByteArray tail = existing.readAll();
             if (existing.error() != QFileDevice::NoError)
-                return {false, existing.errorString()};
+                return Status::failure(existing.errorString());
             content += tail;
         }
     }
 
     // A writable file in a folder that is not: write it in place, tail included.
-    if (const QString error = platform::replaceFile(path, content, true); !error.isEmpty())
-        return {false, error};
+    if (Status written = platform::replaceFile(path, content, true); !written.ok())
+        return written;
 
     m_record = record;
     m_saved = m_positions;
-    return {true, {}};
+    return Status::success();
 }
 
 } // namespace editor

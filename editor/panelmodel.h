@@ -3,28 +3,25 @@
 #include "editor/game.h"
 #include "editor/settingrecord.h"
 #include "editor/valuelist.h"
+#include "platform/status.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace editor {
 
-struct LoadResult
+// A read: whether the file could be read (if not, the panel is as it was), and its length.
+struct [[nodiscard]] LoadResult : platform::Status
 {
-    bool ok = false;
-    QString error;   // why the file could not be read; the panel is then as it was
-    qint64 size = 0; // the file's length; below 128 the missing bytes were read as 0
+    LoadResult(Status status, qint64 fileSize = 0) : Status(std::move(status)), size(fileSize) {}
 
-    [[nodiscard]] bool isShort() const { return ok && size < SettingRecord::Size; }
-};
+    [[nodiscard]] bool isShort() const { return ok() && size < SettingRecord::Size; }
 
-struct SaveResult
-{
-    bool ok = false;
-    QString error; // why nothing was written
+    qint64 size; // the file's length; below 128 the missing bytes were read as 0
 };
 
 // One panel of an editor, without widgets: the record of the file it shows, the selected entry
@@ -61,12 +58,12 @@ public:
 
     // initDisplay: reads the whole file, then shows it. An empty path clears every selection and
     // keeps the record. A failed read changes nothing.
-    [[nodiscard]] LoadResult initDisplay(const QString& path);
+    LoadResult initDisplay(const QString& path);
 
     // saveFileAs: writes the 128-byte record at the start of `path`, the shown fields as selected.
     // An existing file keeps its bytes after 127. Everything is collected before the target is
     // touched, and a failure leaves it as it was. Refused when the panel shows no file.
-    [[nodiscard]] SaveResult saveFileAs(const QString& path);
+    platform::Status saveFileAs(const QString& path);
 
     // The record a save would write now.
     [[nodiscard]] SettingRecord recordToSave() const;

@@ -36,41 +36,32 @@ QString documentName(const Printout& printout)
     return QStringLiteral("Printout");
 }
 
-struct WriteResult
-{
-    bool ok = false;
-    QString error;
-};
-
-[[nodiscard]] WriteResult writeFile(const QString& path, const QByteArray& bytes)
-{
-    const QString error = platform::replaceFile(path, bytes);
-    return {error.isEmpty(), error};
-}
-
 enum class Format
 {
     Text,
     Pdf
 };
 
+platform::Status write(const Printout& printout, const QString& path, Format format)
+{
+    if (format == Format::Text)
+        return platform::replaceFile(path, printoutText(printout).toUtf8());
+    const QByteArray pdf = platform::pdfDocument(documentName(printout), drawing(printout));
+    if (pdf.isEmpty())
+        return platform::Status::failure(QStringLiteral("The PDF could not be made."));
+    return platform::replaceFile(path, pdf);
+}
+
 // Writes the printout to `path`; a failure is told under `title`.
 void save(QWidget* parent, const Printout& printout, const QString& path, Format format,
           const QString& title)
 {
-    WriteResult result;
-    if (format == Format::Text) {
-        result = writeFile(path, printoutText(printout).toUtf8());
-    } else {
-        const QByteArray pdf = platform::pdfDocument(documentName(printout), drawing(printout));
-        result = pdf.isEmpty() ? WriteResult{false, QStringLiteral("The PDF could not be made.")}
-                               : writeFile(path, pdf);
-    }
-    if (!result.ok) {
+    const platform::Status result = write(printout, path, format);
+    if (!result.ok()) {
         platform::message(parent, title,
                           {QStringLiteral("The printout could not be saved as \"%1\".")
                                .arg(QDir::toNativeSeparators(path)),
-                           result.error});
+                           result.error()});
     }
 }
 

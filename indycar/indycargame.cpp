@@ -2,6 +2,7 @@
 
 #include "editor/gametable.h"
 #include "indycar/indycarsetting.h"
+#include "platform/version.h"
 #include "tracks/indycarcatalogue.h"
 
 namespace indycar {
@@ -95,9 +96,9 @@ const editor::Game& game()
                            .itemCaption = "&Torvek",
                            .helpTopic = 2}},
         .windowName = "frmIndyCar",
-        .caption = "Torvek - 2.1",
+        .caption = "Torvek - " PADO_VERSION,
         .product = "Torvek",
-        .aboutFirstLine = " Torvek - Version 2.1",
+        .aboutFirstLine = " Torvek - Version " PADO_VERSION,
         .pathTitle = "Cannot find IndyCarII Path!",
         .pathLine = "Invalid Path specified for IndyCarII Path!",
         .otherGame = "nascar",

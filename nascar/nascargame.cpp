@@ -2,6 +2,7 @@
 
 #include "editor/gametable.h"
 #include "nascar/nascarsetting.h"
+#include "platform/version.h"
 #include "tracks/nascarcatalogue.h"
 
 namespace nascar {
@@ -88,9 +89,9 @@ const editor::Game& game()
                            .itemCaption = "&Braxo",
                            .helpTopic = 3}},
         .windowName = "frmNascar",
-        .caption = "Braxo - 2.1",
+        .caption = "Braxo - " PADO_VERSION,
         .product = "Braxo",
-        .aboutFirstLine = "  Braxo - Version 2.1",
+        .aboutFirstLine = "  Braxo - Version " PADO_VERSION,
         .pathTitle = "Cannot find Nascar Path!",
         .pathLine = "Invalid Path specified for Nascar Path!",
         .otherGame = "indycar",

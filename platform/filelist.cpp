@@ -7,63 +7,25 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
 
-bool sameLetter(QChar a, QChar b)
-{
-    return a == b || a.toCaseFolded() == b.toCaseFolded();
-}
-
-// "*" stands for any run of characters and "?" for any one, the rest without regard to case.
-// Written out because QDir's name filters build and compile a regular expression per listing,
-// which costs a start-up more time and memory than listing a track folder.
-bool matches(QStringView name, QStringView pattern)
-{
-    qsizetype n = 0;
-    qsizetype p = 0;
-    qsizetype star = -1; // the last "*" of the pattern met, and where in the name it began
-    qsizetype resume = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == u'*') {
-            star = p++;
-            resume = n;
-        } else if (p < pattern.size() && (pattern[p] == u'?' || sameLetter(pattern[p], name[n]))) {
-            ++p;
-            ++n;
-        } else if (star >= 0) {
-            // Let the last "*" take one more character and try again from there.
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == u'*')
-        ++p;
-    return p == pattern.size();
-}
-
-} // namespace
-
-FileList::FileList(QString pattern) : m_pattern(std::move(pattern)) {}
-
-QString FileList::setFolder(const QString& folder)
+Status FileList::setFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.isDir())
-        return QStringLiteral("The folder \"%1\" does not exist.")
-            .arg(QDir::toNativeSeparators(folder));
+        return Status::failure(QStringLiteral("The folder \"%1\" does not exist.")
+                                   .arg(QDir::toNativeSeparators(folder)));
     if (!info.isReadable() || !info.isExecutable())
-        return QStringLiteral("The folder \"%1\" cannot be opened.")
-            .arg(QDir::toNativeSeparators(folder));
+        return Status::failure(QStringLiteral("The folder \"%1\" cannot be opened.")
+                                   .arg(QDir::toNativeSeparators(folder)));
 
     QStringList names;
-    // The pattern ignores case: "*.stg" finds "RACE.STG".
     QDirIterator files(folder, QDir::Files);
     while (files.hasNext()) {
         files.next();
-        // QDir::Files lets through a link to a pipe or a device.
-        if (matches(files.fileName(), m_pattern) && files.fileInfo().isFile())
+        // ".stg" finds "RACE.STG". QDir's name filters would do as well, but build a regular
+        // expression per listing. QDir::Files lets through a link to a pipe or a device.
+        if (files.fileName().endsWith(QLatin1String(".stg"), Qt::CaseInsensitive) &&
+            files.fileInfo().isFile())
             names.append(files.fileName());
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
@@ -73,16 +35,16 @@ QString FileList::setFolder(const QString& folder)
     m_folder = folder;
     m_names = std::move(names);
     m_selected = -1;
-    return {};
+    return Status::success();
 }
 
-QString FileList::refresh()
+Status FileList::refresh()
 {
     const QString keep = selectedName();
-    const QString error = setFolder(m_folder);
-    if (error.isEmpty() && !keep.isEmpty())
+    Status listed = setFolder(m_folder);
+    if (listed.ok() && !keep.isEmpty())
         m_selected = static_cast<int>(m_names.indexOf(keep));
-    return error;
+    return listed;
 }
 
 void FileList::setSelected(int position)

@@ -1,24 +1,23 @@
 #pragma once
 
+#include "platform/status.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace platform {
 
 // The hidden list of a panel's setting files: the visible regular files of one folder whose names
-// match a pattern ("*" any run of characters, "?" any one), without regard to case, sorted by
-// name, with a selected position.
+// end in ".stg", without regard to case, sorted by name, with a selected position.
 class FileList
 {
 public:
-    explicit FileList(QString pattern = QStringLiteral("*.stg"));
-
     // Lists `folder`. When the folder cannot be opened the list keeps its former folder, names and
-    // selection, and the reason comes back; an empty string means success.
-    [[nodiscard]] QString setFolder(const QString& folder);
+    // selection.
+    Status setFolder(const QString& folder);
     // Reads the current folder again, keeping the selection on the same name when it is still
     // there.
-    [[nodiscard]] QString refresh();
+    Status refresh();
 
     [[nodiscard]] const QString& folder() const { return m_folder; }
     [[nodiscard]] const QStringList& names() const { return m_names; }
@@ -32,7 +31,6 @@ public:
     [[nodiscard]] QString selectedPath() const;
 
 private:
-    QString m_pattern;
     QString m_folder;
     QStringList m_names;
     int m_selected = -1;

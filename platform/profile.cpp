@@ -165,23 +165,21 @@ QString readProfileString(const QString& file, const QString& section, const QSt
     return Profile::fromBytes(f.readAll()).value(section, key, fallback);
 }
 
-ProfileResult writeProfileString(const QString& file, const QString& section, const QString& key,
-                                 const QString& value)
+Status writeProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& value)
 {
     Profile profile;
     if (QFile::exists(file)) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
-            return {false, f.errorString()};
+            return Status::failure(f.errorString());
         profile = Profile::fromBytes(f.readAll());
     }
     if (!profile.setValue(section, key, value))
-        return {false, QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile "
-                                      "entry.")
-                           .arg(key, section)};
-    if (const QString error = replaceFile(file, profile.toBytes()); !error.isEmpty())
-        return {false, error};
-    return {true, {}};
+        return Status::failure(
+            QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile entry.")
+                .arg(key, section));
+    return replaceFile(file, profile.toBytes());
 }
 
 } // namespace platform

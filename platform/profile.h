@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/status.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,7 @@ namespace platform {
 // A Windows profile (INI) file: "[Section]" lines and "key=value" lines. Section and key names
 // match without regard to case, values come back trimmed and without enclosing quotes, and a write
 // changes one line and keeps every other line of the file as it was.
+// Not QSettings: it reads "\" as an escape (C:\Nascar), matches keys by case and rewrites the file.
 class Profile
 {
 public:
@@ -33,18 +36,12 @@ private:
     bool m_latin1 = false; // written back as it was read
 };
 
-struct ProfileResult
-{
-    bool ok = false;
-    QString error; // why the file could not be read or written
-};
-
 // GetPrivateProfileString: the value, or `fallback` for a missing file, section or key.
 [[nodiscard]] QString readProfileString(const QString& file, const QString& section,
                                         const QString& key, const QString& fallback);
 
 // WritePrivateProfileString: creates the file when missing. The file is replaced atomically.
-[[nodiscard]] ProfileResult writeProfileString(const QString& file, const QString& section,
-                                               const QString& key, const QString& value);
+Status writeProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& value);
 
 } // namespace platform

@@ -33,9 +33,10 @@ GameFolders readPathFromIni(const Program& program, const QString& programFolder
             const auto written =
                 platform::writeProfileString(result.iniPath, section, QLatin1String(game->iniKey),
                                              QLatin1String(game->defaultFolder));
-            if (!written.ok && result.problem.isEmpty())
-                result.problem = QStringLiteral("%1 could not be created: %2")
-                                     .arg(QDir::toNativeSeparators(result.iniPath), written.error);
+            if (!written.ok() && result.problem.isEmpty())
+                result.problem =
+                    QStringLiteral("%1 could not be created: %2")
+                        .arg(QDir::toNativeSeparators(result.iniPath), written.error());
         }
         result.created = result.problem.isEmpty();
     } else {

@@ -2,6 +2,7 @@
 
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/version.h"
 #include "platform/windowplace.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
@@ -48,7 +49,7 @@ StartWindow::StartWindow(Navigator& navigator, const Program& program, QString p
       m_programFolder(std::move(programFolder)), m_helpDocument(std::move(helpDocument))
 {
     setObjectName(QStringLiteral("frmPADO"));
-    setWindowTitle(QStringLiteral("Pado - 2.1"));
+    setWindowTitle(QStringLiteral("Pado - " PADO_VERSION));
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
     buildMenus();

@@ -12,6 +12,13 @@
 #endif
 
 // Small helpers for building game folders and files in a temporary folder.
+// Checks that a platform::Status is a success, and shows its reason when it is not.
+#define QVERIFY_OK(status)                                                                         \
+    do {                                                                                           \
+        const auto& status_ = (status);                                                            \
+        QVERIFY2(status_.ok(), qPrintable(status_.error()));                                       \
+    } while (false)
+
 namespace testsupport {
 
 inline QString dataFile(const char* name)

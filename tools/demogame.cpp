@@ -42,31 +42,34 @@ QByteArray demoSetting(const editor::Game& game, int index)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
-bool makeDemoGame(const editor::Game& game, const QString& folder, QString* error)
+platform::Status makeDemoGame(const editor::Game& game, const QString& folder)
 {
-    auto write = [error](const QString& path, const QByteArray& bytes) {
+    auto write = [](const QString& path, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size())
-            return true;
-        *error = QStringLiteral("%1: %2").arg(path, f.errorString());
-        return false;
+            return platform::Status::success();
+        return platform::Status::failure(QStringLiteral("%1: %2").arg(path, f.errorString()));
     };
     const QDir dir(folder);
-    if (!write(dir.filePath(QString::fromLatin1(game.info.exeName).toUpper()),
-               "A placeholder for the game, so that the editor finds it.\n"))
-        return false;
+    if (platform::Status written =
+            write(dir.filePath(QString::fromLatin1(game.info.exeName).toUpper()),
+                  "A placeholder for the game, so that the editor finds it.\n");
+        !written.ok())
+        return written;
     int index = 0;
     for (const DemoTrack& track : demoTracks(game)) {
         for (const QString& file : track.files) {
             const QByteArray bytes = file.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
                                          ? QByteArray("Not a setting file.\n")
                                          : demoSetting(game, index++);
-            if (!write(dir.filePath(QStringLiteral("tracks/") + track.folder + u'/' + file), bytes))
-                return false;
+            if (platform::Status written = write(
+                    dir.filePath(QStringLiteral("tracks/") + track.folder + u'/' + file), bytes);
+                !written.ok())
+                return written;
         }
     }
-    return true;
+    return platform::Status::success();
 }
 
 } // namespace tools

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/game.h"
+#include "platform/status.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,8 @@ struct DemoTrack
 
 [[nodiscard]] QList<DemoTrack> demoTracks(const editor::Game& game);
 
-// Writes the demo folder of `game` into `folder`; false with `error` set when a write fails.
-[[nodiscard]] bool makeDemoGame(const editor::Game& game, const QString& folder, QString* error);
+// Writes the demo folder of `game` into `folder`.
+platform::Status makeDemoGame(const editor::Game& game, const QString& folder);
 
 // The bytes of demo file `index`: every setting on an entry of its list.
 [[nodiscard]] QByteArray demoSetting(const editor::Game& game, int index);

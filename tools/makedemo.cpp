@@ -17,10 +17,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir out(args[1]);
-    QString error;
-    if (!tools::makeDemoGame(nascar::game(), out.filePath(QStringLiteral("nascar")), &error) ||
-        !tools::makeDemoGame(indycar::game(), out.filePath(QStringLiteral("icr2")), &error)) {
-        err << "pado-makedemo: " << error << '\n';
+    platform::Status made =
+        tools::makeDemoGame(nascar::game(), out.filePath(QStringLiteral("nascar")));
+    if (made.ok())
+        made = tools::makeDemoGame(indycar::game(), out.filePath(QStringLiteral("icr2")));
+    if (!made.ok()) {
+        err << "pado-makedemo: " << made.error() << '\n';
         return 1;
     }
     return 0;

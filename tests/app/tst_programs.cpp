@@ -96,9 +96,8 @@ void TestPrograms::init()
 {
     platform::messages::startRecording();
     m_dir.emplace();
-    QString error;
-    QVERIFY(tools::makeDemoGame(nascar::game(), folder("nascar"), &error));
-    QVERIFY(tools::makeDemoGame(indycar::game(), folder("icr2"), &error));
+    QVERIFY_OK(tools::makeDemoGame(nascar::game(), folder("nascar")));
+    QVERIFY_OK(tools::makeDemoGame(indycar::game(), folder("icr2")));
     QVERIFY(QDir().mkpath(folder("program")));
 }
 

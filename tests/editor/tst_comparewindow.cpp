@@ -93,8 +93,7 @@ void TestCompareWindow::init()
     m_dir.emplace();
     const char* tag = QTest::currentDataTag();
     m_game = tag && qstrcmp(tag, "indycar") == 0 ? &indycar::game() : &nascar::game();
-    QString error;
-    QVERIFY2(tools::makeDemoGame(*m_game, m_dir->path(), &error), qPrintable(error));
+    QVERIFY_OK(tools::makeDemoGame(*m_game, m_dir->path()));
     m_nav.gameFolders["nascar"] = m_dir->path();
     m_nav.gameFolders["indycar"] = m_dir->path();
 }

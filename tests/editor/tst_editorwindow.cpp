@@ -85,8 +85,7 @@ void TestEditorWindow::init()
                             ? QStringLiteral("indycar")
                             : QStringLiteral("nascar");
     m_game = &gameNamed(key);
-    QString error;
-    QVERIFY2(tools::makeDemoGame(*m_game, gameFolder(), &error), qPrintable(error));
+    QVERIFY_OK(tools::makeDemoGame(*m_game, gameFolder()));
     m_nav.gameFolders["nascar"] = gameFolder();
     m_nav.gameFolders["indycar"] = gameFolder();
 }

@@ -107,7 +107,7 @@ void TestPanelModel::loadsExample()
     QFETCH(QString, shown);
     PanelModel panel(gameNamed(game));
     const auto result = panel.initDisplay(dataFile(qPrintable(fixture)));
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY_OK(result);
     QVERIFY(!result.isShort());
     const int i = indexOf(panel.game(), qPrintable(code));
     QCOMPARE(panel.shownValue(i), shown);
@@ -131,14 +131,14 @@ void TestPanelModel::savedUnchangedIsByteIdentical()
     const QByteArray original = readBytes(dataFile(qPrintable(fixture)));
     QCOMPARE(original.mid(126, 2), QByteArray::fromHex("ffff"));
     PanelModel panel(gameNamed(game));
-    QVERIFY(panel.initDisplay(dataFile(qPrintable(fixture))).ok);
-    QVERIFY(panel.saveFileAs(path("copy.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile(qPrintable(fixture))).ok());
+    QVERIFY(panel.saveFileAs(path("copy.stg")).ok());
     QCOMPARE(readBytes(path("copy.stg")), original);
 
     // Saving over the file itself rewrites the same bytes.
     QVERIFY(writeBytes(path("same.stg"), original));
-    QVERIFY(panel.initDisplay(path("same.stg")).ok);
-    QVERIFY(panel.saveFileAs(path("same.stg")).ok);
+    QVERIFY(panel.initDisplay(path("same.stg")).ok());
+    QVERIFY(panel.saveFileAs(path("same.stg")).ok());
     QCOMPARE(readBytes(path("same.stg")), original);
 }
 
@@ -177,12 +177,12 @@ void TestPanelModel::changeWritesExactlyItsBytes()
     QFETCH(QList<int>, offsets);
     QFETCH(QByteArray, bytes);
     PanelModel panel(gameNamed(game));
-    QVERIFY(panel.initDisplay(dataFile(qPrintable(fixture))).ok);
+    QVERIFY(panel.initDisplay(dataFile(qPrintable(fixture))).ok());
     for (const QString& choice : choices) {
         const auto parts = choice.split(u'=');
         choose(panel, qPrintable(parts[0]), qPrintable(parts[1]));
     }
-    QVERIFY(panel.saveFileAs(path("changed.stg")).ok);
+    QVERIFY(panel.saveFileAs(path("changed.stg")).ok());
 
     QByteArray expected = readBytes(dataFile(qPrintable(fixture)));
     int at = 0;
@@ -201,8 +201,8 @@ void TestPanelModel::keepsTailOfLongerTarget()
         target[i] = char(i);
     QVERIFY(writeBytes(path("long.stg"), target));
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok);
-    QVERIFY(panel.saveFileAs(path("long.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
+    QVERIFY(panel.saveFileAs(path("long.stg")).ok());
     const QByteArray saved = readBytes(path("long.stg"));
     QCOMPARE(saved.size(), 200);
     QCOMPARE(saved.left(128), fixture("nascar-example.stg"));
@@ -212,16 +212,16 @@ void TestPanelModel::keepsTailOfLongerTarget()
 void TestPanelModel::newTargetIsExactly128Bytes()
 {
     PanelModel panel(indycar::game());
-    QVERIFY(panel.initDisplay(dataFile("indycar-example.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("indycar-example.stg")).ok());
     QVERIFY(!QFile::exists(path("new.stg")));
-    QVERIFY(panel.saveFileAs(path("new.stg")).ok);
+    QVERIFY(panel.saveFileAs(path("new.stg")).ok());
     QCOMPARE(QFileInfo(path("new.stg")).size(), 128);
 }
 
 void TestPanelModel::offListValuesSurviveSave()
 {
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok());
     const std::pair<const char*, int> offList[] = {
         {"CRF", 3}, {"STG", 1510}, {"CamRF", -255}, {"CWT", 7}};
     for (const auto& [code, value] : offList) {
@@ -231,17 +231,17 @@ void TestPanelModel::offListValuesSurviveSave()
         QCOMPARE(panel.offListValue(i), std::optional<std::int32_t>(value));
     }
     QCOMPARE(panel.shownValue(indexOf(panel.game(), "PRF")), QStringLiteral(" 51"));
-    QVERIFY(panel.saveFileAs(path("offlist.stg")).ok);
+    QVERIFY(panel.saveFileAs(path("offlist.stg")).ok());
     QCOMPARE(readBytes(path("offlist.stg")), fixture("nascar-offlist.stg"));
 }
 
 void TestPanelModel::offListValueYieldsToUserChoice()
 {
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok());
     choose(panel, "CamRF", "-2.50");
     QCOMPARE(panel.offListValue(indexOf(panel.game(), "CamRF")), std::nullopt);
-    QVERIFY(panel.saveFileAs(path("chosen.stg")).ok);
+    QVERIFY(panel.saveFileAs(path("chosen.stg")).ok());
     QByteArray expected = fixture("nascar-offlist.stg");
     expected.replace(48, 4, QByteArray::fromHex("06ffffff"));
     QCOMPARE(readBytes(path("chosen.stg")), expected);
@@ -251,19 +251,19 @@ void TestPanelModel::shortFileLoadsWithZeros()
 {
     PanelModel panel(nascar::game());
     const auto result = panel.initDisplay(dataFile("nascar-short-100.stg"));
-    QVERIFY(result.ok);
+    QVERIFY(result.ok());
     QVERIFY(result.isShort());
     QCOMPARE(result.size, 100);
     QCOMPARE(panel.shownValue(indexOf(panel.game(), "GR1")), QStringLiteral("9.80"));
     // Steering lock 0 is on no list; the bias fields read 0 as well.
     QCOMPARE(panel.offListValue(indexOf(panel.game(), "STL")), std::optional<std::int32_t>(0));
     QCOMPARE(panel.record()[NascarSetting::Word126], 0);
-    QVERIFY(panel.saveFileAs(path("short.stg")).ok);
+    QVERIFY(panel.saveFileAs(path("short.stg")).ok());
     QCOMPARE(readBytes(path("short.stg")), fixture("nascar-short-100.stg") + QByteArray(28, '\0'));
 
     QVERIFY(writeBytes(path("empty.stg"), {}));
     const auto empty = panel.initDisplay(path("empty.stg"));
-    QVERIFY(empty.ok);
+    QVERIFY(empty.ok());
     QCOMPARE(empty.size, 0);
 }
 
@@ -279,7 +279,7 @@ void TestPanelModel::failedLoadChangesNothing()
 {
     QFETCH(QString, kind);
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     choose(panel, "CRF", "Soft");
     const auto before = panel.recordToSave();
 
@@ -293,8 +293,8 @@ void TestPanelModel::failedLoadChangesNothing()
         QVERIFY(QFile::setPermissions(bad, QFileDevice::WriteOwner));
     }
     const auto result = panel.initDisplay(bad);
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result.ok());
+    QVERIFY(!result.error().isEmpty());
     QCOMPARE(panel.currentFile(), dataFile("nascar-example.stg"));
     QCOMPARE(panel.shownValue(indexOf(panel.game(), "CRF")), QStringLiteral("Soft"));
     QCOMPARE(panel.recordToSave(), before);
@@ -303,8 +303,8 @@ void TestPanelModel::failedLoadChangesNothing()
 void TestPanelModel::emptyPathClearsBoxesKeepsRecord()
 {
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok);
-    QVERIFY(panel.initDisplay(QString()).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
+    QVERIFY(panel.initDisplay(QString()).ok());
     QVERIFY(!panel.showsFile());
     for (int i = 0; i < panel.settingCount(); ++i) {
         QCOMPARE(panel.position(i), std::nullopt);
@@ -319,13 +319,13 @@ void TestPanelModel::saveRefusedWithoutFile()
     QVERIFY(writeBytes(path("target.stg"), original));
     PanelModel fresh(nascar::game());
     auto result = fresh.saveFileAs(path("target.stg"));
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result.ok());
+    QVERIFY(!result.error().isEmpty());
 
     PanelModel cleared(nascar::game());
-    QVERIFY(cleared.initDisplay(dataFile("nascar-offlist.stg")).ok);
-    QVERIFY(cleared.initDisplay(QString()).ok);
-    QVERIFY(!cleared.saveFileAs(path("target.stg")).ok);
+    QVERIFY(cleared.initDisplay(dataFile("nascar-offlist.stg")).ok());
+    QVERIFY(cleared.initDisplay(QString()).ok());
+    QVERIFY(!cleared.saveFileAs(path("target.stg")).ok());
     QCOMPARE(readBytes(path("target.stg")), original);
 }
 
@@ -341,7 +341,7 @@ void TestPanelModel::failedSaveLeavesTargetAlone()
 {
     QFETCH(QString, kind);
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     choose(panel, "CRF", "Soft");
 
     QString target;
@@ -359,8 +359,8 @@ void TestPanelModel::failedSaveLeavesTargetAlone()
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
     }
     const auto result = panel.saveFileAs(target);
-    QVERIFY(!result.ok);
-    QVERIFY2(!result.error.isEmpty(), qPrintable(kind));
+    QVERIFY(!result.ok());
+    QVERIFY2(!result.error().isEmpty(), qPrintable(kind));
     if (kind == QLatin1String("read-only"))
         QCOMPARE(readBytes(target), original);
     if (kind == QLatin1String("missing folder"))
@@ -374,22 +374,22 @@ void TestPanelModel::panelsShareNothing()
 {
     PanelModel one(nascar::game());
     PanelModel two(nascar::game());
-    QVERIFY(one.initDisplay(dataFile("nascar-example.stg")).ok);
-    QVERIFY(two.initDisplay(dataFile("nascar-example.stg")).ok);
+    QVERIFY(one.initDisplay(dataFile("nascar-example.stg")).ok());
+    QVERIFY(two.initDisplay(dataFile("nascar-example.stg")).ok());
     for (int i = 0; i < one.settingCount(); ++i)
         QCOMPARE(one.position(i), two.position(i));
     choose(one, "GR1", "2.50");
-    QVERIFY(one.saveFileAs(path("one.stg")).ok);
+    QVERIFY(one.saveFileAs(path("one.stg")).ok());
     QCOMPARE(two.shownValue(indexOf(two.game(), "GR1")), QStringLiteral("9.80"));
     QCOMPARE(two.record()[NascarSetting::GR1], 980);
-    QVERIFY(two.initDisplay(QString()).ok);
+    QVERIFY(two.initDisplay(QString()).ok());
     QCOMPARE(one.shownValue(indexOf(one.game(), "GR1")), QStringLiteral("2.50"));
 }
 
 void TestPanelModel::editedSinceLoaded()
 {
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok());
     QCOMPARE(panel.editedCount(), 0);
     const int camber = indexOf(panel.game(), "CamRF");
     const int gear = indexOf(panel.game(), "GR1");
@@ -400,13 +400,13 @@ void TestPanelModel::editedSinceLoaded()
     choose(panel, "GR1", "9.80"); // back to what the file holds
     QVERIFY(!panel.isEdited(gear));
     QCOMPARE(panel.editedCount(), 1);
-    QVERIFY(panel.saveFileAs(path("saved.stg")).ok);
+    QVERIFY(panel.saveFileAs(path("saved.stg")).ok());
     QCOMPARE(panel.editedCount(), 0);
     // Back to no entry after the save: the file now holds an entry's value, shown as none.
     panel.select(camber, std::nullopt);
     QVERIFY(panel.isEdited(camber));
     QCOMPARE(panel.offListValue(camber), std::nullopt);
-    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok);
+    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     QCOMPARE(panel.editedCount(), 0);
 }
 

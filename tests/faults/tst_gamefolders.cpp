@@ -250,8 +250,7 @@ void TestGameFolders::brokenIni()
     QFETCH(QByteArray, ini);
     const Game& g = nascar ? gameNamed("nascar") : gameNamed("indycar");
     // A game is there, so that nothing but the INI file keeps the editor from it.
-    QString error;
-    QVERIFY2(tools::makeDemoGame(g, m_dir->filePath("game"), &error), qPrintable(error));
+    QVERIFY_OK(tools::makeDemoGame(g, m_dir->filePath("game")));
     ini.replace("%1", m_dir->filePath("game").toUtf8());
     const QString program = m_dir->filePath("program");
     const QString iniName = nascar ? "braxo.ini" : "torvek.ini";
@@ -307,8 +306,7 @@ void TestGameFolders::iniNamesAnUnusualFolder()
     QFETCH(bool, latin1);
     const Game& g = nascar ? gameNamed("nascar") : gameNamed("indycar");
     const QString root = m_dir->filePath(folder);
-    QString error;
-    QVERIFY2(tools::makeDemoGame(g, root, &error), qPrintable(error));
+    QVERIFY_OK(tools::makeDemoGame(g, root));
     const QString program = m_dir->filePath("program");
     const QString path = program + (nascar ? "/braxo.ini" : "/torvek.ini");
     const QString native = QDir::toNativeSeparators(root);

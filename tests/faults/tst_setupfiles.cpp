@@ -588,8 +588,8 @@ void TestSetupFiles::exportAndIniOntoFullDisk()
     QCOMPARE(readBytes(text), QByteArray("the last printout\n"));
 
     const auto written = platform::writeProfileString(ini, "Paths", "IndyCarIIPath", "/games/icr2");
-    QVERIFY(!written.ok);
-    QCOMPARE(written.error, systemError(ENOSPC));
+    QVERIFY(!written.ok());
+    QCOMPARE(written.error(), systemError(ENOSPC));
     QCOMPARE(readBytes(ini), QByteArray("[Paths]\nNascarPath=/games/nascar\n"));
 }
 

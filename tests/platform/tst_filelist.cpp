@@ -16,8 +16,7 @@ private Q_SLOTS:
     void listsSettingFilesSorted();
     void missingFolderKeepsFormerState();
     void refreshKeepsSelection();
-    void patterns_data();
-    void patterns();
+    void listsBySuffixOnly();
     void caseBlindLookup_data();
     void caseBlindLookup();
 };
@@ -30,7 +29,7 @@ void TestFileList::listsSettingFilesSorted()
         QVERIFY(writeBytes(dir.filePath(QString::fromLatin1(name)), "x"));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.stg"))));
     FileList list;
-    QCOMPARE(list.setFolder(dir.path()), QString());
+    QVERIFY(list.setFolder(dir.path()).ok());
     QCOMPARE(list.names(), (QStringList{"Best.Stg", "QUAL.STG", "race.stg"}));
     QCOMPARE(list.selected(), -1);
     QCOMPARE(list.selectedPath(), QString());
@@ -46,10 +45,10 @@ void TestFileList::missingFolderKeepsFormerState()
     QTemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("a.stg")), "x"));
     FileList list;
-    QCOMPARE(list.setFolder(dir.path()), QString());
+    QVERIFY(list.setFolder(dir.path()).ok());
     list.setSelected(0);
-    QVERIFY(!list.setFolder(dir.filePath(QStringLiteral("gone"))).isEmpty());
-    QVERIFY(!list.setFolder(dir.filePath(QStringLiteral("a.stg"))).isEmpty());
+    QVERIFY(!list.setFolder(dir.filePath(QStringLiteral("gone"))).ok());
+    QVERIFY(!list.setFolder(dir.filePath(QStringLiteral("a.stg"))).ok());
     QCOMPARE(list.folder(), dir.path());
     QCOMPARE(list.selectedName(), QStringLiteral("a.stg"));
 }
@@ -59,40 +58,22 @@ void TestFileList::refreshKeepsSelection()
     QTemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("b.stg")), "x"));
     FileList list;
-    QCOMPARE(list.setFolder(dir.path()), QString());
+    QVERIFY(list.setFolder(dir.path()).ok());
     list.setSelected(0);
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("a.stg")), "x"));
-    QCOMPARE(list.refresh(), QString());
+    QVERIFY(list.refresh().ok());
     QCOMPARE(list.names(), (QStringList{"a.stg", "b.stg"}));
     QCOMPARE(list.selectedName(), QStringLiteral("b.stg"));
 }
 
-void TestFileList::patterns_data()
+void TestFileList::listsBySuffixOnly()
 {
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QStringList>("listed");
-    // Every row lists the same folder.
-    QTest::newRow("suffix") << "*.stg" << QStringList{"a.stg", "A.STG.stg", "race.STG", "x.s.stg"};
-    QTest::newRow("one character") << "?.stg" << QStringList{"a.stg"};
-    QTest::newRow("star in the middle") << "r*e.stg" << QStringList{"race.STG"};
-    QTest::newRow("star takes dots") << "*.s*.stg" << QStringList{"A.STG.stg", "x.s.stg"};
-    QTest::newRow("no wildcard") << "RACE.stg" << QStringList{"race.STG"};
-    QTest::newRow("everything") << "*"
-                                << QStringList{"a.stg", "A.STG.stg", "race.STG", "stg", "x.s.stg"};
-    QTest::newRow("stars only at the end") << "stg**" << QStringList{"stg"};
-    QTest::newRow("longer than any name") << "?????????.stg" << QStringList{};
-}
-
-void TestFileList::patterns()
-{
-    QFETCH(QString, pattern);
-    QFETCH(QStringList, listed);
     QTemporaryDir dir;
-    for (const char* name : {"a.stg", "race.STG", "A.STG.stg", "x.s.stg", "stg"})
+    for (const char* name : {"a.stg", "race.STG", "A.STG.stg", "x.s.stg", "stg", "a.stgx", "b.st"})
         QVERIFY(writeBytes(dir.filePath(QString::fromLatin1(name)), "x"));
-    FileList list(pattern);
-    QCOMPARE(list.setFolder(dir.path()), QString());
-    QCOMPARE(list.names(), listed);
+    FileList list;
+    QVERIFY(list.setFolder(dir.path()).ok());
+    QCOMPARE(list.names(), (QStringList{"a.stg", "A.STG.stg", "race.STG", "x.s.stg"}));
 }
 
 void TestFileList::caseBlindLookup_data()

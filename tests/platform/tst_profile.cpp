@@ -205,8 +205,8 @@ void TestProfile::refusesWhatWouldNotReadBack()
     const QString ini = dir.filePath(QStringLiteral("pado.ini"));
     QVERIFY(testsupport::writeBytes(ini, before));
     const auto written = platform::writeProfileString(ini, section, key, value);
-    QVERIFY(!written.ok);
-    QVERIFY(!written.error.isEmpty());
+    QVERIFY(!written.ok());
+    QVERIFY(!written.error().isEmpty());
     QCOMPARE(testsupport::readBytes(ini), before);
 }
 
@@ -215,8 +215,8 @@ void TestProfile::readsAndWritesFiles()
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("pado.ini"));
     QCOMPARE(platform::readProfileString(ini, "Paths", "NascarPath", "C:\\Nascar"), "C:\\Nascar");
-    QVERIFY(platform::writeProfileString(ini, "Paths", "IndyCarIIPath", "C:\\ICR2").ok);
-    QVERIFY(platform::writeProfileString(ini, "Paths", "NascarPath", "C:\\Nascar").ok);
+    QVERIFY(platform::writeProfileString(ini, "Paths", "IndyCarIIPath", "C:\\ICR2").ok());
+    QVERIFY(platform::writeProfileString(ini, "Paths", "NascarPath", "C:\\Nascar").ok());
     QCOMPARE(testsupport::readBytes(ini),
              QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
 
@@ -224,9 +224,9 @@ void TestProfile::readsAndWritesFiles()
     QVERIFY(QDir().mkpath(folder));
     QCOMPARE(platform::readProfileString(folder, "Paths", "NascarPath", "d"), "d");
     const auto failed = platform::writeProfileString(folder, "Paths", "NascarPath", "v");
-    QVERIFY(!failed.ok);
-    QVERIFY(!failed.error.isEmpty());
-    QVERIFY(!platform::writeProfileString(dir.filePath("no/such/dir.ini"), "P", "k", "v").ok);
+    QVERIFY(!failed.ok());
+    QVERIFY(!failed.error().isEmpty());
+    QVERIFY(!platform::writeProfileString(dir.filePath("no/such/dir.ini"), "P", "k", "v").ok());
 }
 
 QTEST_GUILESS_MAIN(TestProfile)

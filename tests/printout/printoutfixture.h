@@ -33,7 +33,7 @@ inline editor::PanelSnapshot snapshotOf(const editor::PanelModel& model, const Q
 {
     const QString path = folder + '/' + name;
     return testsupport::writeBytes(path, testsupport::fixture(qPrintable(fixtureName))) &&
-           model.initDisplay(path).ok;
+           model.initDisplay(path).ok();
 }
 
 // The comparison of the game's example, as "race.stg" on its first track, with the file that

@@ -136,8 +136,7 @@ void TestPrintQueue::printComparisonFromTheEditor()
     QFETCH(QString, game);
     const Game& g = gameNamed(game);
     const QString folder = m_dir->filePath("game");
-    QString error;
-    QVERIFY2(tools::makeDemoGame(g, folder, &error), qPrintable(error));
+    QVERIFY_OK(tools::makeDemoGame(g, folder));
     FakeNavigator navigator;
     navigator.gameFolders["nascar"] = folder;
     navigator.gameFolders["indycar"] = folder;

@@ -52,7 +52,7 @@ void TestSoak::editAndSaveRounds()
     QString target;
     const auto load = [&](const QString& path) {
         const auto loaded = panel.initDisplay(path);
-        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        QVERIFY_OK(loaded);
         record = firstRecord(disk[path]);
         target = path;
         for (int i = 0; i < panel.settingCount(); ++i) {
@@ -74,7 +74,7 @@ void TestSoak::editAndSaveRounds()
         if (random.bounded(20) == 0)
             target = files[target == files[0] ? 1 : 0];
         const auto saved = panel.saveFileAs(target);
-        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QVERIFY_OK(saved);
         disk[target] = record + disk[target].mid(RecordSize);
         QVERIFY2(readBytes(target) == disk[target],
                  qPrintable(QString("round %1: %2 differs").arg(round).arg(target)));

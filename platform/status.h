@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+namespace platform {
+
+// The outcome of something that can fail: success, or the reason it failed, in words for the
+// user.
+class [[nodiscard]] Status
+{
+public:
+    [[nodiscard]] static Status success() { return Status(); }
+    // A failure always has a reason: an empty one would read as success.
+    [[nodiscard]] static Status failure(QString reason)
+    {
+        return Status(reason.isEmpty() ? QStringLiteral("unknown error") : std::move(reason));
+    }
+
+    [[nodiscard]] bool ok() const { return m_error.isEmpty(); }
+    // Why it failed; empty on success.
+    [[nodiscard]] const QString& error() const { return m_error; }
+
+private:
+    Status() = default;
+    explicit Status(QString error) : m_error(std::move(error)) {}
+
+    QString m_error;
+};
+
+} // namespace platform
