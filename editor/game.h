@@ -120,9 +120,10 @@ struct Game
     const char* caption;    // its title: the editor program's name and version
     const char* product;    // the editor program's name: the title label and the desktop entry
     const char* aboutFirstLine;
-    const char* pathTitle; // title of the message for a track folder that cannot be opened
-    const char* pathLine;  // its first line
-    const char* otherGame; // key of the game whose editor the "To ..." commands open
+    const char* helpDocument; // the editor program's own help, a resource
+    const char* pathTitle;    // title of the message for a track folder that cannot be opened
+    const char* pathLine;     // its first line
+    const char* otherGame;    // key of the game whose editor the "To ..." commands open
     std::span<const Setting> settings;
     std::span<const tracks::TrackEntry> catalogue;
     WindowNames names;

@@ -175,6 +175,7 @@ const editor::Game& game()
         .caption = "Torvek - " PADO_VERSION,
         .product = "Torvek",
         .aboutFirstLine = " Torvek - Version " PADO_VERSION,
+        .helpDocument = ":/help/torvek.html",
         .pathTitle = "Cannot find IndyCarII Path!",
         .pathLine = "Invalid Path specified for IndyCarII Path!",
         .otherGame = "nascar",

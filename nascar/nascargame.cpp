@@ -163,6 +163,7 @@ const editor::Game& game()
         .caption = "Braxo - " PADO_VERSION,
         .product = "Braxo",
         .aboutFirstLine = "  Braxo - Version " PADO_VERSION,
+        .helpDocument = ":/help/braxo.html",
         .pathTitle = "Cannot find Nascar Path!",
         .pathLine = "Invalid Path specified for Nascar Path!",
         .otherGame = "indycar",

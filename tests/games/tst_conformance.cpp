@@ -138,8 +138,7 @@ QString read(const QString& path)
 // the game's own program, named after it.
 QStringList documentsOf(const Game& game)
 {
-    return {QStringLiteral(":/help/pado.html"),
-            QStringLiteral(":/help/%1.html").arg(QString::fromLatin1(game.product).toLower())};
+    return {QStringLiteral(":/help/pado.html"), QString::fromLatin1(game.helpDocument)};
 }
 
 QString ownDocument(const Game& game)
