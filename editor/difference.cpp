@@ -10,7 +10,7 @@ std::vector<Difference> compare(const PanelModel& a, const PanelModel& b)
     for (int i = 0; i < a.settingCount(); ++i) {
         const auto one = a.position(i);
         const auto two = b.position(i);
-        out[i].differs = one != two || a.offListValue(i) != b.offListValue(i);
+        out[i].differs = a.value(i) != b.value(i);
         if (one && two)
             out[i].steps = *two - *one;
     }

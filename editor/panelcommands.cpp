@@ -4,19 +4,18 @@
 
 namespace editor {
 
-SetValue::SetValue(Panel& panel, int setting, std::optional<int> from, std::optional<int> to,
-                   QUndoCommand* parent)
+SetValue::SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent)
     : QUndoCommand(parent), m_panel(panel), m_setting(setting), m_from(from), m_to(to)
 {}
 
 void SetValue::undo()
 {
-    m_panel.choose(m_setting, m_from);
+    m_panel.setValue(m_setting, m_from);
 }
 
 void SetValue::redo()
 {
-    m_panel.choose(m_setting, m_to);
+    m_panel.setValue(m_setting, m_to);
 }
 
 CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
@@ -24,10 +23,10 @@ CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector
     : QUndoCommand(text)
 {
     for (int i : settings) {
-        // A value on no list stays where it is: it has no entry to carry.
-        const auto position = source.model().position(i);
-        if (position && position != target.model().position(i))
-            new SetValue(target, i, target.model().position(i), position, this);
+        // A value on no list goes across as it is; a box that shows nothing has nothing to carry.
+        const auto value = source.model().value(i);
+        if (value && value != target.model().value(i))
+            new SetValue(target, i, target.model().value(i), value, this);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,20 +10,21 @@ namespace editor {
 
 class Panel;
 
-// One pick in a value box, to undo and redo.
+// One value box changed, by a pick or a copy, to undo and redo: the value it held before and
+// after, on its list or not.
 class SetValue : public QUndoCommand
 {
 public:
-    SetValue(Panel& panel, int setting, std::optional<int> from, std::optional<int> to,
-             QUndoCommand* parent = nullptr);
+    using Value = std::optional<std::int32_t>;
+    SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent = nullptr);
     void undo() override;
     void redo() override;
 
 private:
     Panel& m_panel;
     int m_setting;
-    std::optional<int> m_from;
-    std::optional<int> m_to;
+    Value m_from;
+    Value m_to;
 };
 
 // Settings carried from one panel to the other: one step however many boxes it changes.
