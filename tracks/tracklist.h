@@ -23,6 +23,16 @@ struct TrackList
 [[nodiscard]] TrackList initTracks(std::span<const TrackEntry> catalogue,
                                    const QString& gameFolder);
 
+// The tracks of the catalogue whose folder exists below the game folder's "tracks", whether it
+// holds files or not, in catalogue order: where a setup can be saved.
+[[nodiscard]] TrackList existingTracks(std::span<const TrackEntry> catalogue,
+                                       const QString& gameFolder);
+
+// The position in the catalogue of the track whose folder below the game folder holds `file`
+// itself; -1 when the file lies anywhere else.
+[[nodiscard]] int trackHolding(std::span<const TrackEntry> catalogue, const QString& gameFolder,
+                               const QString& file);
+
 // The folder of a listed track below the game folder, found without regard to case; empty when it
 // is not there (any more).
 [[nodiscard]] QString trackFolder(const QString& gameFolder, const QString& folderName);
