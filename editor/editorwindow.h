@@ -57,6 +57,9 @@ public:
     [[nodiscard]] QMenu* valueMenu(int panel, int setting);
     [[nodiscard]] QUndoStack& undoStack() const { return *m_undo; }
 
+    // Opens the first file in panel 1 and the second, if given, in panel 2, as Open does.
+    void openFiles(const QStringList& files);
+
 private:
     struct Folders
     {
@@ -75,6 +78,7 @@ private:
     void connectPanel(int panel);
     void centre();
     void moveTo(bool toStart);
+    void open(int panel);
     void exitProgram(bool closeFirst);
     void print(const Printout& printout);
     void exportTo(const Printout& printout, const QString& title);
@@ -82,7 +86,8 @@ private:
     [[nodiscard]] Printout comparison() const;
     [[nodiscard]] QString printFolder() const;
     void about();
-    void copy(int from, const std::vector<int>& settings, const QString& what);
+    void copy(int from, const std::vector<int>& settings, const QString& what,
+              bool wholePanel = false);
     void updateMarks();
 
     const Game& m_game;

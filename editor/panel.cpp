@@ -1,14 +1,16 @@
 #include "editor/panel.h"
 
+#include "editor/paths.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
-#include "platform/savedialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QMimeData>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -16,15 +18,14 @@
 namespace editor {
 namespace {
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+const char* const OutsideEntry = "(outside the game's tracks)";
 
-bool sameFolder(const QString& a, const QString& b)
+// The one local file a drag carries; empty for anything else.
+QString draggedFile(const QMimeData* data)
 {
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile())
+        return {};
+    return data->urls()[0].toLocalFile();
 }
 
 void name(QComboBox* box, const QString& name, int helpTopic)
@@ -89,6 +90,10 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
     connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
+    for (QComboBox* box : {m_trackBox, m_fileBox}) {
+        box->setAcceptDrops(true);
+        box->installEventFilter(this);
+    }
 
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
@@ -98,6 +103,8 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
         box->setModel(sharedEntries(s.list, m_model.list(i)));
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
+        box->setAcceptDrops(true);
+        box->installEventFilter(this);
         m_valueBoxes.push_back(box);
     }
 }
@@ -115,26 +122,65 @@ void Panel::initTracks()
     m_trackBox->clear();
     m_trackBox->addItems(m_tracks.names);
     m_track = -1;
+    m_outside = false;
     if (m_tracks.count() > 0) {
         m_trackBox->setCurrentIndex(0);
         selectTrack(0);
     }
 }
 
+void Panel::refreshTracks()
+{
+    const QString shown = trackShown();
+    m_tracks = tracks::initTracks(m_game.catalogue, m_gameFolder);
+    m_trackBox->clear();
+    m_trackBox->addItems(m_tracks.names);
+    if (m_outside)
+        m_trackBox->addItem(QLatin1String(OutsideEntry));
+    m_track = shown.isEmpty() ? -1 : int(m_tracks.folders.indexOf(shown));
+    m_trackBox->setCurrentIndex(shownTrack());
+}
+
+void Panel::refreshFiles()
+{
+    if (m_track < 0 || !m_files.refresh().ok())
+        return;
+    fillFileBox();
+    m_fileBox->setCurrentIndex(m_files.selected());
+}
+
+QString Panel::trackShown() const
+{
+    return m_track >= 0 ? m_tracks.folders[m_track] : QString();
+}
+
+int Panel::shownTrack() const
+{
+    return m_outside ? m_tracks.count() : m_track;
+}
+
+QString Panel::folder() const
+{
+    return m_outside ? QFileInfo(m_model.currentFile()).absolutePath() : m_files.folder();
+}
+
 void Panel::selectTrack(int position)
 {
-    if (position < 0 || position >= m_tracks.count())
+    if (position < 0 || position >= m_tracks.count()) {
+        m_trackBox->setCurrentIndex(shownTrack()); // the entry for a file from outside stays
         return;
+    }
     const QString folder = tracks::trackFolder(m_gameFolder, m_tracks.folders[position]);
     // Whatever the reason, the message is the game's own about its path.
     if (folder.isEmpty() || !m_files.setFolder(folder).ok()) {
         platform::message(m_window, QLatin1String(m_game.pathTitle),
                           QStringList{QLatin1String(m_game.pathLine)} + m_iniHint);
         // The panel still shows the file of the former track; so does its track box.
-        m_trackBox->setCurrentIndex(m_track);
+        m_trackBox->setCurrentIndex(shownTrack());
         return;
     }
     m_track = position;
+    dropOutside();
     m_trackBox->setCurrentIndex(position);
     fillFileBox();
     if (m_files.count() > 0) {
@@ -154,6 +200,10 @@ void Panel::fillFileBox()
 
 void Panel::selectFile(int position)
 {
+    if (m_outside) { // the one file from outside, read again
+        (void)load(m_model.currentFile());
+        return;
+    }
     const QString shown = m_model.currentFile();
     m_files.setSelected(position);
     m_fileBox->setCurrentIndex(m_files.selected());
@@ -171,6 +221,98 @@ void Panel::selectFile(int position)
     }
 }
 
+bool Panel::open(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.fileName().endsWith(QLatin1String(".stg"), Qt::CaseInsensitive)) {
+        platform::message(m_window, QStringLiteral("Not a Setting File"),
+                          {QStringLiteral("\"%1\" is not a setting file: its name does not end "
+                                          "in .stg.")
+                               .arg(native(path)),
+                           stillShows()});
+        return false;
+    }
+    const QString file = info.absoluteFilePath();
+    platform::FileList files;
+    const int track = listedTrackHolding(file, files);
+    if (!load(track >= 0 ? files.selectedPath() : file))
+        return false;
+    if (track >= 0) { // as if picked
+        dropOutside();
+        m_track = track;
+        m_trackBox->setCurrentIndex(track);
+        m_files = std::move(files);
+        fillFileBox();
+        m_fileBox->setCurrentIndex(m_files.selected());
+    } else {
+        showOutside(file);
+    }
+    Q_EMIT changed();
+    return true;
+}
+
+// The position in the track list of the track that holds `file`, with `files` listing its folder
+// and the file selected; -1 when it lies outside the game's tracks.
+int Panel::listedTrackHolding(const QString& file, platform::FileList& files)
+{
+    const int entry = tracks::trackHolding(m_game.catalogue, m_gameFolder, file);
+    if (entry < 0)
+        return -1;
+    const QString folder = QLatin1String(m_game.catalogue[entry].folder);
+    if (!m_tracks.folders.contains(folder))
+        refreshTracks(); // its folder held no file when the list was made
+    const auto track = m_tracks.folders.indexOf(folder);
+    if (track < 0 || !files.setFolder(tracks::trackFolder(m_gameFolder, folder)).ok())
+        return -1;
+    files.setSelected(int(files.names().indexOf(QFileInfo(file).fileName())));
+    return files.selected() >= 0 ? int(track) : -1;
+}
+
+void Panel::showOutside(const QString& file)
+{
+    if (!m_outside)
+        m_trackBox->addItem(QLatin1String(OutsideEntry));
+    m_outside = true;
+    m_track = -1;
+    m_trackBox->setCurrentIndex(shownTrack());
+    m_fileBox->clear();
+    m_fileBox->addItem(QFileInfo(file).fileName());
+    m_fileBox->setCurrentIndex(0);
+}
+
+void Panel::dropOutside()
+{
+    if (m_outside)
+        m_trackBox->removeItem(m_tracks.count());
+    m_outside = false;
+}
+
+QString Panel::stillShows() const
+{
+    return m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
+                                     .arg(QFileInfo(m_model.currentFile()).fileName())
+                               : QStringLiteral("The panel shows no file.");
+}
+
+bool Panel::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString file = draggedFile(drop->mimeData());
+    if (file.isEmpty()) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    // Opened once the drop is over: its messages must not hold up the drag.
+    if (type == QEvent::Drop)
+        QMetaObject::invokeMethod(
+            this, [this, file] { (void)open(file); }, Qt::QueuedConnection);
+    return true;
+}
+
 bool Panel::load(const QString& path)
 {
     const LoadResult result = m_model.initDisplay(path);
@@ -178,9 +320,7 @@ bool Panel::load(const QString& path)
         platform::message(
             m_window, QStringLiteral("Cannot Read Setting File"),
             {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error()),
-             m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
-                                       .arg(QFileInfo(m_model.currentFile()).fileName())
-                                 : QStringLiteral("The panel shows no file.")});
+             stillShows()});
         return false;
     }
     showModel();
@@ -254,61 +394,15 @@ void Panel::setValue(int setting, std::optional<std::int32_t> value)
     Q_EMIT changed();
 }
 
-bool Panel::refuseWithoutFile()
+void Panel::carryRecord(const SettingRecord& record, bool carried)
 {
-    if (m_model.showsFile())
-        return false;
-    platform::message(m_window, QStringLiteral("Nothing to Save"),
-                      {QStringLiteral("Panel %1 shows no setting file.").arg(m_number),
-                       QStringLiteral("Pick a track and a setting file first.")});
-    return true;
-}
-
-bool Panel::saveTo(const QString& path)
-{
-    const platform::Status result = m_model.saveFileAs(path);
-    if (!result.ok()) {
-        platform::message(
-            m_window, QStringLiteral("Cannot Save Setting File"),
-            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
-             QStringLiteral("Nothing was saved.")});
-        return false;
-    }
-    showModel(); // the marks of unsaved changes go
-    return true;
-}
-
-void Panel::save()
-{
-    if (!refuseWithoutFile())
-        (void)saveTo(m_model.currentFile());
-}
-
-void Panel::saveAs()
-{
-    if (refuseWithoutFile())
-        return;
-    const QString path = platform::getSaveFileName(
-        m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), m_files.folder(),
-                   QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg")});
-    if (path.isEmpty() || !saveTo(path))
-        return;
-    // Saved into the track's own folder: list it, and show it as the panel's file.
-    if (!sameFolder(QFileInfo(path).absolutePath(), m_files.folder()))
-        return;
-    if (!m_files.refresh().ok())
-        return;
-    fillFileBox();
-    const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
-    if (saved >= 0) {
-        m_fileBox->setCurrentIndex(int(saved));
-        selectFile(int(saved));
-    }
+    m_model.setCarriedRecord(record, carried);
+    Q_EMIT changed();
 }
 
 PanelSnapshot Panel::snapshot() const
 {
-    PanelSnapshot s{m_trackBox->currentText(), m_files.selectedName(), {}};
+    PanelSnapshot s{m_trackBox->currentText(), QFileInfo(m_model.currentFile()).fileName(), {}};
     for (int i = 0; i < m_model.settingCount(); ++i)
         s.shown.append(m_model.shownValue(i));
     return s;

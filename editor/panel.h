@@ -14,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QEvent;
 class QWidget;
 
 namespace editor {
@@ -43,6 +44,19 @@ public:
 
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
     void initTracks();
+    // Lists the tracks again, keeping the track shown: a folder may have got its first file.
+    void refreshTracks();
+    // Lists the files of the track shown again, keeping the file shown.
+    void refreshFiles();
+    // The catalogue folder of the track shown; empty when the panel shows none, or a file outside
+    // the game's tracks.
+    [[nodiscard]] QString trackShown() const;
+    // Opens a setting file from anywhere: in a track folder of the game it shows that track and
+    // file as if picked; elsewhere the track box shows "(outside the game's tracks)". A file that
+    // is no setting file, or cannot be read, changes nothing and is reported.
+    bool open(const QString& path);
+    // The folder the panel's file lies in: its track's, or the one of a file from outside.
+    [[nodiscard]] QString folder() const;
     // The track selection: lists the track's setting files and loads the first.
     void selectTrack(int position);
     // The file selection: loads the file into the boxes.
@@ -55,12 +69,23 @@ public:
     // Save to the file shown, and Save As through the save dialog.
     void save();
     void saveAs();
+    // Writes the panel's setup to `path` as a save does; to its own file, it is a Save.
+    platform::Status writeCopy(const QString& path);
+    // Says so and returns true when the panel holds no whole setup to save.
+    [[nodiscard]] bool refuseWithoutSetup(bool named);
+    // The record of a whole panel copied into this one while it shows no file, or (`carried`
+    // false) the record it held before the copy.
+    void carryRecord(const SettingRecord& record, bool carried);
 
     // What a box with a value on no list says about it; empty for any other box.
     [[nodiscard]] QString offListNote(int setting) const;
 
     // What the panel shows, for the printouts.
     [[nodiscard]] PanelSnapshot snapshot() const;
+
+protected:
+    // A setting file dropped onto one of the panel's boxes opens in it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // Something the panel shows has changed: a load, a save or a pick.
@@ -78,7 +103,12 @@ private:
     void showValue(int setting);
     void pick(int setting, int position);
     [[nodiscard]] bool saveTo(const QString& path);
-    [[nodiscard]] bool refuseWithoutFile();
+    [[nodiscard]] int shownTrack() const;
+    [[nodiscard]] int listedTrackHolding(const QString& file, platform::FileList& files);
+    void showOutside(const QString& file);
+    void dropOutside();
+    [[nodiscard]] QString stillShows() const;
+    void showSaved(const QString& path);
 
     const Game& m_game;
     int m_number;
@@ -88,7 +118,8 @@ private:
     PanelModel m_model;
     platform::FileList m_files;
     tracks::TrackList m_tracks;
-    int m_track = -1;
+    int m_track = -1;       // in the track list; -1 for none, or for a file from outside
+    bool m_outside = false; // the track box ends with the entry for a file from outside
     QComboBox* m_trackBox;
     QComboBox* m_fileBox;
     std::vector<QComboBox*> m_valueBoxes;

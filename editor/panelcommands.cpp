@@ -19,15 +19,31 @@ void SetValue::redo()
 }
 
 CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
-                           const QString& text)
-    : QUndoCommand(text)
+                           const QString& text, bool wholePanel)
+    : QUndoCommand(text), m_target(target), m_former(target.model().record())
 {
+    if (wholePanel && !target.model().holdsSetup() && source.model().holdsSetup())
+        m_carried = source.model().recordToSave();
     for (int i : settings) {
         // A value on no list goes across as it is; a box that shows nothing has nothing to carry.
         const auto value = source.model().value(i);
         if (value && value != target.model().value(i))
             new SetValue(target, i, target.model().value(i), value, this);
     }
+}
+
+void CopySettings::undo()
+{
+    QUndoCommand::undo();
+    if (m_carried)
+        m_target.carryRecord(m_former, false);
+}
+
+void CopySettings::redo()
+{
+    QUndoCommand::redo();
+    if (m_carried)
+        m_target.carryRecord(*m_carried, true);
 }
 
 } // namespace editor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/settingrecord.h"
+
 #include <QUndoCommand>
 
 #include <cstdint>
@@ -27,14 +29,23 @@ private:
     Value m_to;
 };
 
-// Settings carried from one panel to the other: one step however many boxes it changes.
+// Settings carried from one panel to the other: one step however many boxes it changes. A whole
+// panel copied into one that holds no setup carries its record too, so that the target holds a
+// whole setup, fields no box shows included, and Save As can write it.
 class CopySettings : public QUndoCommand
 {
 public:
     CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
-                 const QString& text);
+                 const QString& text, bool wholePanel = false);
     // Whether it would change no box.
     [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+    void undo() override;
+    void redo() override;
+
+private:
+    Panel& m_target;
+    std::optional<SettingRecord> m_carried; // the source's record, when it is carried
+    SettingRecord m_former;                 // the target's record before
 };
 
 } // namespace editor

@@ -56,6 +56,7 @@ LoadResult PanelModel::initDisplay(const QString& path)
         std::fill(m_values.begin(), m_values.end(), std::nullopt);
         m_saved = m_values;
         m_currentFile.clear();
+        m_carried = false;
         return Status::success();
     }
     const QFileInfo info(path);
@@ -78,7 +79,14 @@ LoadResult PanelModel::initDisplay(const QString& path)
         m_values[i] = m_record[m_game->settings[i].field];
     m_saved = m_values;
     m_currentFile = path;
+    m_carried = false;
     return {Status::success(), size};
+}
+
+void PanelModel::setCarriedRecord(const SettingRecord& record, bool carried)
+{
+    m_record = record;
+    m_carried = carried;
 }
 
 SettingRecord PanelModel::recordToSave() const
@@ -93,13 +101,22 @@ SettingRecord PanelModel::recordToSave() const
 
 Status PanelModel::saveFileAs(const QString& path)
 {
-    if (!showsFile())
+    if (!holdsSetup())
         return Status::failure(
             QStringLiteral("This panel shows no setting file, so there is nothing to save."));
+    const SettingRecord record = recordToSave();
+    if (Status written = writeSetup(path, record); !written.ok())
+        return written;
+    m_record = record;
+    m_saved = m_values;
+    return Status::success();
+}
+
+Status writeSetup(const QString& path, const SettingRecord& record)
+{
     if (path.isEmpty())
         return Status::failure(QStringLiteral("No file name was given."));
 
-    const SettingRecord record = recordToSave();
     const auto bytes = record.encode();
     QByteArray content(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
 
@@ -125,12 +142,7 @@ Status PanelModel::saveFileAs(const QString& path)
     }
 
     // A writable file in a folder that is not: write it in place, tail included.
-    if (Status written = platform::replaceFile(path, content, true); !written.ok())
-        return written;
-
-    m_record = record;
-    m_saved = m_values;
-    return Status::success();
+    return platform::replaceFile(path, content, true);
 }
 
 } // namespace editor

@@ -55,15 +55,19 @@ public:
     // The file whose values the panel shows; empty when it shows none.
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     [[nodiscard]] bool showsFile() const { return !m_currentFile.isEmpty(); }
+    // Whether the panel holds a whole setup to save: the file it shows, or a whole panel copied
+    // into it while it showed none.
+    [[nodiscard]] bool holdsSetup() const { return showsFile() || m_carried; }
+    // The record of a whole panel copied into this one while it shows no file: the fields no box
+    // shows come from it. With `carried` false, the record it held before, and no whole setup.
+    void setCarriedRecord(const SettingRecord& record, bool carried);
 
     // initDisplay: reads the whole file, then shows it. An empty path clears every selection and
     // keeps the record. A failed read changes nothing.
     LoadResult initDisplay(const QString& path);
 
     // saveFileAs: writes the 128-byte record at the start of `path`, each shown field as its box
-    // holds it.
-    // An existing file keeps its bytes after 127. Everything is collected before the target is
-    // touched, and a failure leaves it as it was. Refused when the panel shows no file.
+    // holds it, as writeSetup does. Refused when the panel holds no whole setup.
     platform::Status saveFileAs(const QString& path);
 
     // The record a save would write now.
@@ -76,6 +80,11 @@ private:
     std::vector<std::optional<std::int32_t>> m_saved; // the values the file holds
     SettingRecord m_record;
     QString m_currentFile;
+    bool m_carried = false;
 };
+
+// Writes `record` at the start of `path`. An existing file keeps its bytes after 127. Everything is
+// collected before the target is touched, and a failure leaves it as it was.
+platform::Status writeSetup(const QString& path, const SettingRecord& record);
 
 } // namespace editor
