@@ -60,6 +60,15 @@ inline int indexOf(const editor::Game& game, const char* code)
     return i;
 }
 
+// The child of `parent` named `name`; a warning names it when there is none.
+template <class T> T* childNamed(const QObject& parent, const QString& name)
+{
+    T* c = parent.findChild<T*>(name);
+    if (!c)
+        qWarning("no %s", qPrintable(name));
+    return c;
+}
+
 struct FakeNavigator : shell::Navigator
 {
     QList<std::pair<shell::Window, QWidget*>> moves;
