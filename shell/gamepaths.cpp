@@ -10,19 +10,42 @@
 
 namespace shell {
 
-QString iniPath(const Program& program, const QString& programFolder)
+namespace {
+
+// The folder as the file system resolves it, or cleaned up when it does not exist.
+QString resolved(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+bool isSystemFolder(const QString& folder, const QString& systemFolder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString path = resolved(folder);
+    const QString system = resolved(systemFolder);
+    return path == system || path.startsWith(system + u'/');
+}
+
+QString iniPath(const Program& program, const QString& programFolder, const QString& systemFolder)
 {
     const QString beside = QDir(programFolder).filePath(program.iniFileName());
-    if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
+    if (!isSystemFolder(programFolder, systemFolder) &&
+        (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable()))
         return beside;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("pado/") + program.iniFileName());
 }
 
-GameFolders readPathFromIni(const Program& program, const QString& programFolder)
+GameFolders readPathFromIni(const Program& program, const QString& programFolder,
+                            const QString& systemFolder)
 {
     GameFolders result;
-    result.iniPath = iniPath(program, programFolder);
+    result.iniPath = iniPath(program, programFolder, systemFolder);
     const QString section = QString::fromLatin1(IniSection);
 
     bool readable = true;

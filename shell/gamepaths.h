@@ -9,10 +9,20 @@ namespace shell {
 
 inline constexpr const char* IniSection = "Paths";
 
-// Where the INI file of a program in `programFolder` lives: in that folder, unless it is missing
-// there and the folder cannot be written (an installed program); then in the user's configuration
-// folder.
-[[nodiscard]] QString iniPath(const Program& program, const QString& programFolder);
+// Where the system installs programs. A program in it, or below it, is an installed one.
+inline constexpr const char* SystemFolder = "/usr";
+
+// True when `folder` is `systemFolder` or lies below it, symbolic links followed.
+[[nodiscard]] bool isSystemFolder(const QString& folder,
+                                  const QString& systemFolder = QLatin1String(SystemFolder));
+
+// Where the INI file of a program in `programFolder` lives. An installed program (one in
+// `systemFolder`) always uses the user's configuration folder, for every user, root included, so
+// that nothing is ever written into the folder the system installed it in, and it never reads a
+// file left beside it. Any other program (a build, a portable copy) uses the file beside itself
+// when there is one or its folder can be written, else the configuration folder.
+[[nodiscard]] QString iniPath(const Program& program, const QString& programFolder,
+                              const QString& systemFolder = QLatin1String(SystemFolder));
 
 // What readPathFromIni found.
 struct GameFolders
@@ -31,7 +41,9 @@ struct GameFolders
 // Reads the game folders of a program, creating its INI file with the default folders when it
 // is missing; a first run then uses those defaults. Values are used whole and trimmed. When the
 // file exists but cannot be read, the program's defaultsWhenUnreadable says what is used.
-[[nodiscard]] GameFolders readPathFromIni(const Program& program, const QString& programFolder);
+[[nodiscard]] GameFolders
+readPathFromIni(const Program& program, const QString& programFolder,
+                const QString& systemFolder = QLatin1String(SystemFolder));
 
 // True when `gameFolder` holds the game's executable, whatever the letter case of its name.
 [[nodiscard]] bool searchExe(const QString& gameFolder, const QString& exeName);
