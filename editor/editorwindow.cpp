@@ -1,10 +1,12 @@
 #include "editor/editorwindow.h"
 
+#include "editor/foldernotice.h"
 #include "editor/panel.h"
 #include "editor/printing.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/windowplace.h"
+#include "shell/gamefoldersdialog.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -161,6 +163,10 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
     centre();
     for (Panel* panel : m_panels)
         panel->initTracks();
+    if (!folders.exeReported)
+        reportGameFolder(this, game, folders.game, m_panels[0]->trackBox()->count());
+    if (m_context.navigator)
+        m_context.navigator->whenFoldersChange(this, [this] { rereadFolders(); });
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -175,6 +181,11 @@ EditorWindow::Folders EditorWindow::readFolders()
     }
     const shell::Program& program = *m_context.standalone;
     const shell::GameFolders read = shell::readPathFromIni(program, m_context.programFolder);
+    if (shell::Navigator* nav = m_context.navigator) {
+        nav->gameFolders = read.folders;
+        nav->program = &program;
+        nav->iniPath = read.iniPath;
+    }
     const QString ini = program.iniFileName();
     const QString where =
         read.problem.isEmpty()
@@ -190,6 +201,7 @@ EditorWindow::Folders EditorWindow::readFolders()
         platform::message(this, QStringLiteral("%1 not found!").arg(exe),
                           {QStringLiteral("Your %1 file has not been found.").arg(exe),
                            QStringLiteral("Check the %1 file for correct path.").arg(ini), where});
+        folders.exeReported = true;
     }
     return folders;
 }
@@ -384,6 +396,11 @@ void EditorWindow::buildMenus()
             &QAction::triggered, this,
             [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
     separator("mnuSep3");
+    QAction* folders = action(file, "mnuGameFolders", QStringLiteral("&Game Folders..."));
+    folders->setEnabled(m_context.navigator != nullptr);
+    connect(folders, &QAction::triggered, this,
+            [this] { shell::chooseGameFolders(this, *m_context.navigator); });
+    separator("mnuSep5");
     connect(action(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, [this] {
         if (m_context.navigator)
             m_context.navigator->exit();
@@ -541,6 +558,18 @@ void EditorWindow::moveTo(bool toStart)
     if (m_context.standalone || !nav)
         return;
     nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame), this);
+}
+
+void EditorWindow::rereadFolders()
+{
+    const QString folder = m_context.navigator->gameFolders.value(QLatin1String(m_game.info.key));
+    if (folder == m_panels[0]->gameFolder())
+        return; // what the panels show stays
+    for (Panel* panel : m_panels) {
+        panel->setGameFolder(folder);
+        panel->initTracks();
+    }
+    reportGameFolder(this, m_game, folder, m_panels[0]->trackBox()->count());
 }
 
 Printout EditorWindow::single(int panel) const

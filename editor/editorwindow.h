@@ -62,6 +62,7 @@ private:
     {
         QString game;
         QStringList iniHint; // names the INI file to change
+        bool exeReported = false;
     };
     [[nodiscard]] Folders readFolders();
     void buildBoxes(QGridLayout* tyres, QGridLayout* lower, int panel);
@@ -71,6 +72,7 @@ private:
     QPushButton* button(const char* name, const QString& caption);
     QAction* action(QMenu* menu, const char* name, const QString& caption);
     void moveTo(bool toStart);
+    void rereadFolders();
     void print(const Printout& printout);
     void exportTo(const Printout& printout, const QString& title);
     [[nodiscard]] Printout single(int panel) const;

@@ -4,6 +4,7 @@
 #include "nascar/nascarsetting.h"
 #include "platform/version.h"
 #include "tracks/nascarcatalogue.h"
+#include "tracks/tracklist.h"
 
 namespace nascar {
 namespace {
@@ -83,6 +84,11 @@ const editor::Game& game()
                  .exeName = "nascar.exe",
                  .iniKey = "NascarPath",
                  .defaultFolder = "C:\\Nascar",
+                 .objectSuffix = "Nascar",
+                 .tracksWithSetups =
+                     [](const QString& folder) {
+                         return tracks::tracksWithSetups(tracks::nascarCatalogue, folder);
+                     },
                  .start = {.button = "cmdNascar",
                            .caption = "&NASCAR Racing Editor",
                            .item = "mnuNascar",
