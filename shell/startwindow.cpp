@@ -92,10 +92,12 @@ void StartWindow::buildLayout()
     m_exit->setMinimumSize(size.width(), px(ExitHeightTwips));
     layout->addWidget(m_exit, 0, Qt::AlignHCenter);
     layout->addStretch();
+    layout->addSpacing(px(ButtonGapTwips));
     for (const GameInfo* game : m_program.games) {
         auto* line = new QLabel(central);
         line->setObjectName(QStringLiteral("lblNotFound") + QLatin1String(game->objectSuffix));
         line->setWordWrap(true);
+        line->setAlignment(Qt::AlignHCenter);
         line->setTextFormat(Qt::RichText);
         line->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         line->hide();
@@ -135,13 +137,13 @@ void StartWindow::buildMenus()
 
 void StartWindow::load()
 {
-    centre();
     const GameFolders folders = readPathFromIni(m_program, m_programFolder);
     m_navigator.gameFolders = folders.folders;
     m_navigator.program = &m_program;
     m_navigator.iniPath = folders.iniPath;
     m_iniProblem = folders.problem;
     showGames();
+    centre(); // sized with the lines of the games not found
 }
 
 void StartWindow::showGames()
