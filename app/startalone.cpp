@@ -8,8 +8,9 @@
 namespace app {
 
 void startAlone(const editor::Game& game, const shell::Program& program,
-                const QString& helpDocument, const QString& programFolder)
+                const QString& programFolder)
 {
+    const QString helpDocument = QString::fromLatin1(game.helpDocument);
     // The desktop entry the windows belong to, for the desktop's icon and menu.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.") +
                                         QLatin1String(game.product));

@@ -477,8 +477,7 @@ void TestEditorWindow::gameFoldersChosenHere()
     const QString ini = m_dir->filePath("pado.ini");
     QVERIFY(writeBytes(ini, "[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
     static const shell::Program pado = [] {
-        shell::Program p{};
-        p.name = "pado";
+        shell::Program p{.name = "pado"};
         for (const Game* each : app::allGames())
             p.games.push_back(&each->info);
         return p;
