@@ -62,6 +62,7 @@ private:
     {
         QString game;
         QStringList iniHint; // names the INI file to change
+        bool exeReported = false;
     };
     [[nodiscard]] Folders readFolders();
     void createActions();
@@ -75,6 +76,7 @@ private:
     void connectPanel(int panel);
     void centre();
     void moveTo(bool toStart);
+    void rereadFolders();
     void exitProgram(bool closeFirst);
     void print(const Printout& printout);
     void exportTo(const Printout& printout, const QString& title);

@@ -44,4 +44,13 @@ private:
 Status writeProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& value);
 
+// Several keys of one section in one replacement of the file: all of them are written, or none.
+struct ProfileEntry
+{
+    QString key;
+    QString value;
+};
+Status writeProfileString(const QString& file, const QString& section,
+                          const QList<ProfileEntry>& entries);
+
 } // namespace platform

@@ -75,10 +75,37 @@ GameFolders readPathFromIni(const Program& program, const QString& programFolder
     if (!readable && !program.defaultsWhenUnreadable)
         return result;
     for (const GameInfo* game : program.games)
-        result.folders[QLatin1String(game->key)] =
+        result.folders[QLatin1String(game->key)] = expandHome(
             platform::readProfileString(result.iniPath, section, QLatin1String(game->iniKey),
-                                        QLatin1String(game->defaultFolder));
+                                        QLatin1String(game->defaultFolder)));
     return result;
+}
+
+QString expandHome(const QString& folder)
+{
+    if (folder.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + folder.mid(1);
+    return folder;
+}
+
+FolderState checkGameFolder(const GameInfo& game, const QString& written)
+{
+    const QString folder = expandHome(written.trimmed());
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString exe = QLatin1String(game.exeName);
+    if (folder.isEmpty())
+        return {false, QStringLiteral("No folder is given")};
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return {false, QStringLiteral("%1 does not exist").arg(shown)};
+    if (!info.isDir())
+        return {false, QStringLiteral("%1 is not a folder").arg(shown)};
+    if (!searchExe(folder, exe))
+        return {false, QStringLiteral("%1 is not in %2").arg(exe, shown)};
+    const int tracks = game.tracksWithSetups(folder);
+    return {true, QStringLiteral("%1 found; %2 with setups")
+                      .arg(exe, tracks == 1 ? QStringLiteral("1 track")
+                                            : QStringLiteral("%1 tracks").arg(tracks))};
 }
 
 bool searchExe(const QString& gameFolder, const QString& exeName)

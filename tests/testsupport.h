@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QTest>
 
@@ -54,6 +56,32 @@ inline bool permissionsHold()
 #else
     return true;
 #endif
+}
+
+// Runs the current test function (and data row) again in a child process as the ordinary user
+// "nobody", for the tests of file permissions, which root passes through. Call it when
+// permissionsHold() is false; true when the child passed. The child's output goes to the log.
+inline bool passesAsOrdinaryUser()
+{
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        function += u':' + QString::fromLatin1(QTest::currentDataTag());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), QDir::tempPath()); // nobody's own does not exist
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                 QCoreApplication::applicationFilePath(), function});
+    const bool ran = child.waitForFinished(120000);
+    const bool passed = ran && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed)
+        qWarning("as nobody:\n%s", child.readAll().constData());
+    return passed;
 }
 
 } // namespace testsupport

@@ -114,6 +114,17 @@ void TestGamePaths::readsTheFile_data()
     QTest::newRow("spaces and non-ASCII")
         << QByteArray("[Paths]\nIndyCarIIPath=/Spiele/Indy Car \xc3\xa4\xc3\xb6\n") << "C:\\Nascar"
         << QStringLiteral("/Spiele/Indy Car \u00e4\u00f6");
+    // The home folder is /home/tester here.
+    QTest::newRow("~/ is the home folder")
+        << QByteArray("[Paths]\nNascarPath=~/dosbox/NASCAR\nIndyCarIIPath=\"~/my games/icr2\"\n")
+        << "/home/tester/dosbox/NASCAR"
+        << "/home/tester/my games/icr2";
+    QTest::newRow("any other ~ used as written")
+        << QByteArray("[Paths]\nNascarPath=~player/nascar\nIndyCarIIPath=/g/~/icr2\n")
+        << "~player/nascar"
+        << "/g/~/icr2";
+    QTest::newRow("~ alone used as written") << QByteArray("[Paths]\nNascarPath=~\n") << "~"
+                                             << "C:\\ICR2";
 }
 
 void TestGamePaths::readsTheFile()
@@ -122,7 +133,10 @@ void TestGamePaths::readsTheFile()
     QFETCH(QString, nascar);
     QFETCH(QString, indycar);
     QVERIFY(writeBytes(m_dir->filePath("pado.ini"), ini));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/tester");
     const GameFolders f = readPathFromIni(programNamed("pado"), m_dir->path());
+    qputenv("HOME", home);
     QVERIFY(!f.created);
     QCOMPARE(f.problem, QString());
     QCOMPARE(f.folders.value("nascar"), nascar);
