@@ -10,9 +10,7 @@ namespace app {
 void startAlone(const editor::Game& game, const shell::Program& program,
                 const QString& helpDocument, const QString& programFolder)
 {
-    // The desktop entry the windows belong to, for the desktop's icon and menu.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.") +
-                                        QLatin1String(game.product));
+    QGuiApplication::setDesktopFileName(program.desktopFileName);
     auto* nav = new AppNavigator(qApp);
     const shell::Window window = shell::Window::editor(game.info.key);
     nav->add(window, [&game, &program, helpDocument, programFolder](AppNavigator& n) -> QWidget* {
@@ -23,7 +21,9 @@ void startAlone(const editor::Game& game, const shell::Program& program,
 
 shell::Program aloneProgram(const char* name, const editor::Game& game)
 {
-    return {.name = name, .games = {&game.info}};
+    return {.name = name,
+            .desktopFileName = QStringLiteral("io.github.pado.") + QLatin1String(game.product),
+            .games = {&game.info}};
 }
 
 } // namespace app

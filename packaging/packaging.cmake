@@ -4,13 +4,9 @@ include(GNUInstallDirs)
 
 set(pado_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
-# Each program that is built installs with its desktop entry and icons; the help documents and
-# pictures are compiled into the programs.
-foreach(program pado braxo torvek)
-  if(NOT TARGET ${program})
-    message(STATUS "Packaging: no target ${program}, nothing of it is installed")
-    continue()
-  endif()
+# Each program installs with its desktop entry and icons; the help documents and pictures are
+# compiled into the programs.
+foreach(program ${PADO_PROGRAMS})
   string(SUBSTRING ${program} 0 1 initial)
   string(SUBSTRING ${program} 1 -1 rest)
   string(TOUPPER ${initial} initial)
@@ -25,14 +21,10 @@ foreach(program pado braxo torvek)
 endforeach()
 
 # The command line tool has no window and so no desktop entry.
-if(TARGET pado-stg)
-  install(TARGETS pado-stg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS pado-stg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-if(TARGET pado)
-  install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-endif()
+install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(PADO_PACKAGE_MAINTAINER "Pado maintainers <pado@example.org>"
     CACHE STRING "Maintainer line of the Debian package")

@@ -10,6 +10,12 @@
 
 namespace tools {
 
+QString demoFolderName(const editor::Game& game)
+{
+    const QString folder = QString::fromLatin1(game.info.defaultFolder);
+    return folder.section(QLatin1Char('\\'), -1).toLower();
+}
+
 QList<DemoTrack> demoTracks(const editor::Game& game)
 {
     const auto& c = game.catalogue;

@@ -1,12 +1,12 @@
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
+#include "app/games.h"
 #include "tools/demogame.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
-// pado-makedemo FOLDER: writes FOLDER/nascar and FOLDER/icr2, demo game folders of both games.
+// pado-makedemo FOLDER: writes a demo game folder of each game into FOLDER, named as in
+// demoFolderName: FOLDER/icr2 and FOLDER/nascar.
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
@@ -17,11 +17,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir out(args[1]);
-    QString error;
-    if (!tools::makeDemoGame(nascar::game(), out.filePath(QStringLiteral("nascar")), &error) ||
-        !tools::makeDemoGame(indycar::game(), out.filePath(QStringLiteral("icr2")), &error)) {
-        err << "pado-makedemo: " << error << '\n';
-        return 1;
+    for (const editor::Game* game : app::allGames()) {
+        QString error;
+        if (!tools::makeDemoGame(*game, out.filePath(tools::demoFolderName(*game)), &error)) {
+            err << "pado-makedemo: " << error << '\n';
+            return 1;
+        }
     }
     return 0;
 }
