@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by check-install and check-package: checks that print themselves, and the programs
 # started from their desktop entries. Needs lib/facts.sh read, and $work, a scratch folder.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by the scripts: what the programs and games are, as the build's facts.sh says (written by
 # tools/pado-facts from the game descriptors), and the INI files made from it.
 
