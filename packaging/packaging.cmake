@@ -21,13 +21,9 @@ function(pado_install_gzipped file destination)
   set(pado_gzipped ${pado_gzipped} ${plain}.gz PARENT_SCOPE)
 endfunction()
 
-# Each program that is built installs with its desktop entry and icons; the help documents and
-# pictures are compiled into the programs.
-foreach(program pado braxo torvek)
-  if(NOT TARGET ${program})
-    message(STATUS "Packaging: no target ${program}, nothing of it is installed")
-    continue()
-  endif()
+# Each program installs with its desktop entry and icons; the help documents and pictures are
+# compiled into the programs.
+foreach(program ${PADO_PROGRAMS})
   string(SUBSTRING ${program} 0 1 initial)
   string(SUBSTRING ${program} 1 -1 rest)
   string(TOUPPER ${initial} initial)
@@ -43,10 +39,8 @@ foreach(program pado braxo torvek)
 endforeach()
 
 # The command line tool has no window and so no desktop entry.
-if(TARGET pado-stg)
-  install(TARGETS pado-stg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  pado_install_gzipped(man/pado-stg.1 ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+install(TARGETS pado-stg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+pado_install_gzipped(man/pado-stg.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
 # What Debian wants of every package: its copyright and its changelog, in the folder named after
 # the package (not the project's DOCDIR, which is spelt "Pado").
@@ -54,10 +48,8 @@ install(FILES ${pado_packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATARO
 pado_install_gzipped(changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/pado)
 add_custom_target(pado_documents ALL DEPENDS ${pado_gzipped})
 
-if(TARGET pado)
-  install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-endif()
+install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(PADO_PACKAGE_MAINTAINER "Pado maintainers <pado@example.org>"
     CACHE STRING "Maintainer line of the Debian package")

@@ -59,6 +59,12 @@ QByteArray settingBytes(const editor::Game& game, const DemoFolder& folder, cons
 
 } // namespace
 
+QString demoFolderName(const editor::Game& game)
+{
+    const QString folder = QString::fromLatin1(game.info.defaultFolder);
+    return folder.section(QLatin1Char('\\'), -1).toLower();
+}
+
 QList<DemoTrack> demoTracks(const editor::Game& game)
 {
     QList<DemoTrack> tracks;

@@ -17,6 +17,9 @@ struct DemoTrack
     QStringList files; // as on disk: "race.stg", "FAST.STG"
 };
 
+// The name of the game's demo folder: the last part of its default folder, in lower case ("icr2").
+[[nodiscard]] QString demoFolderName(const editor::Game& game);
+
 [[nodiscard]] QList<DemoTrack> demoTracks(const editor::Game& game);
 
 // Writes the demo folder of `game` into `folder`.

@@ -167,8 +167,12 @@ void TestGamePaths::unreadableIni()
 
 void TestGamePaths::iniBesideTheProgram()
 {
-    // A program at the root looks beside itself, not in a "//" path.
-    QCOMPARE(iniPath(programNamed("pado"), QStringLiteral("/")), QStringLiteral("/pado.ini"));
+    // A program at the root looks beside itself, not in a "//" path; only root can write there.
+    const QString atRoot = iniPath(programNamed("pado"), QStringLiteral("/"));
+    if (testsupport::permissionsHold())
+        QVERIFY(atRoot.endsWith(QStringLiteral("/pado/pado.ini")));
+    else
+        QCOMPARE(atRoot, QStringLiteral("/pado.ini"));
     QCOMPARE(iniPath(programNamed("braxo"), m_dir->path() + u'/'), m_dir->filePath("braxo.ini"));
     if (testsupport::permissionsHold()) {
         const QString locked = m_dir->filePath(QStringLiteral("locked"));
