@@ -4,6 +4,7 @@
 #include "editor/printing.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/statusline.h"
 #include "platform/windowplace.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
@@ -175,6 +176,7 @@ EditorWindow::Folders EditorWindow::readFolders()
     }
     const shell::Program& program = *m_context.standalone;
     const shell::GameFolders read = shell::readPathFromIni(program, m_context.programFolder);
+    platform::showProblem(this, read.problem);
     const QString ini = program.iniFileName();
     const QString where =
         read.problem.isEmpty()

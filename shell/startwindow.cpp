@@ -2,6 +2,7 @@
 
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/statusline.h"
 #include "platform/version.h"
 #include "platform/windowplace.h"
 #include "shell/gamepaths.h"
@@ -121,6 +122,10 @@ void StartWindow::load()
     centre();
     const GameFolders folders = readPathFromIni(m_program, m_programFolder);
     m_navigator.gameFolders = folders.folders;
+    if (!folders.problem.isEmpty()) {
+        platform::showProblem(this, folders.problem);
+        centre(); // with the status line it brings
+    }
 
     const QString ini = QDir::toNativeSeparators(folders.iniPath);
     for (std::size_t i = 0; i < m_games.size(); ++i) {
