@@ -42,6 +42,8 @@ private Q_SLOTS:
     void printsTheGoldenPrintouts_data();
     void printsTheGoldenPrintouts();
     void changedShowsOnlyDifferingRows();
+    void offListValuesAsTheBoxShowsThem_data();
+    void offListValuesAsTheBoxShowsThem();
     void errors_data();
     void errors();
     void programExitCodes();
@@ -115,6 +117,50 @@ void TestStgTool::changedShowsOnlyDifferingRows()
     const Run same = run({"diff", "--changed", "--game", "nascar", dataFile("nascar-example.stg"),
                           dataFile("nascar-example.stg")});
     QVERIFY(!same.out.contains("Compound:"));
+}
+
+void TestStgTool::offListValuesAsTheBoxShowsThem_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("shown"); // on the row in this order; none: no row
+    const QString example = dataFile("nascar-example.stg");
+    const QString offList = dataFile("nascar-offlist.stg");
+    const QString others = dataFile("offlist-tail-150.stg"); // other values off their lists
+    QTest::newRow("show") << QStringList{"show", "--game", "nascar", offList}
+                          << "RF Camber:" << QStringList{"-255 ?"};
+    QTest::newRow("diff") << QStringList{"diff", "--game", "nascar", example, offList}
+                          << "RF Compound:" << QStringList{"Hard", "3 ?"};
+    QTest::newRow("changed, an entry and an off-list value")
+        << QStringList{"diff", "--changed", "--game", "nascar", offList, others}
+        << "Cross Weight:" << QStringList{"7 ?", "-300"};
+    QTest::newRow("changed, two off-list values")
+        << QStringList{"diff", "--changed", "--game", "nascar", offList, others}
+        << "Stagger:" << QStringList{"1510 ?", "-205 ?"};
+    QTest::newRow("changed, the same off-list value")
+        << QStringList{"diff", "--changed", "--game", "nascar", offList, others}
+        << "RF Compound:" << QStringList{};
+}
+
+void TestStgTool::offListValuesAsTheBoxShowsThem()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, label);
+    QFETCH(QStringList, shown);
+    const Run r = run(args);
+    QCOMPARE(r.code, 0);
+    QString row;
+    for (const QString& line : r.out.split('\n')) {
+        if (line.trimmed().startsWith(label))
+            row = line;
+    }
+    QCOMPARE(row.isEmpty(), shown.isEmpty());
+    qsizetype at = 0;
+    for (const QString& text : shown) {
+        at = row.indexOf(text, at);
+        QVERIFY2(at >= 0, qPrintable(row + " lacks " + text));
+        at += text.size();
+    }
 }
 
 void TestStgTool::errors_data()
