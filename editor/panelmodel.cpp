@@ -14,20 +14,26 @@ PanelModel::PanelModel(const Game& game) : m_game(&game)
     m_lists.reserve(game.settings.size());
     for (const Setting& s : game.settings)
         m_lists.emplace_back(s.list);
-    m_positions.resize(m_lists.size());
+    m_values.resize(m_lists.size());
     m_saved.resize(m_lists.size());
+}
+
+std::optional<int> PanelModel::position(int setting) const
+{
+    const auto& v = m_values[setting];
+    return v ? m_lists[setting].positionOf(*v) : std::nullopt;
 }
 
 void PanelModel::select(int setting, std::optional<int> position)
 {
-    if (position && (*position < 0 || *position >= m_lists[setting].count()))
-        position.reset();
-    m_positions[setting] = position;
+    const ValueList& list = m_lists[setting];
+    const bool onList = position && *position >= 0 && *position < list.count();
+    m_values[setting] = onList ? std::optional(list.value(*position)) : std::nullopt;
 }
 
 QString PanelModel::shownValue(int setting) const
 {
-    const auto& p = m_positions[setting];
+    const auto p = position(setting);
     return p ? m_lists[setting].text(*p) : offListText(setting);
 }
 
@@ -39,13 +45,7 @@ QString PanelModel::offListText(int setting) const
 
 std::optional<std::int32_t> PanelModel::offListValue(int setting) const
 {
-    if (!showsFile() || m_positions[setting])
-        return std::nullopt;
-    const std::int32_t value = m_record[m_game->settings[setting].field];
-    // After a save the record may hold an entry's value that the box no longer shows.
-    if (m_lists[setting].positionOf(value))
-        return std::nullopt;
-    return value;
+    return position(setting) ? std::nullopt : m_values[setting];
 }
 
 int PanelModel::editedCount() const
@@ -59,8 +59,8 @@ int PanelModel::editedCount() const
 LoadResult PanelModel::initDisplay(const QString& path)
 {
     if (path.isEmpty()) {
-        std::fill(m_positions.begin(), m_positions.end(), std::nullopt);
-        m_saved = m_positions;
+        std::fill(m_values.begin(), m_values.end(), std::nullopt);
+        m_saved = m_values;
         m_currentFile.clear();
         return Status::success();
     }
@@ -81,8 +81,8 @@ LoadResult PanelModel::initDisplay(const QString& path)
     m_record = SettingRecord::decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
     for (int i = 0; i < settingCount(); ++i)
-        m_positions[i] = m_lists[i].positionOf(m_record[m_game->settings[i].field]);
-    m_saved = m_positions;
+        m_values[i] = m_record[m_game->settings[i].field];
+    m_saved = m_values;
     m_currentFile = path;
     return {Status::success(), size};
 }
@@ -91,8 +91,8 @@ SettingRecord PanelModel::recordToSave() const
 {
     SettingRecord record = m_record;
     for (int i = 0; i < settingCount(); ++i) {
-        if (m_positions[i])
-            record.set(m_game->settings[i].field, m_lists[i].value(*m_positions[i]));
+        if (m_values[i])
+            record.set(m_game->settings[i].field, *m_values[i]);
     }
     return record;
 }
@@ -135,7 +135,7 @@ Status PanelModel::saveFileAs(const QString& path)
         return written;
 
     m_record = record;
-    m_saved = m_positions;
+    m_saved = m_values;
     return Status::success();
 }
 

@@ -24,8 +24,8 @@ struct [[nodiscard]] LoadResult : platform::Status
     qint64 size; // the file's length; below 128 the missing bytes were read as 0
 };
 
-// One panel of an editor, without widgets: the record of the file it shows, the selected entry
-// of each setting, and loading and saving.
+// One panel of an editor, without widgets: the record of the file it shows, the value each
+// box holds, and loading and saving.
 class PanelModel
 {
 public:
@@ -35,8 +35,12 @@ public:
     [[nodiscard]] int settingCount() const { return static_cast<int>(m_lists.size()); }
     [[nodiscard]] const ValueList& list(int setting) const { return m_lists[setting]; }
 
-    // The selected entry of a setting; none when its box shows nothing.
-    [[nodiscard]] std::optional<int> position(int setting) const { return m_positions[setting]; }
+    // The value a setting's box holds: its entry's value, or a value on no list (the file's own,
+    // or one carried from the other panel); none when the box shows nothing. A save writes it.
+    [[nodiscard]] std::optional<std::int32_t> value(int setting) const { return m_values[setting]; }
+    void setValue(int setting, std::optional<std::int32_t> value) { m_values[setting] = value; }
+    // The selected entry of a setting; none when its box holds no entry.
+    [[nodiscard]] std::optional<int> position(int setting) const;
     void select(int setting, std::optional<int> position);
     // The shown value, as the box shows it: the selected entry's text, else the off-list value's
     // text, else empty.
@@ -44,15 +48,11 @@ public:
     // The text of a setting's off-list value: its number, marked as on no list ("511 ?"); empty
     // when it has none.
     [[nodiscard]] QString offListText(int setting) const;
-    // The file's own value of a setting that matches none of its entries and was not replaced by
-    // a choice of the user; a save writes it back.
+    // The value a box holds that matches none of its entries.
     [[nodiscard]] std::optional<std::int32_t> offListValue(int setting) const;
 
-    // Whether a setting's entry differs from what the file shown holds, and how many do.
-    [[nodiscard]] bool isEdited(int setting) const
-    {
-        return m_positions[setting] != m_saved[setting];
-    }
+    // Whether a setting's value differs from what the file shown holds, and how many do.
+    [[nodiscard]] bool isEdited(int setting) const { return m_values[setting] != m_saved[setting]; }
     [[nodiscard]] int editedCount() const;
 
     [[nodiscard]] const SettingRecord& record() const { return m_record; }
@@ -64,7 +64,8 @@ public:
     // keeps the record. A failed read changes nothing.
     LoadResult initDisplay(const QString& path);
 
-    // saveFileAs: writes the 128-byte record at the start of `path`, the shown fields as selected.
+    // saveFileAs: writes the 128-byte record at the start of `path`, each shown field as its box
+    // holds it.
     // An existing file keeps its bytes after 127. Everything is collected before the target is
     // touched, and a failure leaves it as it was. Refused when the panel shows no file.
     platform::Status saveFileAs(const QString& path);
@@ -75,8 +76,8 @@ public:
 private:
     const Game* m_game;
     std::vector<ValueList> m_lists;
-    std::vector<std::optional<int>> m_positions;
-    std::vector<std::optional<int>> m_saved; // the entries the file holds
+    std::vector<std::optional<std::int32_t>> m_values;
+    std::vector<std::optional<std::int32_t>> m_saved; // the values the file holds
     SettingRecord m_record;
     QString m_currentFile;
 };

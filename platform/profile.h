@@ -12,7 +12,7 @@ namespace platform {
 // A Windows profile (INI) file: "[Section]" lines and "key=value" lines. Section and key names
 // match without regard to case, values come back trimmed and without enclosing quotes, and a write
 // changes one line and keeps every other line of the file as it was.
-// Not QSettings: it reads "\" as an escape (C:\Nascar), matches keys by case and rewrites the file.
+// Not QSettings: it reads "\" as an escape (C:\Games), matches keys by case and rewrites the file.
 class Profile
 {
 public:

@@ -13,16 +13,15 @@
 
 namespace shell {
 
-QString iniPath(const Program& program, const QString& programFolder)
-{
-    const QString beside = QDir(programFolder).filePath(program.iniFileName());
-    if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
-        return beside;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("pado/") + program.iniFileName());
-}
-
 namespace {
+
+// The folder as the file system resolves it, or cleaned up when it does not exist.
+QString resolved(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
 
 // Writes the INI file with the program's default folders, making its folder first.
 platform::Status createIni(const Program& program, const QString& path)
@@ -43,10 +42,30 @@ platform::Status createIni(const Program& program, const QString& path)
 
 } // namespace
 
-GameFolders readPathFromIni(const Program& program, const QString& programFolder)
+bool isSystemFolder(const QString& folder, const QString& systemFolder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString path = resolved(folder);
+    const QString system = resolved(systemFolder);
+    return path == system || path.startsWith(system + u'/');
+}
+
+QString iniPath(const Program& program, const QString& programFolder, const QString& systemFolder)
+{
+    const QString beside = QDir(programFolder).filePath(program.iniFileName());
+    if (!isSystemFolder(programFolder, systemFolder) &&
+        (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable()))
+        return beside;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("pado/") + program.iniFileName());
+}
+
+GameFolders readPathFromIni(const Program& program, const QString& programFolder,
+                            const QString& systemFolder)
 {
     GameFolders result;
-    result.iniPath = iniPath(program, programFolder);
+    result.iniPath = iniPath(program, programFolder, systemFolder);
     const QString ini = QDir::toNativeSeparators(result.iniPath);
     const platform::ProfileRead read = platform::readProfile(result.iniPath);
     if (read.missing) {

@@ -9,10 +9,20 @@ namespace shell {
 
 inline constexpr const char* IniSection = "Paths";
 
-// Where the INI file of a program in `programFolder` lives: in that folder, unless it is missing
-// there and the folder cannot be written (an installed program); then in the user's configuration
-// folder.
-[[nodiscard]] QString iniPath(const Program& program, const QString& programFolder);
+// Where the system installs programs. A program in it, or below it, is an installed one.
+inline constexpr const char* SystemFolder = "/usr";
+
+// True when `folder` is `systemFolder` or lies below it, symbolic links followed.
+[[nodiscard]] bool isSystemFolder(const QString& folder,
+                                  const QString& systemFolder = QLatin1String(SystemFolder));
+
+// Where the INI file of a program in `programFolder` lives. An installed program (one in
+// `systemFolder`) always uses the user's configuration folder, for every user, root included, so
+// that nothing is ever written into the folder the system installed it in, and it never reads a
+// file left beside it. Any other program (a build, a portable copy) uses the file beside itself
+// when there is one or its folder can be written, else the configuration folder.
+[[nodiscard]] QString iniPath(const Program& program, const QString& programFolder,
+                              const QString& systemFolder = QLatin1String(SystemFolder));
 
 // What readPathFromIni found.
 struct GameFolders
@@ -33,7 +43,9 @@ struct GameFolders
 // is refused unread (a pipe, a device, far too large) gives the defaults and is not written; when
 // the file cannot be read for another reason, the program's defaultsWhenUnreadable says what is
 // used.
-[[nodiscard]] GameFolders readPathFromIni(const Program& program, const QString& programFolder);
+[[nodiscard]] GameFolders
+readPathFromIni(const Program& program, const QString& programFolder,
+                const QString& systemFolder = QLatin1String(SystemFolder));
 
 // True when `gameFolder` holds the game's executable, whatever the letter case of its name.
 [[nodiscard]] bool searchExe(const QString& gameFolder, const QString& exeName);

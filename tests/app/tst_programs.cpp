@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void standaloneFirstRun_data();
     void standaloneFirstRun();
     void closingTheLastWindowEnds();
+    void eachProgramShowsItsOwnIcon();
 
 private:
     void writeIni(const char* name, bool nascar, bool indycar);
@@ -284,6 +287,43 @@ void TestPrograms::closingTheLastWindowEnds()
     QVERIFY(w);
     QVERIFY(endsProgram([w] { w->close(); }));
     QCOMPARE(windowCount("frmNascar"), 0);
+}
+
+// Each program's windows carry its own icon, the small sizes drawn on their own pixels, and
+// belong to its desktop entry.
+void TestPrograms::eachProgramShowsItsOwnIcon()
+{
+    writeIni("pado.ini", true, true);
+    writeIni("braxo.ini", true, false);
+    writeIni("torvek.ini", false, true);
+    struct Started
+    {
+        void (*start)(const QString&);
+        const char* window;
+        const char* id;
+    };
+    const Started programs[] = {{app::startPado, "frmPADO", "io.github.pado.Pado"},
+                                {app::startBraxo, "frmNascar", "io.github.pado.Braxo"},
+                                {app::startTorvek, "frmIndyCar", "io.github.pado.Torvek"}};
+    QList<QImage> small;
+    for (const Started& p : programs) {
+        p.start(folder("program"));
+        QWidget* w = window(p.window);
+        QVERIFY(w);
+        QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(p.id));
+        const QIcon icon = w->windowIcon();
+        for (int size : {16, 32, 48, 256})
+            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage drawn(QStringLiteral(":/icons/16x16/apps/%1.png").arg(QLatin1String(p.id)));
+        QVERIFY(!drawn.isNull());
+        small.append(icon.pixmap(QSize(16, 16))
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(small.last(), drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        w->close();
+        settle();
+    }
+    QVERIFY(small[0] != small[1] && small[1] != small[2] && small[0] != small[2]);
 }
 
 QTEST_MAIN(TestPrograms)
