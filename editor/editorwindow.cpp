@@ -9,6 +9,7 @@
 #include "editor/windowstyle.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/statusline.h"
 #include "platform/windowplace.h"
 #include "shell/gamefoldersdialog.h"
 #include "shell/gamepaths.h"
@@ -128,6 +129,7 @@ EditorWindow::Folders EditorWindow::readFolders()
         nav->program = &program;
         nav->iniPath = read.iniPath;
     }
+    platform::showProblem(this, read.problem);
     const QString ini = program.iniFileName();
     const QString where =
         read.problem.isEmpty()

@@ -2,11 +2,14 @@
 
 #include "platform/caselookup.h"
 #include "platform/profile.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <filesystem>
 
 namespace shell {
 
@@ -18,6 +21,23 @@ QString resolved(const QString& folder)
     const QFileInfo info(folder);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// Writes the INI file with the program's default folders, making its folder first.
+platform::Status createIni(const Program& program, const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString()),
+        error);
+    if (error)
+        return platform::Status::failure(QStringLiteral("its folder could not be made: %1")
+                                             .arg(QString::fromLocal8Bit(error.message())));
+    platform::Profile profile;
+    for (const GameInfo* game : program.games)
+        (void)profile.setValue(QLatin1String(IniSection), QLatin1String(game->iniKey),
+                               QLatin1String(game->defaultFolder));
+    return platform::replaceFile(path, profile.toBytes());
 }
 
 } // namespace
@@ -46,38 +66,25 @@ GameFolders readPathFromIni(const Program& program, const QString& programFolder
 {
     GameFolders result;
     result.iniPath = iniPath(program, programFolder, systemFolder);
-    const QString section = QString::fromLatin1(IniSection);
-
-    bool readable = true;
-    const QFileInfo info(result.iniPath);
-    if (!info.exists()) {
-        QDir().mkpath(info.absolutePath());
-        for (const GameInfo* game : program.games) {
-            const auto written =
-                platform::writeProfileString(result.iniPath, section, QLatin1String(game->iniKey),
-                                             QLatin1String(game->defaultFolder));
-            if (!written.ok() && result.problem.isEmpty())
-                result.problem =
-                    QStringLiteral("%1 could not be created: %2")
-                        .arg(QDir::toNativeSeparators(result.iniPath), written.error());
-        }
-        result.created = result.problem.isEmpty();
-    } else {
-        QFile probe(result.iniPath);
-        if (info.isDir() || !probe.open(QIODevice::ReadOnly)) {
-            readable = false;
+    const QString ini = QDir::toNativeSeparators(result.iniPath);
+    const platform::ProfileRead read = platform::readProfile(result.iniPath);
+    if (read.missing) {
+        const platform::Status created = createIni(program, result.iniPath);
+        result.created = created.ok();
+        if (!created.ok())
             result.problem =
-                QStringLiteral("%1 could not be read: %2")
-                    .arg(QDir::toNativeSeparators(result.iniPath),
-                         info.isDir() ? QStringLiteral("it is a folder") : probe.errorString());
-        }
+                QStringLiteral("%1 could not be created: %2").arg(ini, created.error());
+    } else if (!read.ok()) {
+        result.problem = QStringLiteral("%1 could not be read: %2").arg(ini, read.error());
     }
-    if (!readable && !program.defaultsWhenUnreadable)
+    // A file that was refused unread is taken as a missing one, but left as it is; the program
+    // says what an unreadable one gives.
+    if (!read.ok() && !read.refused && !program.defaultsWhenUnreadable)
         return result;
     for (const GameInfo* game : program.games)
-        result.folders[QLatin1String(game->key)] = expandHome(
-            platform::readProfileString(result.iniPath, section, QLatin1String(game->iniKey),
-                                        QLatin1String(game->defaultFolder)));
+        result.folders[QLatin1String(game->key)] =
+            expandHome(read.profile.value(QLatin1String(IniSection), QLatin1String(game->iniKey),
+                                          QLatin1String(game->defaultFolder)));
     return result;
 }
 

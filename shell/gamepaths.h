@@ -40,8 +40,9 @@ struct GameFolders
 
 // Reads the game folders of a program, creating its INI file with the default folders when it
 // is missing; a first run then uses those defaults. Values are used whole and trimmed, a leading
-// "~/" taken as the home folder. When the file exists but cannot be read, the program's
-// defaultsWhenUnreadable says what is used.
+// "~/" taken as the home folder. A file that is refused unread (a pipe, a device, far too large)
+// gives the defaults and is not written; when the file cannot be read for another reason, the
+// program's defaultsWhenUnreadable says what is used.
 [[nodiscard]] GameFolders
 readPathFromIni(const Program& program, const QString& programFolder,
                 const QString& systemFolder = QLatin1String(SystemFolder));

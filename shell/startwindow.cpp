@@ -2,6 +2,7 @@
 
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/statusline.h"
 #include "platform/version.h"
 #include "platform/windowplace.h"
 #include "shell/gamefoldersdialog.h"
@@ -142,8 +143,9 @@ void StartWindow::load()
     m_navigator.program = &m_program;
     m_navigator.iniPath = folders.iniPath;
     m_iniProblem = folders.problem;
+    platform::showProblem(this, folders.problem);
     showGames();
-    centre(); // sized with the lines of the games not found
+    centre(); // sized with the lines of the games not found and the status line
 }
 
 void StartWindow::showGames()

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using editor::EditorWindow;
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void failedSaveSaysSoAndKeepsEdits();
     void saveWithoutFileSaysSo();
     void offListValueShownRawAndKept();
+    void printoutsShowOffListValuesAsTheBoxes();
     void unreadableFileKeepsFormerFile();
     void navigationAndExit();
     void folderProblemSaidOnce_data();
@@ -341,6 +343,34 @@ void TestEditorWindow::offListValueShownRawAndKept()
     QVERIFY(pressure->toolTip().isEmpty());
     child<QPushButton>(*w, "cmdSave")->click();
     QCOMPARE(readBytes(track + "/offlist.stg"), fixture("nascar-offlist.stg"));
+}
+
+void TestEditorWindow::printoutsShowOffListValuesAsTheBoxes()
+{
+    const QString track = gameFolder() + "/tracks/" + QLatin1String(m_game->catalogue[0].folder);
+    QVERIFY(QFile::remove(track + "/qualify.stg"));
+    QVERIFY(QFile::copy(dataFile("nascar-offlist.stg"), track + "/offlist.stg"));
+    auto w = open(*m_game);
+    for (const char* action : {"mnuExportFile1", "mnuExportCompare"}) {
+        const QString file = m_dir->filePath(QString(action) + ".txt");
+        platform::savedialog::setNextFileNames({file});
+        w->findChild<QAction*>(action)->trigger();
+        const QStringList lines = QString::fromUtf8(readBytes(file)).split('\n');
+        QStringList offList;
+        for (int i = 0; i < int(m_game->settings.size()); ++i) {
+            const QString shown = w->panel(1).valueBox(i)->placeholderText();
+            if (shown.isEmpty())
+                continue;
+            offList.append(shown);
+            const QString label = QString::fromLatin1(m_game->settings[i].print.label).trimmed();
+            const auto row = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.trimmed().startsWith(label);
+            });
+            QVERIFY2(row != lines.end(), qPrintable(label));
+            QVERIFY2(row->contains(shown), qPrintable(*row + " lacks " + shown));
+        }
+        QVERIFY(offList.contains("-255 ?"));
+    }
 }
 
 void TestEditorWindow::unreadableFileKeepsFormerFile()

@@ -2,9 +2,12 @@
 #include "tests/games.h"
 #include "tests/testsupport.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 using namespace shell;
@@ -31,6 +34,10 @@ private Q_SLOTS:
     void readsTheFile();
     void unreadableIni_data();
     void unreadableIni();
+    void iniThatIsNoFileGivesTheDefaults_data();
+    void iniThatIsNoFileGivesTheDefaults();
+    void iniFolderThatCannotBeMade_data();
+    void iniFolderThatCannotBeMade();
     void iniBesideTheProgram();
     void systemFolder_data();
     void systemFolder();
@@ -163,6 +170,82 @@ void TestGamePaths::unreadableIni()
     QVERIFY(f.problem.contains(QStringLiteral("folder")));
     QCOMPARE(f.folders.value("nascar"), nascar);
     QVERIFY(QFileInfo(ini).isDir());
+}
+
+void TestGamePaths::iniThatIsNoFileGivesTheDefaults_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const char* program : {"pado", "braxo"}) {
+        QTest::addRow("%s, a pipe", program) << program << "pipe"
+                                             << "it is a pipe";
+        QTest::addRow("%s, a link to /dev/zero", program) << program << "device"
+                                                          << "it is a device";
+        QTest::addRow("%s, 2 GiB", program) << program << "large"
+                                            << "it is larger than 1 MiB, too large for an INI file";
+    }
+}
+
+// Taken as missing, but not written over; the reason is told.
+void TestGamePaths::iniThatIsNoFileGivesTheDefaults()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString ini = m_dir->filePath(programNamed(program).iniFileName());
+    if (kind == "pipe")
+        QVERIFY(testsupport::makePipe(ini));
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", ini));
+    else
+        QVERIFY(writeBytes(ini, "[Paths]\n") && QFile(ini).resize(2LL << 30));
+
+    const testsupport::Watchdog guard("reading the INI file");
+    const GameFolders f = readPathFromIni(programNamed(program), m_dir->path());
+    QCOMPARE(f.problem, QDir::toNativeSeparators(ini) + " could not be read: " + reason);
+    QVERIFY(!f.created);
+    QCOMPARE(f.folders.value("nascar"), "C:\\Nascar");
+    QCOMPARE(testsupport::isPipe(ini), kind == "pipe");
+    QCOMPARE(QFileInfo(ini).isSymLink(), kind == "device");
+    if (kind == "large")
+        QCOMPARE(QFileInfo(ini).size(), 2LL << 30);
+}
+
+void TestGamePaths::iniFolderThatCannotBeMade_data()
+{
+    QTest::addColumn<bool>("home"); // HOME set, to a folder that cannot be written
+    QTest::newRow("HOME unset") << false;
+    QTest::newRow("HOME in a locked folder") << true;
+}
+
+// An installed program whose configuration folder cannot be made says why, truly.
+void TestGamePaths::iniFolderThatCannotBeMade()
+{
+    if (!testsupport::permissionsHold()) {
+        QVERIFY(testsupport::passesAsOrdinaryUser());
+        return;
+    }
+    QFETCH(bool, home);
+    const QString locked = m_dir->filePath("locked");
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qunsetenv("XDG_CONFIG_HOME");
+    home ? qputenv("HOME", QFile::encodeName(locked + "/home")) : qunsetenv("HOME");
+
+    const GameFolders f = readPathFromIni(programNamed("braxo"), locked);
+    QVERIFY(!f.iniPath.startsWith(locked + "/braxo.ini"));
+    QVERIFY(!f.created);
+    QCOMPARE(f.problem, QDir::toNativeSeparators(f.iniPath) +
+                            " could not be created: its folder could not be made: " +
+                            QString::fromLocal8Bit(std::strerror(EACCES)));
+    QCOMPARE(f.folders.value("nascar"), "C:\\Nascar");
 }
 
 void TestGamePaths::iniBesideTheProgram()

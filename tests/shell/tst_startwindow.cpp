@@ -81,6 +81,7 @@ private Q_SLOTS:
     void homeFolderInIni();
     void gameFoldersChosenHere_data();
     void gameFoldersChosenHere();
+    void iniThatIsAPipe();
     void commands_data();
     void commands();
     void helpNoticeAndAbout();
@@ -352,6 +353,34 @@ void TestStartWindow::gameFoldersChosenHere()
              m_dir->filePath("games/NASCAR"));
     QCOMPARE(readBytes(m_dir->filePath("pado.ini")).count("\n"), 3); // no line more or less
     QVERIFY(m_navigator->calls.isEmpty());
+    QVERIFY(platform::messages::take().isEmpty());
+}
+
+// Never waited on: the defaults are used, the pipe is left, and the reason is told on standard
+// error, in the status line and in the buttons' tips.
+void TestStartWindow::iniThatIsAPipe()
+{
+    const QString ini = m_dir->filePath("pado.ini");
+    QVERIFY(testsupport::makePipe(ini));
+    const QString problem = QDir::toNativeSeparators(ini) + " could not be read: it is a pipe";
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QCoreApplication::applicationName() + ": " + problem));
+    StartWindow* w = nullptr;
+    {
+        const testsupport::Watchdog guard("opening the start window");
+        w = open();
+    }
+    QCOMPARE(m_navigator->gameFolders["nascar"], QString("C:\\Nascar"));
+    QCOMPARE(m_navigator->gameFolders["indycar"], QString("C:\\ICR2"));
+    const auto* status = w->findChild<QLabel*>("lblProblem");
+    QVERIFY(status);
+    QCOMPARE(status->text(), problem);
+    for (const char* name : {"cmdIndyCar", "cmdNascar"}) {
+        const auto* b = w->findChild<QPushButton*>(name);
+        QVERIFY(!b->isEnabled());
+        QVERIFY2(b->toolTip().contains(problem), qPrintable(b->toolTip()));
+    }
+    QVERIFY(testsupport::isPipe(ini));
     QVERIFY(platform::messages::take().isEmpty());
 }
 
