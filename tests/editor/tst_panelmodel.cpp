@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 using editor::Game;
@@ -278,6 +280,8 @@ void TestPanelModel::failedLoadChangesNothing_data()
 void TestPanelModel::failedLoadChangesNothing()
 {
     QFETCH(QString, kind);
+    if (kind == QLatin1String("unreadable"))
+        RUN_AS_ORDINARY_USER();
     PanelModel panel(nascar::game());
     QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     choose(panel, "CRF", "Soft");
@@ -287,8 +291,6 @@ void TestPanelModel::failedLoadChangesNothing()
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(bad));
     } else if (kind == QLatin1String("unreadable")) {
-        if (!permissionsHold())
-            QSKIP("running as root: file permissions do not stop reading");
         QVERIFY(writeBytes(bad, fixture("nascar-offlist.stg")));
         QVERIFY(QFile::setPermissions(bad, QFileDevice::WriteOwner));
     }
@@ -332,14 +334,19 @@ void TestPanelModel::saveRefusedWithoutFile()
 void TestPanelModel::failedSaveLeavesTargetAlone_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing folder") << "missing folder";
-    QTest::newRow("target is a folder") << "folder";
-    QTest::newRow("read-only file") << "read-only";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing folder" << QString::fromLocal8Bit(strerror(ENOENT));
+    QTest::newRow("target is a folder") << "folder"
+                                        << "it is a folder.";
+    QTest::newRow("read-only file") << "read-only" << QString::fromLocal8Bit(strerror(EACCES));
 }
 
 void TestPanelModel::failedSaveLeavesTargetAlone()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    if (kind == QLatin1String("read-only"))
+        RUN_AS_ORDINARY_USER();
     PanelModel panel(nascar::game());
     QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     choose(panel, "CRF", "Soft");
@@ -352,15 +359,14 @@ void TestPanelModel::failedSaveLeavesTargetAlone()
         target = path("folder.stg");
         QVERIFY(QDir().mkpath(target));
     } else {
-        if (!permissionsHold())
-            QSKIP("running as root: a read-only file can still be written");
         target = path("readonly.stg");
         QVERIFY(writeBytes(target, original));
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
     }
     const auto result = panel.saveFileAs(target);
     QVERIFY(!result.ok());
-    QVERIFY2(!result.error().isEmpty(), qPrintable(kind));
+    QCOMPARE(result.error(), reason);
+    QVERIFY(!result.fileChanged);
     if (kind == QLatin1String("read-only"))
         QCOMPARE(readBytes(target), original);
     if (kind == QLatin1String("missing folder"))

@@ -113,12 +113,7 @@ bool makePipe(const QString& path)
 #endif
 }
 
-// What QSaveFile says of a file it may not write, and what the system says of an error.
-QString notWritable(const QString& path)
-{
-    return QStringLiteral("Existing file %1 is not writable").arg(path);
-}
-
+// What the system says of an error.
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -209,8 +204,8 @@ private Q_SLOTS:
     void shortAndLongFiles();
     void saveOntoWhatIsNoFile_data();
     void saveOntoWhatIsNoFile();
-    void saveOntoReadOnlyFile_data() { gameRows(); }
-    void saveOntoReadOnlyFile();
+    void saveWithoutPermission_data();
+    void saveWithoutPermission();
     void saveOntoFailingDisk_data();
     void saveOntoFailingDisk();
     void exportAndIniOntoFullDisk();
@@ -403,11 +398,7 @@ void TestSetupFiles::shortAndLongFiles()
     const int gear = indexOf(g, "GR1");
     panel.choose(gear, 0);
     w->findChild<QPushButton*>("cmdSave")->click();
-    QByteArray expected = content.leftJustified(128, '\0', true) + content.mid(128);
-    const qint32 firstGear = editor::ValueList(g.settings[gear].list).value(0);
-    expected.replace(g.settings[gear].field.offset, 4,
-                     QByteArray(reinterpret_cast<const char*>(&firstGear), 4));
-    QCOMPARE(readBytes(b), expected);
+    QCOMPARE(readBytes(b), withEntry(g, content.left(128), gear, 0) + content.mid(128));
     QVERIFY(!panel.model().isEdited(gear));
     QCOMPARE(stateOf(w->panel(2)), other);
 }
@@ -466,33 +457,87 @@ void TestSetupFiles::saveOntoWhatIsNoFile()
     QCOMPARE(contentsOf(track), contents);
 }
 
-void TestSetupFiles::saveOntoReadOnlyFile()
+void TestSetupFiles::saveWithoutPermission_data()
 {
-    if (!permissionsHold())
-        QSKIP("running as root: a read-only file can still be written");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("lockFiles");  // a.stg and b.stg read-only
+    QTest::addColumn<bool>("lockFolder"); // the track folder read-only
+    QTest::addColumn<int>("size");        // of a.stg
+    QTest::addColumn<int>("sizeLimit");   // on the files the program writes; 0 for none
+    QTest::addColumn<QString>("saveAs");  // the name saved as; empty for Save
+    QTest::addColumn<QString>("reason");  // empty: the save goes through
+    const QString denied = systemError(EACCES);
+    const QString tooLarge = systemError(EFBIG);
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s read-only file, save", key)
+            << key << true << false << 128 << 0 << "" << denied;
+        QTest::addRow("%s read-only file, save as over another", key)
+            << key << true << false << 128 << 0 << "b.stg" << denied;
+        // The file is written in place: its folder need not be writable.
+        QTest::addRow("%s read-only folder, save", key) << key << false << true << 128 << 0 << ""
+                                                        << "";
+        QTest::addRow("%s read-only folder, save as over another", key)
+            << key << false << true << 128 << 0 << "b.stg"
+            << "";
+        QTest::addRow("%s read-only folder, save as a new file", key)
+            << key << false << true << 128 << 0 << "new.stg" << denied;
+        // A short file grows to 128 bytes; when only part of that can be written, the file
+        // gets back its old bytes and length.
+        QTest::addRow("%s short file, no room to grow", key)
+            << key << false << false << 100 << 110 << "" << tooLarge;
+        QTest::addRow("%s short file in a read-only folder, no room to grow", key)
+            << key << false << true << 100 << 110 << "" << tooLarge;
+    }
+}
+
+void TestSetupFiles::saveWithoutPermission()
+{
+    RUN_AS_ORDINARY_USER();
     QFETCH(QString, game);
+    QFETCH(bool, lockFiles);
+    QFETCH(bool, lockFolder);
+    QFETCH(int, size);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, reason);
     const Game& g = gameNamed(game);
     const QString root = m_dir->filePath("game");
     QVERIFY(layOut(g, root));
     const QString track = trackOf(g, root, 0);
+    QVERIFY(writeBytes(track + "/a.stg", tools::demoSetting(g, 0).left(size)));
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QVERIFY(QFile::setPermissions(track + "/a.stg", readOnly));
-    QVERIFY(QFile::setPermissions(track + "/b.stg", readOnly));
+    for (const char* name : {"/a.stg", "/b.stg"})
+        QVERIFY(!lockFiles || QFile::setPermissions(track + name, readOnly));
+    const Locked folder(lockFolder ? track : QString());
     auto w = m_windows.open(g, root);
+    if (size < 128) // both panels show the short file
+        QCOMPARE(platform::messages::take().size(), 2);
     Panel& panel = w->panel(1);
-    panel.choose(indexOf(g, "GR1"), 0);
+    const int gear = indexOf(g, "GR1");
+    panel.choose(gear, 0);
     const PanelState before = stateOf(panel);
-    const auto contents = contentsOf(track);
-    const auto permissions = QFile::permissions(track + "/a.stg");
+    auto contents = contentsOf(track);
+    const QString target = track + "/" + (saveAs.isEmpty() ? "a.stg" : saveAs);
+    const FileIdentity identity = identityOf(target);
 
-    w->findChild<QPushButton*>("cmdSave")->click();
-    expectSaveRefused(track + "/a.stg", notWritable(track + "/a.stg"));
-    platform::savedialog::setNextFileNames({track + "/b.stg"});
-    w->findChild<QPushButton*>("cmdSaveAs")->click();
-    expectSaveRefused(track + "/b.stg", notWritable(track + "/b.stg"));
-    QCOMPARE(stateOf(panel), before);
+    {
+        const FileSizeLimit limit(sizeLimit);
+        platform::savedialog::setNextFileNames({target});
+        w->findChild<QPushButton*>(saveAs.isEmpty() ? "cmdSave" : "cmdSaveAs")->click();
+    }
+    if (!reason.isEmpty()) {
+        expectSaveRefused(target, reason);
+        QCOMPARE(stateOf(panel), before);
+        QCOMPARE(contentsOf(track), contents);
+        QCOMPARE(identityOf(target), identity);
+        return;
+    }
+    QCOMPARE(platform::messages::take().size(), 0);
+    // What the panel showed, over the bytes the target had after 127.
+    const QString name = QFileInfo(target).fileName();
+    contents[name] = withEntry(g, contents["a.stg"], gear, 0) + contents[name].mid(128);
     QCOMPARE(contentsOf(track), contents);
-    QCOMPARE(QFile::permissions(track + "/a.stg"), permissions);
+    QCOMPARE(identityOf(target), identity);
 }
 
 void TestSetupFiles::saveOntoFailingDisk_data()
@@ -500,11 +545,13 @@ void TestSetupFiles::saveOntoFailingDisk_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("full"); // else read-only
     QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("reason"); // empty: the save goes through
     for (const char* key : gameKeys()) {
-        QTest::addRow("%s full, save", key) << key << true << false;
-        QTest::addRow("%s full, save as", key) << key << true << true;
-        QTest::addRow("%s read-only, save", key) << key << false << false;
-        QTest::addRow("%s read-only, save as", key) << key << false << true;
+        // An existing file is written in place and needs no room of its own.
+        QTest::addRow("%s full, save", key) << key << true << false << QString();
+        QTest::addRow("%s full, save as", key) << key << true << true << systemError(ENOSPC);
+        QTest::addRow("%s read-only, save", key) << key << false << false << systemError(EROFS);
+        QTest::addRow("%s read-only, save as", key) << key << false << true << systemError(EROFS);
     }
 }
 
@@ -513,7 +560,8 @@ void TestSetupFiles::saveOntoFailingDisk()
     QFETCH(QString, game);
     QFETCH(bool, full);
     QFETCH(bool, saveAs);
-    if (permissionsHold()) // that is, not root
+    QFETCH(QString, reason);
+    if (!runningAsRoot())
         QSKIP("a small file system to fill is mounted only when running as root");
     const Game& g = gameNamed(game);
     const QString root = m_dir->filePath("disk");
@@ -534,17 +582,26 @@ void TestSetupFiles::saveOntoFailingDisk()
             QVERIFY(disk.fill());
         else
             QVERIFY(disk.makeReadOnly());
-        const auto contents = contentsOf(track);
+        auto contents = contentsOf(track);
 
         auto save = [&] {
             platform::savedialog::setNextFileNames({target});
             w->findChild<QPushButton*>(saveAs ? "cmdSaveAs" : "cmdSave")->click();
         };
+        auto expectSaved = [&] {
+            QCOMPARE(platform::messages::take().size(), 0);
+            QCOMPARE(panel.model().currentFile(), target);
+            QCOMPARE(panel.model().record(), recordOf(readBytes(target)));
+            QCOMPARE(panel.model().record()[g.settings[gear].field],
+                     editor::ValueList(g.settings[gear].list).value(0));
+            contents[QFileInfo(target).fileName()] = readBytes(target);
+            QCOMPARE(contentsOf(track), contents);
+        };
         save();
-        // QSaveFile refuses a file it may not write before it tries.
-        const QString reason = full     ? systemError(ENOSPC)
-                               : saveAs ? systemError(EROFS)
-                                        : notWritable(target);
+        if (reason.isEmpty()) {
+            expectSaved();
+            return;
+        }
         expectSaveRefused(target, reason);
         QCOMPARE(stateOf(panel), before);
         QCOMPARE(contentsOf(track), contents);
@@ -553,11 +610,7 @@ void TestSetupFiles::saveOntoFailingDisk()
             // With room again the same save goes through.
             QVERIFY(disk.makeRoom());
             save();
-            QCOMPARE(platform::messages::take().size(), 0);
-            QCOMPARE(panel.model().currentFile(), target);
-            QCOMPARE(panel.model().record(), recordOf(readBytes(target)));
-            QCOMPARE(panel.model().record()[g.settings[gear].field],
-                     editor::ValueList(g.settings[gear].list).value(0));
+            expectSaved();
         }
     } // the window goes before the disk
 }
@@ -565,7 +618,7 @@ void TestSetupFiles::saveOntoFailingDisk()
 // The printout export and the INI writer replace their files the same way as a save.
 void TestSetupFiles::exportAndIniOntoFullDisk()
 {
-    if (permissionsHold())
+    if (!runningAsRoot())
         QSKIP("a small file system to fill is mounted only when running as root");
     const QString root = m_dir->filePath("disk");
     QVERIFY(QDir().mkpath(root));

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void unreadableIni_data();
     void unreadableIni();
     void iniBesideTheProgram();
+    void iniOfLockedProgramFolder();
     void searchExe_data();
     void searchExe();
 
@@ -147,14 +148,17 @@ void TestGamePaths::iniBesideTheProgram()
     // A program at the root looks beside itself, not in a "//" path.
     QCOMPARE(iniPath(programNamed("pado"), QStringLiteral("/")), QStringLiteral("/pado.ini"));
     QCOMPARE(iniPath(programNamed("braxo"), m_dir->path() + u'/'), m_dir->filePath("braxo.ini"));
-    if (testsupport::permissionsHold()) {
-        const QString locked = m_dir->filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(locked));
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
-        QVERIFY(
-            iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
-    }
+}
+
+// A program whose folder it may not write to keeps its INI file in the configuration folder.
+void TestGamePaths::iniOfLockedProgramFolder()
+{
+    RUN_AS_ORDINARY_USER();
+    const QString locked = m_dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
+    QVERIFY(iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
 }
 
 void TestGamePaths::searchExe_data()
