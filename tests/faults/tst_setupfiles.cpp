@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -24,7 +25,10 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
@@ -101,6 +105,30 @@ QMap<QString, QByteArray> contentsOf(const QString& folder)
         entries.insert(it.fileName(), what);
     }
     return entries;
+}
+
+// The names in a folder as the system stores them, sorted by their bytes.
+QList<QByteArray> rawNamesOf(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray rawBytesOf(const QByteArray& path)
+{
+    QFile file;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
+    return file.readAll();
 }
 
 bool makePipe(const QString& path)
@@ -206,6 +234,10 @@ private Q_SLOTS:
     void saveOntoWhatIsNoFile();
     void saveWithoutPermission_data();
     void saveWithoutPermission();
+    void saveKeepsTheFileItself_data();
+    void saveKeepsTheFileItself();
+    void namesOfAnyBytes_data() { gameRows(); }
+    void namesOfAnyBytes();
     void saveOntoFailingDisk_data();
     void saveOntoFailingDisk();
     void exportAndIniOntoFullDisk();
@@ -213,6 +245,12 @@ private Q_SLOTS:
 private:
     // A game folder in `root` whose first catalogue track holds "a.stg" and "b.stg".
     [[nodiscard]] static bool layOut(const Game& game, const QString& root);
+    // The folder "game" laid out so; its first track's folder, empty when that failed.
+    [[nodiscard]] QString layOutTrack(const Game& game) const
+    {
+        return layOut(game, gameRoot()) ? trackOf(game, gameRoot(), 0) : QString();
+    }
+    [[nodiscard]] QString gameRoot() const { return m_dir->filePath("game"); }
     static QString trackOf(const Game& game, const QString& root, int position)
     {
         return root + "/tracks/" + QLatin1String(game.catalogue[position].folder);
@@ -501,15 +539,13 @@ void TestSetupFiles::saveWithoutPermission()
     QFETCH(QString, saveAs);
     QFETCH(QString, reason);
     const Game& g = gameNamed(game);
-    const QString root = m_dir->filePath("game");
-    QVERIFY(layOut(g, root));
-    const QString track = trackOf(g, root, 0);
+    const QString track = layOutTrack(g);
     QVERIFY(writeBytes(track + "/a.stg", tools::demoSetting(g, 0).left(size)));
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     for (const char* name : {"/a.stg", "/b.stg"})
         QVERIFY(!lockFiles || QFile::setPermissions(track + name, readOnly));
     const Locked folder(lockFolder ? track : QString());
-    auto w = m_windows.open(g, root);
+    auto w = m_windows.open(g, gameRoot());
     if (size < 128) // both panels show the short file
         QCOMPARE(platform::messages::take().size(), 2);
     Panel& panel = w->panel(1);
@@ -538,6 +574,76 @@ void TestSetupFiles::saveWithoutPermission()
     contents[name] = withEntry(g, contents["a.stg"], gear, 0) + contents[name].mid(128);
     QCOMPARE(contentsOf(track), contents);
     QCOMPARE(identityOf(target), identity);
+}
+
+void TestSetupFiles::saveKeepsTheFileItself_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("saveAs"); // empty for Save
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s save", key) << key << "";
+        QTest::addRow("%s save as over another", key) << key << "b.stg";
+    }
+}
+
+// A save writes the file, not a copy in its place: its other name, its owner and its mode stay.
+void TestSetupFiles::saveKeepsTheFileItself()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, saveAs);
+    const Game& g = gameNamed(game);
+    const QString track = layOutTrack(g);
+    const QString target = track + "/" + (saveAs.isEmpty() ? "a.stg" : saveAs);
+    const QString otherName = m_dir->filePath("other name");
+    QCOMPARE(
+        ::link(QFile::encodeName(target).constData(), QFile::encodeName(otherName).constData()), 0);
+    QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup));
+    // Root saves a player's file.
+    if (runningAsRoot())
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    const FileIdentity identity = identityOf(target);
+    const QByteArray shown = readBytes(track + "/a.stg");
+    auto w = m_windows.open(g, gameRoot());
+    const int gear = indexOf(g, "GR1");
+    w->panel(1).choose(gear, 0);
+
+    platform::savedialog::setNextFileNames({target});
+    w->findChild<QPushButton*>(saveAs.isEmpty() ? "cmdSave" : "cmdSaveAs")->click();
+    QCOMPARE(platform::messages::take().size(), 0);
+    QCOMPARE(identityOf(target), identity);
+    QCOMPARE(readBytes(target), withEntry(g, shown, gear, 0));
+    QCOMPARE(readBytes(otherName), readBytes(target));
+}
+
+// Names made under DOS hold their code page's bytes, which are no UTF-8.
+void TestSetupFiles::namesOfAnyBytes()
+{
+    QFETCH(QString, game);
+    const Game& g = gameNamed(game);
+    const QByteArray track = QFile::encodeName(layOutTrack(g));
+    const QByteArray latin1 = "R\xe9SEAU.STG";
+    const QByteArray content = tools::demoSetting(g, 1) + "tail";
+    {
+        QFile file;
+        const int fd = ::open((track + '/' + latin1).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(file.write(content), content.size());
+    }
+    auto w = m_windows.open(g, gameRoot());
+    Panel& panel = w->panel(1);
+    QCOMPARE(itemsOf(panel.fileBox()), (QStringList{"a.stg", "b.stg", "R\u00e9SEAU.STG"}));
+    panel.fileBox()->setCurrentIndex(2);
+    panel.selectFile(2);
+    QCOMPARE(platform::messages::take().size(), 0);
+    QCOMPARE(panel.model().record(), recordOf(content));
+
+    const int gear = indexOf(g, "GR1");
+    panel.choose(gear, 0);
+    w->findChild<QPushButton*>("cmdSave")->click();
+    QCOMPARE(platform::messages::take().size(), 0);
+    QCOMPARE(rawNamesOf(track), (QList<QByteArray>{"R\xe9SEAU.STG", "a.stg", "b.stg"}));
+    QCOMPARE(rawBytesOf(track + '/' + latin1), withEntry(g, content.left(128), gear, 0) + "tail");
 }
 
 void TestSetupFiles::saveOntoFailingDisk_data()
