@@ -1,6 +1,7 @@
 #include "app/startalone.h"
 
 #include "app/appnavigator.h"
+#include "app/desktopentry.h"
 #include "editor/editorwindow.h"
 
 #include <QApplication>
@@ -8,11 +9,10 @@
 namespace app {
 
 void startAlone(const editor::Game& game, const shell::Program& program,
-                const QString& helpDocument, const QString& programFolder)
+                const QString& programFolder)
 {
-    // The desktop entry the windows belong to, for the desktop's icon and menu.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.") +
-                                        QLatin1String(game.product));
+    const QString helpDocument = QString::fromLatin1(game.helpDocument);
+    belongToDesktopEntry(QStringLiteral("io.github.pado.") + QLatin1String(game.product));
     auto* nav = new AppNavigator(qApp);
     const shell::Window window = shell::Window::editor(game.info.key);
     nav->add(window, [&game, &program, helpDocument, programFolder](AppNavigator& n) -> QWidget* {

@@ -9,7 +9,7 @@ namespace app {
 
 // A stand-alone editor: its window is the program's only one, and reads its own INI file.
 void startAlone(const editor::Game& game, const shell::Program& program,
-                const QString& helpDocument, const QString& programFolder);
+                const QString& programFolder);
 
 // The program of a stand-alone editor: its INI file holds its game's folder alone.
 [[nodiscard]] shell::Program aloneProgram(const char* name, const editor::Game& game);

@@ -12,7 +12,7 @@ const shell::Program& braxoProgram()
 
 void startBraxo(const QString& programFolder)
 {
-    startAlone(nascar::game(), braxoProgram(), QStringLiteral(":/help/braxo.html"), programFolder);
+    startAlone(nascar::game(), braxoProgram(), programFolder);
 }
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/appnavigator.h"
+#include "app/desktopentry.h"
 #include "app/games.h"
 #include "app/start.h"
 #include "editor/editorwindow.h"
@@ -33,7 +34,7 @@ void startPado(const QString& programFolder)
 {
     // One help document serves every window of pado.
     const QString help = QStringLiteral(":/help/pado.html");
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.Pado"));
+    belongToDesktopEntry(QStringLiteral("io.github.pado.Pado"));
     auto* nav = new AppNavigator(qApp);
     nav->add(shell::Window::start(), [=](AppNavigator& n) -> QWidget* {
         return new shell::StartWindow(n, padoProgram(), programFolder, help);

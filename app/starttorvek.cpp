@@ -12,8 +12,7 @@ const shell::Program& torvekProgram()
 
 void startTorvek(const QString& programFolder)
 {
-    startAlone(indycar::game(), torvekProgram(), QStringLiteral(":/help/torvek.html"),
-               programFolder);
+    startAlone(indycar::game(), torvekProgram(), programFolder);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/stgtool.h"
 
 #include "app/games.h"
+#include "editor/difference.h"
 #include "editor/panelmodel.h"
 #include "editor/printout.h"
 #include "platform/status.h"
@@ -111,6 +112,51 @@ QString trackOf(const editor::Game& game, const QString& path)
     return {};
 }
 
+// Reads each file into a panel and what it shows; false, with the reason on `err`, when one
+// cannot be read.
+bool load(const editor::Game& game, const QStringList& files,
+          std::vector<editor::PanelModel>& panels, std::vector<editor::PanelSnapshot>& snapshots,
+          QTextStream& err)
+{
+    for (const QString& file : files) {
+        editor::PanelModel& panel = panels.emplace_back(game);
+        const editor::LoadResult loaded = panel.initDisplay(file);
+        if (!loaded.ok()) {
+            err << "pado-stg: " << QDir::toNativeSeparators(file) << ": " << loaded.error() << '\n';
+            return false;
+        }
+        if (loaded.isShort())
+            err << "pado-stg: " << QDir::toNativeSeparators(file) << " holds " << loaded.size
+                << " bytes; the missing values were read as 0\n";
+        editor::PanelSnapshot s{trackOf(game, file), QFileInfo(file).fileName(), {}};
+        for (int i = 0; i < panel.settingCount(); ++i)
+            s.shown.append(panel.shownValue(i));
+        snapshots.push_back(s);
+    }
+    return true;
+}
+
+// The comparison printout of a game that has only the settings in which the panels differ.
+QString changedOnly(const editor::Game& game, const std::vector<editor::PanelModel>& panels,
+                    const std::vector<editor::PanelSnapshot>& snapshots)
+{
+    const std::vector<editor::Difference> differences = editor::compare(panels[0], panels[1]);
+    std::vector<editor::Setting> differing;
+    std::array<editor::PanelSnapshot, 2> shown{snapshots[0], snapshots[1]};
+    for (auto& s : shown)
+        s.shown.clear();
+    for (int i = 0; i < int(differences.size()); ++i) {
+        if (!differences[i].differs)
+            continue;
+        differing.push_back(game.settings[i]);
+        for (int p = 0; p < 2; ++p)
+            shown[p].shown.append(snapshots[p].shown[i]);
+    }
+    editor::Game changed = game;
+    changed.settings = differing;
+    return editor::printoutText(editor::comparisonPrintout(changed, shown[0], shown[1]));
+}
+
 } // namespace
 
 int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -129,21 +175,8 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
 
     std::vector<editor::PanelModel> panels;
     std::vector<editor::PanelSnapshot> snapshots;
-    for (const QString& file : command.files) {
-        editor::PanelModel& panel = panels.emplace_back(game);
-        const editor::LoadResult loaded = panel.initDisplay(file);
-        if (!loaded.ok()) {
-            err << "pado-stg: " << QDir::toNativeSeparators(file) << ": " << loaded.error() << '\n';
-            return 1;
-        }
-        if (loaded.isShort())
-            err << "pado-stg: " << QDir::toNativeSeparators(file) << " holds " << loaded.size
-                << " bytes; the missing values were read as 0\n";
-        editor::PanelSnapshot s{trackOf(game, file), QFileInfo(file).fileName(), {}};
-        for (int i = 0; i < panel.settingCount(); ++i)
-            s.shown.append(panel.shownValue(i));
-        snapshots.push_back(s);
-    }
+    if (!load(game, command.files, panels, snapshots, err))
+        return 1;
 
     if (command.verb == QLatin1String("show")) {
         out << editor::printoutText(editor::singlePrintout(game, 1, snapshots[0]));
@@ -153,22 +186,7 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out << editor::printoutText(editor::comparisonPrintout(game, snapshots[0], snapshots[1]));
         return 0;
     }
-    // The same printout of a game that has only the settings that differ.
-    std::vector<editor::Setting> differing;
-    std::array<editor::PanelSnapshot, 2> shown{snapshots[0], snapshots[1]};
-    for (auto& s : shown)
-        s.shown.clear();
-    for (int i = 0; i < panels[0].settingCount(); ++i) {
-        if (panels[0].position(i) == panels[1].position(i) &&
-            panels[0].offListValue(i) == panels[1].offListValue(i))
-            continue;
-        differing.push_back(game.settings[i]);
-        for (int p = 0; p < 2; ++p)
-            shown[p].shown.append(snapshots[p].shown[i]);
-    }
-    editor::Game changedOnly = game;
-    changedOnly.settings = differing;
-    out << editor::printoutText(editor::comparisonPrintout(changedOnly, shown[0], shown[1]));
+    out << changedOnly(game, panels, snapshots);
     return 0;
 }
 

@@ -1,86 +1,33 @@
 #include "editor/editorwindow.h"
 
+#include "editor/difference.h"
+#include "editor/editorlayout.h"
+#include "editor/foldernotice.h"
 #include "editor/panel.h"
+#include "editor/panelcommands.h"
 #include "editor/printing.h"
+#include "editor/windowstyle.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/windowplace.h"
+#include "shell/gamefoldersdialog.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QStackedLayout>
 #include <QStatusBar>
 #include <QUndoStack>
-#include <QVBoxLayout>
 
 #include <map>
 #include <numeric>
 
 namespace editor {
 namespace {
-
-const QColor panelColours[] = {QColor(0, 0, 192), QColor(192, 0, 0)};
-
-QFont boldFont(const QString& family, qreal points)
-{
-    QFont f;
-    if (!family.isEmpty())
-        f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-QFont boxFont()
-{
-    return boldFont({}, 9.75);
-}
-QFont labelFont()
-{
-    return boldFont(QStringLiteral("Arial"), 9.75);
-}
-
-QLabel* label(QWidget* parent, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setFont(labelFont());
-    return l;
-}
-
-void colour(QComboBox* box, const QColor& c)
-{
-    QPalette p = box->palette();
-    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(role, c);
-    box->setPalette(p);
-}
-
-// One pick in a value box, to undo and redo.
-class SetValue : public QUndoCommand
-{
-public:
-    SetValue(Panel& panel, int setting, std::optional<int> from, std::optional<int> to,
-             QUndoCommand* parent = nullptr)
-        : QUndoCommand(parent), m_panel(panel), m_setting(setting), m_from(from), m_to(to)
-    {}
-    void undo() override { m_panel.choose(m_setting, m_from); }
-    void redo() override { m_panel.choose(m_setting, m_to); }
-
-private:
-    Panel& m_panel;
-    int m_setting;
-    std::optional<int> m_from;
-    std::optional<int> m_to;
-};
 
 QString groupName(Group g)
 {
@@ -106,23 +53,37 @@ QString count(int n, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
+// What a panel-2 box says: its value on no list, and how far it stands from panel 1 in entries.
+QString panelTwoTip(const QString& offListNote, const Difference& d)
+{
+    QStringList tip{offListNote};
+    if (d.differs && d.steps) {
+        const int steps = *d.steps;
+        tip << QStringLiteral("%1%2 %3")
+                   .arg(steps > 0 ? QStringLiteral("+") : QString())
+                   .arg(steps)
+                   .arg(QLatin1String(std::abs(steps) == 1 ? "step" : "steps"));
+    }
+    tip.removeAll(QString());
+    return tip.join(u'\n');
+}
+
+QString unsavedText(const PanelModel& m)
+{
+    const int n = m.editedCount();
+    return n == 0 ? QStringLiteral("no unsaved changes")
+                  : count(n, "unsaved change", "unsaved changes");
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* parent)
-    : QMainWindow(parent), m_game(game), m_context(std::move(context)),
-      m_undo(new QUndoStack(this)), m_rowLabels(game.settings.size(), nullptr)
+    : QMainWindow(parent), m_game(game), m_context(std::move(context)), m_undo(new QUndoStack(this))
 {
     setObjectName(QLatin1String(game.windowName));
     setWindowTitle(QLatin1String(game.caption));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The box font for every child made from here on, so that no box gets a font change: a
-    // combo box answers one by laying out every entry of its list again.
-    setFont(boxFont());
-    QFont plain = QApplication::font(); // set in full, so that the window's bold does not carry
-    plain.setBold(false);
-    plain.setPointSizeF(plain.pointSizeF());
-    menuBar()->setFont(plain);
-    statusBar()->setFont(plain);
+    style::setWindowFonts(this);
 
     // The load step, in its order: the folders (and, alone, the INI file and the executable
     // check), then each panel's lists followed by its track list.
@@ -131,36 +92,23 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
         m_panels[p - 1] = new Panel(game, p, folders.game, this);
         m_panels[p - 1]->setIniHint(folders.iniHint);
     }
-    setCentralWidget(buildLayout());
+    createActions();
+    EditorLayout layout =
+        buildEditorLayout(this, game, m_panels, m_actions, m_context.standalone != nullptr);
+    m_rowLabels = std::move(layout.rowLabels);
+    setCentralWidget(layout.central);
     buildMenus();
-    for (int p = 0; p < 2; ++p) {
-        Panel* panel = m_panels[p];
-        connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
-        // A pick is already shown; the stack keeps it to undo.
-        connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
-            m_undo->push(new SetValue(*panel, setting, from, to));
-        });
-        connect(panel, &Panel::loaded, m_undo, &QUndoStack::clear);
-        for (int i = 0; i < int(game.settings.size()); ++i) {
-            QComboBox* box = panel->valueBox(i);
-            box->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(box, &QWidget::customContextMenuRequested, this, [this, p, i, box](QPoint at) {
-                QMenu* menu = valueMenu(p + 1, i);
-                menu->setAttribute(Qt::WA_DeleteOnClose);
-                menu->popup(box->mapToGlobal(at));
-            });
-        }
-    }
-    m_differences = new QLabel(this);
-    m_differences->setObjectName(QStringLiteral("lblDifferences"));
-    m_unsaved = new QLabel(this);
-    m_unsaved->setObjectName(QStringLiteral("lblUnsaved"));
-    statusBar()->addWidget(m_differences, 1);
-    statusBar()->addPermanentWidget(m_unsaved);
+    for (int p = 1; p <= 2; ++p)
+        connectPanel(p);
+    buildStatusBar();
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
     for (Panel* panel : m_panels)
         panel->initTracks();
+    if (!folders.exeReported)
+        reportGameFolder(this, game, folders.game, m_panels[0]->trackBox()->count());
+    if (m_context.navigator)
+        m_context.navigator->whenFoldersChange(this, [this] { rereadFolders(); });
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -175,6 +123,11 @@ EditorWindow::Folders EditorWindow::readFolders()
     }
     const shell::Program& program = *m_context.standalone;
     const shell::GameFolders read = shell::readPathFromIni(program, m_context.programFolder);
+    if (shell::Navigator* nav = m_context.navigator) {
+        nav->gameFolders = read.folders;
+        nav->program = &program;
+        nav->iniPath = read.iniPath;
+    }
     const QString ini = program.iniFileName();
     const QString where =
         read.problem.isEmpty()
@@ -190,239 +143,163 @@ EditorWindow::Folders EditorWindow::readFolders()
         platform::message(this, QStringLiteral("%1 not found!").arg(exe),
                           {QStringLiteral("Your %1 file has not been found.").arg(exe),
                            QStringLiteral("Check the %1 file for correct path.").arg(ini), where});
+        folders.exeReported = true;
     }
     return folders;
 }
 
-QPushButton* EditorWindow::button(const char* name, const QString& caption)
+QAction* EditorWindow::command(const char* name, const QString& caption, std::function<void()> run)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(boxFont());
-    return b;
+    auto* a = new QAction(caption, this);
+    if (name)
+        a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
 }
 
-QWidget* EditorWindow::buildLayout()
+void EditorWindow::createActions()
 {
     const WindowNames& names = m_game.names;
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-
-    // Track and file boxes of both panels, the car picture, and the row of commands.
-    auto* top = new QGridLayout;
-    column->addLayout(top);
-    for (int p = 0; p < 2; ++p) {
-        colour(m_panels[p]->trackBox(), panelColours[p]);
-        colour(m_panels[p]->fileBox(), panelColours[p]);
-        m_panels[p]->trackBox()->setMinimumContentsLength(36);
-        m_panels[p]->fileBox()->setMinimumContentsLength(12);
-        top->addWidget(m_panels[p]->trackBox(), p, 0, 1, 2);
-        top->addWidget(m_panels[p]->fileBox(), p, 3);
-    }
-    auto* picture = new QLabel(central);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(
-        QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(m_game.info.key))));
-    picture->setAlignment(Qt::AlignCenter);
-    top->addWidget(picture, 0, 2, 2, 1);
-
-    auto* toMain = button(names.toMainButton, QStringLiteral("To &Main Menu"));
-    auto* toOther = button(names.toOtherButton, QLatin1String(names.toOtherCaption));
-    auto* title = new QLabel(
-        QString::fromLatin1(m_game.product).split(QString()).join(u' ').trimmed(), central);
-    title->setObjectName(QLatin1String(names.titleLabel));
-    title->setFont(boldFont(QStringLiteral("Arial"), 14.25));
-    title->setAlignment(Qt::AlignCenter);
-    // The title stands behind the navigation buttons; alone, neither is shown.
-    auto* navigation = new QWidget(central);
-    auto* stack = new QStackedLayout(navigation);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    auto* buttons = new QWidget(navigation);
-    buttons->setAutoFillBackground(true); // the title shows nowhere between the buttons
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(toMain);
-    row->addWidget(toOther);
-    stack->addWidget(buttons);
-    stack->addWidget(title);
-    title->lower();
-    top->addWidget(navigation, 2, 0, 1, 2);
-    auto* printCompare = button("cmdPrintCompare", QStringLiteral("Print &Comparison"));
-    top->addWidget(printCompare, 2, 2);
-    auto* exit = button("cmdExit", QStringLiteral("E&xit"));
-    top->addWidget(exit, 2, 3);
+    EditorActions& a = m_actions;
+    createPanelActions();
+    a.toMain = command(names.toMainItem, QStringLiteral("To &Main Menu"), [this] { moveTo(true); });
+    a.toOther =
+        command(names.toOtherItem, QLatin1String(names.toOtherCaption), [this] { moveTo(false); });
+    a.printComparison = command("mnuPrintCompare", QStringLiteral("Print &Comparison"),
+                                [this] { print(comparison()); });
+    a.exportComparison =
+        command("mnuExportCompare", QStringLiteral("Export Comparison..."),
+                [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
+    a.gameFolders = command("mnuGameFolders", QStringLiteral("&Game Folders..."),
+                            [this] { shell::chooseGameFolders(this, *m_context.navigator); });
+    a.gameFolders->setEnabled(m_context.navigator != nullptr);
+    a.exit = command("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
+    a.closeAndExit = command(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
+    a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
+    a.undo->setObjectName(QStringLiteral("mnuUndo"));
+    a.undo->setShortcuts(QKeySequence::Undo);
+    a.redo = m_undo->createRedoAction(this, QStringLiteral("&Redo"));
+    a.redo->setObjectName(QStringLiteral("mnuRedo"));
+    a.redo->setShortcuts(QKeySequence::Redo);
+    a.help = command(names.helpItem, QLatin1String(names.helpCaption),
+                     [this] { platform::showHelp(this, m_context.helpDocument, 0); });
+    a.about = command("mnuHelpAbout", QStringLiteral("&About"), [this] { about(); });
     if (m_context.standalone) {
-        for (QWidget* w : {static_cast<QWidget*>(toMain), static_cast<QWidget*>(toOther),
-                           static_cast<QWidget*>(title)}) {
-            w->hide();
-            w->setEnabled(false);
-        }
-    }
-    connect(toMain, &QPushButton::clicked, this, [this] { moveTo(true); });
-    connect(toOther, &QPushButton::clicked, this, [this] { moveTo(false); });
-    connect(printCompare, &QPushButton::clicked, this, [this] { print(comparison()); });
-    connect(exit, &QPushButton::clicked, this, [this] {
-        close();
-        if (m_context.navigator)
-            m_context.navigator->exit();
-    });
-
-    // The tyres: a row a wheel, a pair of columns a setting.
-    auto* tyres = new QGridLayout;
-    column->addLayout(tyres);
-    for (int c = 0; c < 4; ++c)
-        tyres->addWidget(label(central, QLatin1String(names.tyreHeadings[c])), 0, 1 + 2 * c, 1, 2);
-    const char* wheels[] = {"Right Front:", "Right Rear:", "Left Rear:", "Left Front:"};
-    std::array<QLabel*, 4> wheelLabels{};
-    for (int w = 0; w < 4; ++w) {
-        wheelLabels[w] = label(central, QLatin1String(wheels[w]));
-        tyres->addWidget(wheelLabels[w], 1 + w, 0);
-    }
-    for (int i = 0; i < int(m_game.settings.size()); ++i) {
-        if (m_game.settings[i].place.block == Block::Tyres)
-            m_rowLabels[i] = wheelLabels[m_game.settings[i].place.row];
-    }
-    if (names.lfCamberLabel)
-        tyres->addWidget(label(central, QLatin1String(names.lfCamberLabel)), 3, 5, 1, 2,
-                         Qt::AlignBottom);
-
-    // The rest: three groups of label and pair, the panel buttons in the middle.
-    auto* lower = new QGridLayout;
-    column->addLayout(lower);
-    for (int p = 1; p <= 2; ++p)
-        buildBoxes(tyres, lower, p);
-    const char* commands[3][2][2] = {{{"cmdSave", "&Save 1"}, {"cmdSave2", "Sa&ve 2"}},
-                                     {{"cmdSaveAs", "Save 1 &As"}, {"cmdSaveAs2", "Sav&e 2 As"}},
-                                     {{"cmdPrint", "P&rint 1"}, {"cmdPrint2", "Pri&nt 2"}}};
-    for (int r = 0; r < 3; ++r) {
-        for (int p = 0; p < 2; ++p) {
-            QPushButton* b = button(commands[r][p][0], QLatin1String(commands[r][p][1]));
-            lower->addWidget(b, names.firstButtonRow + r, p == 0 ? 3 : 5, 1, p == 0 ? 1 : 2);
-            Panel* panel = m_panels[p];
-            if (r == 0)
-                connect(b, &QPushButton::clicked, panel, &Panel::save);
-            else if (r == 1)
-                connect(b, &QPushButton::clicked, panel, &Panel::saveAs);
-            else
-                connect(b, &QPushButton::clicked, this, [this, p] { print(single(p + 1)); });
-        }
-    }
-    auto* line = new QFrame(central);
-    line->setObjectName(QLatin1String(names.line));
-    line->setFrameShape(QFrame::VLine);
-    lower->addWidget(line, names.firstButtonRow, 4, 3, 1);
-    column->addStretch();
-    return central;
-}
-
-void EditorWindow::buildBoxes(QGridLayout* tyres, QGridLayout* lower, int panel)
-{
-    Panel* p = m_panels[panel - 1];
-    for (int i = 0; i < int(m_game.settings.size()); ++i) {
-        const Setting& s = m_game.settings[i];
-        QComboBox* box = p->valueBox(i);
-        colour(box, panelColours[panel - 1]);
-        if (s.place.block == Block::Tyres) {
-            tyres->addWidget(box, 1 + s.place.row, 2 * s.place.column + panel);
-            continue;
-        }
-        // Label columns 0, 3 and 7; the middle pair leaves column 4 to the line.
-        const int labelColumn[] = {0, 3, 7};
-        const int c = labelColumn[s.place.column];
-        if (panel == 1) {
-            m_rowLabels[i] = label(box->parentWidget(), QLatin1String(s.label));
-            lower->addWidget(m_rowLabels[i], s.place.row, c, 1, s.place.column == 1 ? 2 : 1);
-        }
-        lower->addWidget(box, s.place.row, c + (s.place.column == 1 ? 1 : 0) + panel);
+        a.toMain->setVisible(false);
+        a.toOther->setVisible(false);
     }
 }
 
-QAction* EditorWindow::action(QMenu* menu, const char* name, const QString& caption)
+// Save, Save As, Print, Export and Copy of each panel.
+void EditorWindow::createPanelActions()
 {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
+    struct Texts
+    {
+        const char* save[2];
+        const char* saveAs[2];
+        const char* print[2];
+        const char* exportFile[2];
+        const char* copy[2];
+    };
+    const Texts texts[] = {{{"mnuSave", "&Save File 1"},
+                            {"mnuSaveAs", "Save File 1 &As"},
+                            {"mnuPrintFile1", "P&rint File 1"},
+                            {"mnuExportFile1", "Export File 1..."},
+                            {"mnuCopy1To2", "Copy Panel &1 to Panel 2"}},
+                           {{"mnuSave2", "Sa&ve File 2"},
+                            {"mnuSaveAs2", "Sav&e File 2 As"},
+                            {m_game.names.printFile2Item, "Pri&nt File 2"},
+                            {"mnuExportFile2", "Export File 2..."},
+                            {"mnuCopy2To1", "Copy Panel &2 to Panel 1"}}};
+    for (int p = 0; p < 2; ++p) {
+        const Texts& t = texts[p];
+        Panel* panel = m_panels[p];
+        const int n = p + 1;
+        m_actions.save[p] =
+            command(t.save[0], QLatin1String(t.save[1]), [panel] { panel->save(); });
+        m_actions.saveAs[p] =
+            command(t.saveAs[0], QLatin1String(t.saveAs[1]), [panel] { panel->saveAs(); });
+        m_actions.print[p] =
+            command(t.print[0], QLatin1String(t.print[1]), [this, n] { print(single(n)); });
+        m_actions.exportFile[p] =
+            command(t.exportFile[0], QLatin1String(t.exportFile[1]), [this, n] {
+                exportTo(single(n), QStringLiteral("Export Setting File %1").arg(n));
+            });
+        m_actions.copyPanel[p] =
+            command(t.copy[0], QLatin1String(t.copy[1]), [this, n] { copyAll(n); });
+    }
 }
 
 void EditorWindow::buildMenus()
 {
-    const WindowNames& names = m_game.names;
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QLatin1String(names.fileMenu));
-    auto separator = [file](const char* name) {
-        file->addSeparator()->setObjectName(QLatin1String(name));
-    };
-    auto click = [this](const char* name) {
-        findChild<QPushButton*>(QLatin1String(name))->click();
-    };
-
-    connect(action(file, "mnuSave", QStringLiteral("&Save File 1")), &QAction::triggered,
-            m_panels[0], &Panel::save);
-    connect(action(file, "mnuSave2", QStringLiteral("Sa&ve File 2")), &QAction::triggered,
-            m_panels[1], &Panel::save);
-    connect(action(file, "mnuSaveAs", QStringLiteral("Save File 1 &As")), &QAction::triggered,
-            m_panels[0], &Panel::saveAs);
-    connect(action(file, "mnuSaveAs2", QStringLiteral("Sav&e File 2 As")), &QAction::triggered,
-            m_panels[1], &Panel::saveAs);
-    separator("mnuSep1");
-    QAction* toMain = action(file, names.toMainItem, QStringLiteral("To &Main Menu"));
-    QAction* toOther = action(file, names.toOtherItem, QLatin1String(names.toOtherCaption));
-    connect(toMain, &QAction::triggered, this, [this] { moveTo(true); });
-    connect(toOther, &QAction::triggered, this, [this] { moveTo(false); });
-    separator("mnuSep2");
-    connect(action(file, "mnuPrintCompare", QStringLiteral("Print &Comparison")),
-            &QAction::triggered, this, [click] { click("cmdPrintCompare"); });
-    connect(action(file, "mnuPrintFile1", QStringLiteral("P&rint File 1")), &QAction::triggered,
-            this, [click] { click("cmdPrint"); });
-    connect(action(file, names.printFile2Item, QStringLiteral("Pri&nt File 2")),
-            &QAction::triggered, this, [click] { click("cmdPrint2"); });
-    connect(action(file, "mnuExportFile1", QStringLiteral("Export File 1...")), &QAction::triggered,
-            this, [this] { exportTo(single(1), QStringLiteral("Export Setting File 1")); });
-    connect(action(file, "mnuExportFile2", QStringLiteral("Export File 2...")), &QAction::triggered,
-            this, [this] { exportTo(single(2), QStringLiteral("Export Setting File 2")); });
-    connect(action(file, "mnuExportCompare", QStringLiteral("Export Comparison...")),
-            &QAction::triggered, this,
-            [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
-    separator("mnuSep3");
-    connect(action(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this, [this] {
-        if (m_context.navigator)
-            m_context.navigator->exit();
-        else
-            close();
-    });
-    if (m_context.standalone) {
-        toMain->setVisible(false);
-        toOther->setVisible(false);
-        findChild<QAction*>(QStringLiteral("mnuSep2"))->setVisible(false);
-    }
-
+    buildFileMenu();
     buildEditMenu();
-
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(action(help, names.helpItem, QLatin1String(names.helpCaption)), &QAction::triggered,
-            this, [this] { platform::showHelp(this, m_context.helpDocument, 0); });
-    connect(action(help, "mnuHelpAbout", QStringLiteral("&About")), &QAction::triggered, this,
-            &EditorWindow::about);
+    help->addActions({m_actions.help, m_actions.about});
+}
+
+void EditorWindow::buildFileMenu()
+{
+    const EditorActions& a = m_actions;
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QLatin1String(m_game.names.fileMenu));
+    auto separator = [file](const char* name) {
+        QAction* line = file->addSeparator();
+        line->setObjectName(QLatin1String(name));
+        return line;
+    };
+    file->addActions({a.save[0], a.save[1], a.saveAs[0], a.saveAs[1]});
+    separator("mnuSep1");
+    file->addActions({a.toMain, a.toOther});
+    QAction* afterNavigation = separator("mnuSep2");
+    if (m_context.standalone)
+        afterNavigation->setVisible(false);
+    file->addActions({a.printComparison, a.print[0], a.print[1], a.exportFile[0], a.exportFile[1],
+                      a.exportComparison});
+    separator("mnuSep3");
+    file->addAction(a.gameFolders);
+    separator("mnuSep5");
+    file->addAction(a.exit);
 }
 
 void EditorWindow::buildEditMenu()
 {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* undo = m_undo->createUndoAction(edit, QStringLiteral("&Undo"));
-    undo->setObjectName(QStringLiteral("mnuUndo"));
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = m_undo->createRedoAction(edit, QStringLiteral("&Redo"));
-    redo->setObjectName(QStringLiteral("mnuRedo"));
-    redo->setShortcuts(QKeySequence::Redo);
-    edit->addAction(undo);
-    edit->addAction(redo);
+    edit->addActions({m_actions.undo, m_actions.redo});
     edit->addSeparator()->setObjectName(QStringLiteral("mnuSep4"));
-    connect(action(edit, "mnuCopy1To2", QStringLiteral("Copy Panel &1 to Panel 2")),
-            &QAction::triggered, this, [this] { copyAll(1); });
-    connect(action(edit, "mnuCopy2To1", QStringLiteral("Copy Panel &2 to Panel 1")),
-            &QAction::triggered, this, [this] { copyAll(2); });
+    edit->addActions({m_actions.copyPanel[0], m_actions.copyPanel[1]});
+}
+
+void EditorWindow::buildStatusBar()
+{
+    m_differences = new QLabel(this);
+    m_differences->setObjectName(QStringLiteral("lblDifferences"));
+    m_unsaved = new QLabel(this);
+    m_unsaved->setObjectName(QStringLiteral("lblUnsaved"));
+    statusBar()->addWidget(m_differences, 1);
+    statusBar()->addPermanentWidget(m_unsaved);
+}
+
+void EditorWindow::connectPanel(int number)
+{
+    Panel* panel = m_panels[number - 1];
+    connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
+    // A pick is already shown; the stack keeps it to undo.
+    connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
+        m_undo->push(new SetValue(*panel, setting, from, to));
+    });
+    connect(panel, &Panel::loaded, m_undo, &QUndoStack::clear);
+    for (int i = 0; i < int(m_game.settings.size()); ++i) {
+        QComboBox* box = panel->valueBox(i);
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, number, i, box](QPoint at) {
+            QMenu* menu = valueMenu(number, i);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(box->mapToGlobal(at));
+        });
+    }
 }
 
 QMenu* EditorWindow::valueMenu(int panel, int setting)
@@ -466,16 +343,9 @@ void EditorWindow::copyAll(int from)
 
 void EditorWindow::copy(int from, const std::vector<int>& settings, const QString& what)
 {
-    const Panel& source = *m_panels[from - 1];
-    Panel& target = *m_panels[2 - from];
-    auto* step = new QUndoCommand(QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from));
-    for (int i : settings) {
-        // A value on no list stays where it is: it has no entry to carry.
-        const auto position = source.model().position(i);
-        if (position && position != target.model().position(i))
-            new SetValue(target, i, target.model().position(i), position, step);
-    }
-    if (step->childCount() == 0) {
+    auto* step = new CopySettings(*m_panels[from - 1], *m_panels[2 - from], settings,
+                                  QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from));
+    if (step->isEmpty()) {
         delete step;
         return;
     }
@@ -488,46 +358,20 @@ void EditorWindow::updateMarks()
         return;
     const PanelModel& one = m_panels[0]->model();
     const PanelModel& two = m_panels[1]->model();
+    const std::vector<Difference> differences = compare(one, two);
     std::map<QLabel*, bool> marks; // a wheel's label stands for all settings of its row
-    int differ = 0;
-    for (int i = 0; i < one.settingCount(); ++i) {
-        const bool differs =
-            one.position(i) != two.position(i) || one.offListValue(i) != two.offListValue(i);
-        differ += differs ? 1 : 0;
-        marks[m_rowLabels[i]] |= differs;
-
-        // How far panel 2 stands from panel 1, in entries of the list.
-        QStringList tip{m_panels[1]->offListNote(i)};
-        if (one.position(i) && two.position(i) && differs) {
-            const int steps = *two.position(i) - *one.position(i);
-            tip << QStringLiteral("%1%2 %3")
-                       .arg(steps > 0 ? QStringLiteral("+") : QString())
-                       .arg(steps)
-                       .arg(QLatin1String(std::abs(steps) == 1 ? "step" : "steps"));
-        }
-        tip.removeAll(QString());
-        m_panels[1]->valueBox(i)->setToolTip(tip.join(u'\n'));
+    for (int i = 0; i < int(differences.size()); ++i) {
+        marks[m_rowLabels[i]] |= differences[i].differs;
+        m_panels[1]->valueBox(i)->setToolTip(
+            panelTwoTip(m_panels[1]->offListNote(i), differences[i]));
     }
-    for (const auto& [label, marked] : marks) {
-        if (label->property("differs").toBool() == marked)
-            continue;
-        label->setProperty("differs", marked);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText,
-                   marked ? QColor(204, 102, 0) : palette().color(QPalette::WindowText));
-        label->setPalette(p);
-        QFont f = label->font();
-        f.setUnderline(marked);
-        label->setFont(f);
-    }
+    for (const auto& [label, marked] : marks)
+        style::markLabel(label, marked, palette().color(QPalette::WindowText));
+    const int differ = differingCount(differences);
     m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
                                        : count(differ, "setting differs", "settings differ"));
-    auto unsaved = [](const PanelModel& m) {
-        const int n = m.editedCount();
-        return n == 0 ? QStringLiteral("no unsaved changes")
-                      : count(n, "unsaved change", "unsaved changes");
-    };
-    m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2").arg(unsaved(one), unsaved(two)));
+    m_unsaved->setText(
+        QStringLiteral("Panel 1: %1; Panel 2: %2").arg(unsavedText(one), unsavedText(two)));
 }
 
 void EditorWindow::centre()
@@ -541,6 +385,18 @@ void EditorWindow::moveTo(bool toStart)
     if (m_context.standalone || !nav)
         return;
     nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame), this);
+}
+
+void EditorWindow::rereadFolders()
+{
+    const QString folder = m_context.navigator->gameFolders.value(QLatin1String(m_game.info.key));
+    if (folder == m_panels[0]->gameFolder())
+        return; // what the panels show stays
+    for (Panel* panel : m_panels) {
+        panel->setGameFolder(folder);
+        panel->initTracks();
+    }
+    reportGameFolder(this, m_game, folder, m_panels[0]->trackBox()->count());
 }
 
 Printout EditorWindow::single(int panel) const
@@ -557,6 +413,15 @@ QString EditorWindow::printFolder() const
 {
     const QString folder = m_panels[0]->files().folder();
     return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+void EditorWindow::exitProgram(bool closeFirst)
+{
+    shell::Navigator* nav = m_context.navigator;
+    if (closeFirst || !nav)
+        close();
+    if (nav)
+        nav->exit();
 }
 
 void EditorWindow::print(const Printout& printout)

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "editor/editoractions.h"
 #include "editor/game.h"
 #include "editor/printout.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
-class QGridLayout;
 class QLabel;
 class QMenu;
-class QPushButton;
 class QUndoStack;
 
 namespace shell {
@@ -62,22 +62,28 @@ private:
     {
         QString game;
         QStringList iniHint; // names the INI file to change
+        bool exeReported = false;
     };
     [[nodiscard]] Folders readFolders();
-    void buildBoxes(QGridLayout* tyres, QGridLayout* lower, int panel);
-    QWidget* buildLayout();
+    void createActions();
+    void createPanelActions();
+    [[nodiscard]] QAction* command(const char* name, const QString& caption,
+                                   std::function<void()> run);
     void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildStatusBar();
+    void connectPanel(int panel);
     void centre();
-    QPushButton* button(const char* name, const QString& caption);
-    QAction* action(QMenu* menu, const char* name, const QString& caption);
     void moveTo(bool toStart);
+    void rereadFolders();
+    void exitProgram(bool closeFirst);
     void print(const Printout& printout);
     void exportTo(const Printout& printout, const QString& title);
     [[nodiscard]] Printout single(int panel) const;
     [[nodiscard]] Printout comparison() const;
     [[nodiscard]] QString printFolder() const;
     void about();
-    void buildEditMenu();
     void copy(int from, const std::vector<int>& settings, const QString& what);
     void updateMarks();
 
@@ -85,6 +91,7 @@ private:
     EditorContext m_context;
     std::array<Panel*, 2> m_panels{};
     QUndoStack* m_undo;
+    EditorActions m_actions;
     std::vector<QLabel*> m_rowLabels; // the label that marks each setting
     QLabel* m_differences = nullptr;
     QLabel* m_unsaved = nullptr;

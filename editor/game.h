@@ -23,6 +23,8 @@ struct Place
     Block block;
     int row;
     int column;
+
+    friend constexpr bool operator==(const Place&, const Place&) = default;
 };
 
 // A unit printed after a value: at a column, or directly after the value when column is 0.
@@ -32,16 +34,18 @@ struct Unit
     int column = 0;
 };
 
-// A setting's row in the printouts. Panel 2's comparison columns are panel 1's plus 15.
+// A setting's row in the printouts. Panel 2's comparison columns are panel 1's plus 15. The
+// comparison prints a row as the single printouts do unless its own column, unit or section is
+// given.
 struct PrintRow
 {
     const char* label;
-    int column;        // value column of the single printout
-    Unit unit;         // unit of the single printout
-    int compareColumn; // panel-1 value column of the comparison
-    Unit compareUnit;  // panel-1 unit of the comparison
-    int group;         // groups are parted by a blank line
-    int compareGroup;
+    int column;  // value column of the single printout
+    int section; // sections are parted by a blank line
+    Unit unit = {};
+    int compareColumn = column; // panel-1 value column of the comparison
+    Unit compareUnit = unit;    // panel-1 unit of the comparison
+    int compareSection = section;
 };
 
 // Settings that are carried across between the panels together.
@@ -62,11 +66,11 @@ struct Setting
     const char* code; // "CRF": the boxes cboCRF and cboCRF2
     Field field;
     ListSpec list;
+    Group group = Group::None; // carried across between the panels with its group
     int helpTopic;
     Place place;
-    const char* label; // the window label of a lower-block setting; empty in the tyre block
+    const char* label = ""; // the window label of a lower-block setting; empty in the tyre block
     PrintRow print;
-    Group group;
 };
 
 // The names and texts in which the two editor windows differ.
@@ -84,8 +88,9 @@ struct WindowNames
     const char* titleLabel; // the program's name, shown where navigation is hidden
     const char* line;       // between the panel-1 and panel-2 buttons
     std::array<const char*, 4> tyreHeadings;
-    const char* lfCamberLabel; // above the left-front camber pair; nullptr when none
-    int firstButtonRow;        // lower-block row of the Save buttons
+    const char* lfCamberLabel = nullptr; // above the left-front camber pair; nullptr when none
+    int firstButtonRow; // lower-block row of the Save buttons; Save As and Print follow
+    static constexpr int buttonRows = 3;
 };
 
 // How one kind of printout is framed around its setting rows. Its first lines are two blank
@@ -115,9 +120,10 @@ struct Game
     const char* caption;    // its title: the editor program's name and version
     const char* product;    // the editor program's name: the title label and the desktop entry
     const char* aboutFirstLine;
-    const char* pathTitle; // title of the message for a track folder that cannot be opened
-    const char* pathLine;  // its first line
-    const char* otherGame; // key of the game whose editor the "To ..." commands open
+    const char* helpDocument; // the editor program's own help, a resource
+    const char* pathTitle;    // title of the message for a track folder that cannot be opened
+    const char* pathLine;     // its first line
+    const char* otherGame;    // key of the game whose editor the "To ..." commands open
     std::span<const Setting> settings;
     std::span<const tracks::TrackEntry> catalogue;
     WindowNames names;

@@ -227,6 +227,9 @@ QString Panel::offListNote(int setting) const
     const auto offList = m_model.offListValue(setting);
     if (!offList)
         return {};
+    if (m_model.isEdited(setting))
+        return QStringLiteral("%1 is not on this list. A save writes it unless you pick an entry.")
+            .arg(*offList);
     return QStringLiteral("The file holds %1, which is not on this list. A save keeps it unless "
                           "you pick an entry.")
         .arg(*offList);
@@ -234,15 +237,22 @@ QString Panel::offListNote(int setting) const
 
 void Panel::pick(int setting, int position)
 {
-    const auto from = m_model.position(setting);
+    const auto from = m_model.value(setting);
     choose(setting, position);
-    if (from != m_model.position(setting))
-        Q_EMIT edited(setting, from, m_model.position(setting));
+    if (from != m_model.value(setting))
+        Q_EMIT edited(setting, from, m_model.value(setting));
 }
 
 void Panel::choose(int setting, std::optional<int> position)
 {
     m_model.select(setting, position);
+    showValue(setting);
+    Q_EMIT changed();
+}
+
+void Panel::setValue(int setting, std::optional<std::int32_t> value)
+{
+    m_model.setValue(setting, value);
     showValue(setting);
     Q_EMIT changed();
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] const PanelModel& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
+    // Another game folder, for the next initTracks.
+    void setGameFolder(const QString& folder) { m_gameFolder = folder; }
 
     // The lines after the first of the message for a track folder that cannot be opened: which
     // INI file to change.
@@ -46,8 +49,10 @@ public:
     void selectTrack(int position);
     // The file selection: loads the file into the boxes.
     void selectFile(int position);
-    // Shows `position` (none: no entry) in a value box, as a pick of the user or an undo does.
+    // Shows `position` (none: no entry) in a value box, as a pick of the user does.
     void choose(int setting, std::optional<int> position);
+    // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.
+    void setValue(int setting, std::optional<std::int32_t> value);
 
     // Save to the file shown, and Save As through the save dialog.
     void save();
@@ -62,8 +67,8 @@ public:
 Q_SIGNALS:
     // Something the panel shows has changed: a load, a save or a pick.
     void changed();
-    // The user picked another entry in a value box.
-    void edited(int setting, std::optional<int> from, std::optional<int> to);
+    // The user picked another entry in a value box: its value before and after.
+    void edited(int setting, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
     // The panel shows another file, or none.
     void loaded();
 

@@ -22,32 +22,32 @@ PanelModel::PanelModel(const Game& game) : m_game(&game)
     m_lists.reserve(game.settings.size());
     for (const Setting& s : game.settings)
         m_lists.emplace_back(s.list);
-    m_positions.resize(m_lists.size());
+    m_values.resize(m_lists.size());
     m_saved.resize(m_lists.size());
+}
+
+std::optional<int> PanelModel::position(int setting) const
+{
+    const auto& v = m_values[setting];
+    return v ? m_lists[setting].positionOf(*v) : std::nullopt;
 }
 
 void PanelModel::select(int setting, std::optional<int> position)
 {
-    if (position && (*position < 0 || *position >= m_lists[setting].count()))
-        position.reset();
-    m_positions[setting] = position;
+    const ValueList& list = m_lists[setting];
+    const bool onList = position && *position >= 0 && *position < list.count();
+    m_values[setting] = onList ? std::optional(list.value(*position)) : std::nullopt;
 }
 
 QString PanelModel::shownValue(int setting) const
 {
-    const auto& p = m_positions[setting];
+    const auto p = position(setting);
     return p ? m_lists[setting].text(*p) : QString();
 }
 
 std::optional<std::int32_t> PanelModel::offListValue(int setting) const
 {
-    if (!showsFile() || m_positions[setting])
-        return std::nullopt;
-    const std::int32_t value = m_record[m_game->settings[setting].field];
-    // After a save the record may hold an entry's value that the box no longer shows.
-    if (m_lists[setting].positionOf(value))
-        return std::nullopt;
-    return value;
+    return position(setting) ? std::nullopt : m_values[setting];
 }
 
 int PanelModel::editedCount() const
@@ -61,8 +61,8 @@ int PanelModel::editedCount() const
 LoadResult PanelModel::initDisplay(const QString& path)
 {
     if (path.isEmpty()) {
-        std::fill(m_positions.begin(), m_positions.end(), std::nullopt);
-        m_saved = m_positions;
+        std::fill(m_values.begin(), m_values.end(), std::nullopt);
+        m_saved = m_values;
         m_currentFile.clear();
         m_onDisk = {};
         return Status::success();
@@ -75,8 +75,8 @@ LoadResult PanelModel::initDisplay(const QString& path)
 
     m_record = recordOf(head.bytes);
     for (int i = 0; i < settingCount(); ++i)
-        m_positions[i] = m_lists[i].positionOf(m_record[m_game->settings[i].field]);
-    m_saved = m_positions;
+        m_values[i] = m_record[m_game->settings[i].field];
+    m_saved = m_values;
     m_currentFile = path;
     m_onDisk = {head.bytes, head.size};
     return {Status::success(), head.size};
@@ -90,18 +90,19 @@ bool PanelModel::changedOnDisk() const
     return !now.ok() || now.bytes != m_onDisk.bytes || now.size != m_onDisk.size;
 }
 
-SettingRecord PanelModel::withShownValues(SettingRecord record) const
+SettingRecord PanelModel::withShownValues(SettingRecord record, bool current) const
 {
     for (int i = 0; i < settingCount(); ++i) {
-        if (m_positions[i])
-            record.set(m_game->settings[i].field, m_lists[i].value(*m_positions[i]));
+        const bool leftOffList = current && !isEdited(i) && !position(i);
+        if (m_values[i] && !leftOffList)
+            record.set(m_game->settings[i].field, *m_values[i]);
     }
     return record;
 }
 
 SettingRecord PanelModel::recordToSave() const
 {
-    return withShownValues(m_record);
+    return withShownValues(m_record, false);
 }
 
 platform::WriteResult PanelModel::saveFileAs(const QString& path)
@@ -113,13 +114,14 @@ platform::WriteResult PanelModel::saveFileAs(const QString& path)
         return Status::failure(QStringLiteral("No file name was given."));
 
     // The file shown keeps what others wrote to it since: the fields no box shows, and those
-    // whose box shows a value of no list. Another file becomes a copy of the one shown.
+    // whose box was left on a value of no list. Another file becomes a copy of the one shown.
     const bool shown = platform::sameFile(path, m_currentFile);
     SettingRecord record;
     QByteArray content;
     const auto compose = [&](const platform::FileHead& now) {
         const bool current = shown && now.kind == platform::FileHead::Kind::File;
-        record = withShownValues(current ? recordOf(now.bytes) : m_record);
+        record =
+            current ? withShownValues(recordOf(now.bytes), true) : withShownValues(m_record, false);
         const auto bytes = record.encode();
         content = QByteArray(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
         return content;
@@ -129,7 +131,12 @@ platform::WriteResult PanelModel::saveFileAs(const QString& path)
         return written;
 
     m_record = record;
-    m_saved = m_positions;
+    for (int i = 0; i < settingCount(); ++i) {
+        // Each box holds what was written: one left on a value of no list, the file's own.
+        if (m_values[i])
+            m_values[i] = record[m_game->settings[i].field];
+    }
+    m_saved = m_values;
     if (shown)
         m_onDisk = {content, written.size};
     return written;

@@ -25,8 +25,8 @@ struct [[nodiscard]] LoadResult : platform::Status
     qint64 size; // the file's length; below 128 the missing bytes were read as 0
 };
 
-// One panel of an editor, without widgets: the record of the file it shows, the selected entry
-// of each setting, and loading and saving.
+// One panel of an editor, without widgets: the record of the file it shows, the value each
+// box holds, and loading and saving.
 class PanelModel
 {
 public:
@@ -36,20 +36,20 @@ public:
     [[nodiscard]] int settingCount() const { return static_cast<int>(m_lists.size()); }
     [[nodiscard]] const ValueList& list(int setting) const { return m_lists[setting]; }
 
-    // The selected entry of a setting; none when its box shows nothing.
-    [[nodiscard]] std::optional<int> position(int setting) const { return m_positions[setting]; }
+    // The value a setting's box holds: its entry's value, or a value on no list (the file's own,
+    // or one carried from the other panel); none when the box shows nothing. A save writes it.
+    [[nodiscard]] std::optional<std::int32_t> value(int setting) const { return m_values[setting]; }
+    void setValue(int setting, std::optional<std::int32_t> value) { m_values[setting] = value; }
+    // The selected entry of a setting; none when its box holds no entry.
+    [[nodiscard]] std::optional<int> position(int setting) const;
     void select(int setting, std::optional<int> position);
     // The shown value: the selected entry's text, empty when none is selected.
     [[nodiscard]] QString shownValue(int setting) const;
-    // The file's own value of a setting that matches none of its entries and was not replaced by
-    // a choice of the user; a save writes it back.
+    // The value a box holds that matches none of its entries.
     [[nodiscard]] std::optional<std::int32_t> offListValue(int setting) const;
 
-    // Whether a setting's entry differs from what the file shown holds, and how many do.
-    [[nodiscard]] bool isEdited(int setting) const
-    {
-        return m_positions[setting] != m_saved[setting];
-    }
+    // Whether a setting's value differs from what the file shown holds, and how many do.
+    [[nodiscard]] bool isEdited(int setting) const { return m_values[setting] != m_saved[setting]; }
     [[nodiscard]] int editedCount() const;
 
     [[nodiscard]] const SettingRecord& record() const { return m_record; }
@@ -65,12 +65,12 @@ public:
     // bytes or its length differ, or it cannot be read. Reads 128 bytes; false with no file.
     [[nodiscard]] bool changedOnDisk() const;
 
-    // saveFileAs: writes 128 bytes in place at the start of `path` with one write: the value of
-    // every box with an entry, over the file's current bytes when `path` is the file shown
-    // (what others wrote to the other fields stays), else over the panel's record (a copy of
-    // the file shown). Bytes after 127, owner, mode and links stay; a new file is made whole.
-    // On failure the file is as it was unless the result says otherwise. Refused when the panel
-    // shows no file.
+    // saveFileAs: writes 128 bytes in place at the start of `path` with one write: the value each
+    // box holds, over the file's current bytes when `path` is the file shown (what others wrote
+    // to the fields no box shows stays, and a box left on its value of no list takes the file's
+    // value now), else over the panel's record (a copy of the file shown). Bytes after 127,
+    // owner, mode and links stay; a new file is made whole. On failure the file is as it was
+    // unless the result says otherwise. Refused when the panel shows no file.
     platform::WriteResult saveFileAs(const QString& path);
 
     // The record a save to another file would write now.
@@ -84,12 +84,14 @@ private:
         qint64 size = 0;
     };
 
-    [[nodiscard]] SettingRecord withShownValues(SettingRecord record) const;
+    // `record` with the value each box holds; over the file's current bytes (`current`), a box
+    // left on a value of no list keeps the record's.
+    [[nodiscard]] SettingRecord withShownValues(SettingRecord record, bool current) const;
 
     const Game* m_game;
     std::vector<ValueList> m_lists;
-    std::vector<std::optional<int>> m_positions;
-    std::vector<std::optional<int>> m_saved; // the entries the file holds
+    std::vector<std::optional<std::int32_t>> m_values;
+    std::vector<std::optional<std::int32_t>> m_saved; // the values the file holds
     SettingRecord m_record;
     QString m_currentFile;
     OnDisk m_onDisk;

@@ -44,16 +44,17 @@ void addHeader(Printout& out, const PrintLayout& layout, const PrintLine& trackH
     addBlanks(out, 1);
 }
 
-// The setting rows in table order, a blank line between groups; `row` makes the line of a setting.
+// The setting rows in table order, a blank line between sections; `row` makes the line of a
+// setting.
 template <typename Row>
 void addRows(Printout& out, const Game& game, const PrintLayout& layout, bool comparison, Row row)
 {
-    const auto group = [comparison](const Setting& s) {
-        return comparison ? s.print.compareGroup : s.print.group;
+    const auto section = [comparison](const Setting& s) {
+        return comparison ? s.print.compareSection : s.print.section;
     };
     for (std::size_t i = 0; i < game.settings.size(); ++i) {
         const Setting& s = game.settings[i];
-        if (i > 0 && group(game.settings[i - 1]) != group(s))
+        if (i > 0 && section(game.settings[i - 1]) != section(s))
             addBlanks(out, 1);
         PrintLine line{{latin1(s.print.label), layout.margin}};
         row(line, s, static_cast<int>(i));

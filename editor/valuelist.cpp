@@ -24,8 +24,8 @@ QString numberText(std::int64_t n)
 
 ValueList::ValueList(const ListSpec& spec) : m_spec(spec)
 {
-    static const QString compounds[] = {QStringLiteral("Soft"), QStringLiteral("Medium"),
-                                        QStringLiteral("Hard")};
+    static const QString compounds[compoundCount] = {
+        QStringLiteral("Soft"), QStringLiteral("Medium"), QStringLiteral("Hard")};
     const QString suffix = QString::fromLatin1(spec.suffix);
     m_texts.reserve(spec.count);
     for (int i = 0; i < spec.count; ++i) {

@@ -8,6 +8,9 @@
 
 namespace editor {
 
+// "Soft", "Medium" and "Hard": the most entries a compound list has.
+inline constexpr int compoundCount = 3;
+
 // How an entry's text is written.
 enum class TextForm
 {
@@ -17,15 +20,16 @@ enum class TextForm
 };
 
 // The formula of one value list: entry i stores first + i * step and shows the number
-// shownFirst + i * shownStep, counted in units of its last decimal place.
+// shownFirst + i * shownStep, counted in units of its last decimal place. A list shows what it
+// stores unless its shown numbers are given.
 struct ListSpec
 {
     int count;
-    std::int32_t first;
-    std::int32_t step;
-    TextForm form;
-    int shownFirst = 0;
-    int shownStep = 1;
+    std::int32_t first = 0;
+    std::int32_t step = 1;
+    TextForm form = TextForm::NumberText;
+    int shownFirst = first;
+    int shownStep = step;
     int decimals = 0;  // digits after the point
     int minDigits = 1; // digits before the point, at least
     const char* suffix = "";

@@ -1,9 +1,11 @@
 #include "indycar/indycargame.h"
 
 #include "editor/gametable.h"
+#include "editor/tablecheck.h"
 #include "indycar/indycarsetting.h"
 #include "platform/version.h"
 #include "tracks/indycarcatalogue.h"
+#include "tracks/tracklist.h"
 
 namespace indycar {
 namespace {
@@ -12,73 +14,148 @@ using namespace editor::table;
 using editor::ListSpec;
 using editor::Setting;
 using editor::TextForm;
+using editor::Unit;
+using enum editor::Block;
 using G = editor::Group;
 using S = IndyCarSetting;
 
-constexpr ListSpec pressure{23, 23, 1, TextForm::NumberText, 23, 1};
-constexpr ListSpec shock{21, 0, 5, TextForm::NumberText, 0, 5, 0, 1, "%"};
-constexpr ListSpec fuel{41, 0, 100, TextForm::NumberText, 0, 1};
-constexpr ListSpec wing{76, 300, 20, TextForm::Pattern, 300, 20, 2};
-constexpr ListSpec stagger{21, -1000, 100, TextForm::Pattern, -1000, 100, 3};
-constexpr ListSpec boost{9, 0, 1, TextForm::NumberText, 1, 1}; // shown one above the stored level
-constexpr ListSpec brakeBias{8, 0, 1, TextForm::NumberText, 0, 1};
-constexpr ListSpec antiRoll{8, 1, 1, TextForm::NumberText, 1, 1};
+constexpr ListSpec pressure{.count = 23, .first = 23};
+constexpr ListSpec shock{.count = 21, .step = 5, .suffix = "%"};
+// Stored in hundredths of a gallon, shown in gallons.
+constexpr ListSpec fuel{.count = 41, .step = 100, .shownStep = 1};
+constexpr ListSpec wing{
+    .count = 76, .first = 300, .step = 20, .form = TextForm::Pattern, .decimals = 2};
+constexpr ListSpec stagger{
+    .count = 21, .first = -1000, .step = 100, .form = TextForm::Pattern, .decimals = 3};
+constexpr ListSpec boost{.count = 9, .shownFirst = 1}; // shown one above the stored level
+constexpr ListSpec brakeBias{.count = 8};
+constexpr ListSpec antiRoll{.count = 8, .first = 1};
+
+constexpr Unit gallons{.text = "gallons", .column = 28};
+constexpr Unit degrees{.text = "degrees", .column = 28};
+constexpr Unit singleGallons{.text = "gallons", .column = 27};
+constexpr Unit singleDegrees{.text = "degrees", .column = 27};
 
 // One row a setting.
 // clang-format off
 constexpr Setting settings[] = {
-    {"CRF", S::CRF, compound, 15, tyre(0, 0), "", row("RF Compound:", 25, 1), G::Tyres},
-    {"CRR", S::CRR, compound, 15, tyre(1, 0), "", row("RR Compound:", 25, 1), G::Tyres},
-    {"CLR", S::CLR, compound, 15, tyre(2, 0), "", row("LR Compound:", 25, 1), G::Tyres},
-    {"CLF", S::CLF, compound, 15, tyre(3, 0), "", row("LF Compound:", 25, 1), G::Tyres},
-    {"PRF", S::PRF, pressure, 17, tyre(0, 1), "", row("RF Pressure:", 24, 2, psi), G::Tyres},
-    {"PRR", S::PRR, pressure, 17, tyre(1, 1), "", row("RR Pressure:", 24, 2, psi), G::Tyres},
-    {"PLR", S::PLR, pressure, 17, tyre(2, 1), "", row("LR Pressure:", 24, 2, psi), G::Tyres},
-    {"PLF", S::PLF, pressure, 17, tyre(3, 1), "", row("LF Pressure:", 24, 2, psi), G::Tyres},
-    {"CamRF", S::CamRF, camber, 19, tyre(0, 2), "", row("RF Camber:", 25, 3), G::Cambers},
-    {"CamRR", S::CamRR, camber, 19, tyre(1, 2), "", row("RR Camber:", 25, 3), G::Cambers},
-    {"CamLR", S::CamLR, camber, 19, tyre(2, 2), "", row("LR Camber:", 25, 3), G::Cambers},
-    {"CamLF", S::CamLF, camber, 19, tyre(3, 2), "", row("LF Camber:", 25, 3), G::Cambers},
-    {"SRF", S::SRF, shock, 21, tyre(0, 3), "", row("RF Shock:", 24, 4), G::Shocks},
-    {"SRR", S::SRR, shock, 21, tyre(1, 3), "", row("RR Shock:", 24, 4), G::Shocks},
-    {"SLR", S::SLR, shock, 21, tyre(2, 3), "", row("LR Shock:", 24, 4), G::Shocks},
-    {"SLF", S::SLF, shock, 21, tyre(3, 3), "", row("LF Shock:", 24, 4), G::Shocks},
+    {.code = "CRF", .field = S::CRF, .list = compound, .group = G::Tyres, .helpTopic = 15,
+     .place = {.block = Tyres, .row = 0, .column = 0},
+     .print = {.label = "RF Compound:", .column = 25, .section = 1}},
+    {.code = "CRR", .field = S::CRR, .list = compound, .group = G::Tyres, .helpTopic = 15,
+     .place = {.block = Tyres, .row = 1, .column = 0},
+     .print = {.label = "RR Compound:", .column = 25, .section = 1}},
+    {.code = "CLR", .field = S::CLR, .list = compound, .group = G::Tyres, .helpTopic = 15,
+     .place = {.block = Tyres, .row = 2, .column = 0},
+     .print = {.label = "LR Compound:", .column = 25, .section = 1}},
+    {.code = "CLF", .field = S::CLF, .list = compound, .group = G::Tyres, .helpTopic = 15,
+     .place = {.block = Tyres, .row = 3, .column = 0},
+     .print = {.label = "LF Compound:", .column = 25, .section = 1}},
+    {.code = "PRF", .field = S::PRF, .list = pressure, .group = G::Tyres, .helpTopic = 17,
+     .place = {.block = Tyres, .row = 0, .column = 1},
+     .print = {.label = "RF Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "PRR", .field = S::PRR, .list = pressure, .group = G::Tyres, .helpTopic = 17,
+     .place = {.block = Tyres, .row = 1, .column = 1},
+     .print = {.label = "RR Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "PLR", .field = S::PLR, .list = pressure, .group = G::Tyres, .helpTopic = 17,
+     .place = {.block = Tyres, .row = 2, .column = 1},
+     .print = {.label = "LR Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "PLF", .field = S::PLF, .list = pressure, .group = G::Tyres, .helpTopic = 17,
+     .place = {.block = Tyres, .row = 3, .column = 1},
+     .print = {.label = "LF Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "CamRF", .field = S::CamRF, .list = camber, .group = G::Cambers, .helpTopic = 19,
+     .place = {.block = Tyres, .row = 0, .column = 2},
+     .print = {.label = "RF Camber:", .column = 25, .section = 3}},
+    {.code = "CamRR", .field = S::CamRR, .list = camber, .group = G::Cambers, .helpTopic = 19,
+     .place = {.block = Tyres, .row = 1, .column = 2},
+     .print = {.label = "RR Camber:", .column = 25, .section = 3}},
+    {.code = "CamLR", .field = S::CamLR, .list = camber, .group = G::Cambers, .helpTopic = 19,
+     .place = {.block = Tyres, .row = 2, .column = 2},
+     .print = {.label = "LR Camber:", .column = 25, .section = 3}},
+    {.code = "CamLF", .field = S::CamLF, .list = camber, .group = G::Cambers, .helpTopic = 19,
+     .place = {.block = Tyres, .row = 3, .column = 2},
+     .print = {.label = "LF Camber:", .column = 25, .section = 3}},
+    {.code = "SRF", .field = S::SRF, .list = shock, .group = G::Shocks, .helpTopic = 21,
+     .place = {.block = Tyres, .row = 0, .column = 3},
+     .print = {.label = "RF Shock:", .column = 24, .section = 4}},
+    {.code = "SRR", .field = S::SRR, .list = shock, .group = G::Shocks, .helpTopic = 21,
+     .place = {.block = Tyres, .row = 1, .column = 3},
+     .print = {.label = "RR Shock:", .column = 24, .section = 4}},
+    {.code = "SLR", .field = S::SLR, .list = shock, .group = G::Shocks, .helpTopic = 21,
+     .place = {.block = Tyres, .row = 2, .column = 3},
+     .print = {.label = "LR Shock:", .column = 24, .section = 4}},
+    {.code = "SLF", .field = S::SLF, .list = shock, .group = G::Shocks, .helpTopic = 21,
+     .place = {.block = Tyres, .row = 3, .column = 3},
+     .print = {.label = "LF Shock:", .column = 24, .section = 4}},
     // The single printouts put the units of these two one column nearer than the comparison.
-    {"GAS", S::GAS, fuel, 37, lower(0, 2), "Fuel (gallons):",
-     split("Fuel:", 24, {"gallons", 27}, {"gallons", 28}, 5, 5), G::None},
-    {"STL", S::STL, steeringLock, 27, lower(1, 2), "Steering Lock:",
-     split("Steering Lock:", 24, {"degrees", 27}, {"degrees", 28}, 5, 5), G::None},
-    // The wings close group 5 of the comparison but open group 6 of the single printouts.
-    {"FTW", S::FTW, wing, 33, lower(0, 1), "Front Wing:",
-     split("Front Wing:", 25, none, none, 6, 5), G::Balance},
-    {"RRW", S::RRW, wing, 35, lower(1, 1), "Rear Wing:",
-     split("Rear Wing:", 25, none, none, 6, 5), G::Balance},
-    {"STG", S::STG, stagger, 25, lower(2, 1), "Stagger:", row("Stagger:", 25, 6), G::None},
-    {"ARF", S::ARF, antiRoll, 39, lower(4, 2), "Front Anti-Roll Bar:",
-     row("Front Anti-Roll:", 24, 7), G::Balance},
-    {"ARR", S::ARR, antiRoll, 41, lower(5, 2), "Rear Anti-Roll Bar:",
-     row("Rear Anti-Roll:", 24, 7), G::Balance},
-    {"BRK", S::BRK, brakeBias, 31, lower(3, 2), "Brake Bias:",
-     row("Brake Bias:", 24, 7), G::Balance},
-    {"BST", S::BST, boost, 29, lower(2, 2), "Boost Level:", row("Boost:", 24, 7), G::Balance},
-    {"GR1", S::GR1, gear, 23, lower(0, 0), "1st Gear:", row("1st Gear: ", 24, 8), G::Gears},
-    {"GR2", S::GR2, gear, 23, lower(1, 0), "2nd Gear:", row("2nd Gear: ", 25, 8), G::Gears},
-    {"GR3", S::GR3, gear, 23, lower(2, 0), "3rd Gear:", row("3rd Gear: ", 25, 8), G::Gears},
-    {"GR4", S::GR4, gear, 23, lower(3, 0), "4th Gear:", row("4th Gear: ", 25, 8), G::Gears},
-    {"GR5", S::GR5, gear, 23, lower(4, 0), "5th Gear:", row("5th Gear: ", 25, 8), G::Gears},
-    {"GR6", S::GR6, gear, 23, lower(5, 0), "6th Gear:", row("6th Gear: ", 25, 8), G::Gears},
+    {.code = "GAS", .field = S::GAS, .list = fuel, .helpTopic = 37,
+     .place = {.block = Lower, .row = 0, .column = 2}, .label = "Fuel (gallons):",
+     .print = {.label = "Fuel:", .column = 24, .section = 5, .unit = singleGallons,
+               .compareUnit = gallons}},
+    {.code = "STL", .field = S::STL, .list = steeringLock, .helpTopic = 27,
+     .place = {.block = Lower, .row = 1, .column = 2}, .label = "Steering Lock:",
+     .print = {.label = "Steering Lock:", .column = 24, .section = 5, .unit = singleDegrees,
+               .compareUnit = degrees}},
+    // The wings close section 5 of the comparison but open section 6 of the single printouts.
+    {.code = "FTW", .field = S::FTW, .list = wing, .group = G::Balance, .helpTopic = 33,
+     .place = {.block = Lower, .row = 0, .column = 1}, .label = "Front Wing:",
+     .print = {.label = "Front Wing:", .column = 25, .section = 6, .compareSection = 5}},
+    {.code = "RRW", .field = S::RRW, .list = wing, .group = G::Balance, .helpTopic = 35,
+     .place = {.block = Lower, .row = 1, .column = 1}, .label = "Rear Wing:",
+     .print = {.label = "Rear Wing:", .column = 25, .section = 6, .compareSection = 5}},
+    {.code = "STG", .field = S::STG, .list = stagger, .helpTopic = 25,
+     .place = {.block = Lower, .row = 2, .column = 1}, .label = "Stagger:",
+     .print = {.label = "Stagger:", .column = 25, .section = 6}},
+    {.code = "ARF", .field = S::ARF, .list = antiRoll, .group = G::Balance, .helpTopic = 39,
+     .place = {.block = Lower, .row = 4, .column = 2}, .label = "Front Anti-Roll Bar:",
+     .print = {.label = "Front Anti-Roll:", .column = 24, .section = 7}},
+    {.code = "ARR", .field = S::ARR, .list = antiRoll, .group = G::Balance, .helpTopic = 41,
+     .place = {.block = Lower, .row = 5, .column = 2}, .label = "Rear Anti-Roll Bar:",
+     .print = {.label = "Rear Anti-Roll:", .column = 24, .section = 7}},
+    {.code = "BRK", .field = S::BRK, .list = brakeBias, .group = G::Balance, .helpTopic = 31,
+     .place = {.block = Lower, .row = 3, .column = 2}, .label = "Brake Bias:",
+     .print = {.label = "Brake Bias:", .column = 24, .section = 7}},
+    {.code = "BST", .field = S::BST, .list = boost, .group = G::Balance, .helpTopic = 29,
+     .place = {.block = Lower, .row = 2, .column = 2}, .label = "Boost Level:",
+     .print = {.label = "Boost:", .column = 24, .section = 7}},
+    {.code = "GR1", .field = S::GR1, .list = gear, .group = G::Gears, .helpTopic = 23,
+     .place = {.block = Lower, .row = 0, .column = 0}, .label = "1st Gear:",
+     .print = {.label = "1st Gear: ", .column = 24, .section = 8}},
+    {.code = "GR2", .field = S::GR2, .list = gear, .group = G::Gears, .helpTopic = 23,
+     .place = {.block = Lower, .row = 1, .column = 0}, .label = "2nd Gear:",
+     .print = {.label = "2nd Gear: ", .column = 25, .section = 8}},
+    {.code = "GR3", .field = S::GR3, .list = gear, .group = G::Gears, .helpTopic = 23,
+     .place = {.block = Lower, .row = 2, .column = 0}, .label = "3rd Gear:",
+     .print = {.label = "3rd Gear: ", .column = 25, .section = 8}},
+    {.code = "GR4", .field = S::GR4, .list = gear, .group = G::Gears, .helpTopic = 23,
+     .place = {.block = Lower, .row = 3, .column = 0}, .label = "4th Gear:",
+     .print = {.label = "4th Gear: ", .column = 25, .section = 8}},
+    {.code = "GR5", .field = S::GR5, .list = gear, .group = G::Gears, .helpTopic = 23,
+     .place = {.block = Lower, .row = 4, .column = 0}, .label = "5th Gear:",
+     .print = {.label = "5th Gear: ", .column = 25, .section = 8}},
+    {.code = "GR6", .field = S::GR6, .list = gear, .group = G::Gears, .helpTopic = 23,
+     .place = {.block = Lower, .row = 5, .column = 0}, .label = "6th Gear:",
+     .print = {.label = "6th Gear: ", .column = 25, .section = 8}},
 };
 // clang-format on
 
 constexpr editor::WindowNames names{
-    "mnuicr",        "cmdMainMenu",
-    "mnuToMenu",     "cmdNascar",
-    "mnuNascar",     "&To Nascar Editor",
-    "mnuPrint2",     "mnuIndycarHlp",
-    "&Indycar Help", "lblOnlyIcr",
-    "Line5",         {" Tire Compound:", "Pressure:", "Camber:", "Shocks:"},
-    nullptr,         3,
+    .fileMenu = "mnuicr",
+    .toMainButton = "cmdMainMenu",
+    .toMainItem = "mnuToMenu",
+    .toOtherButton = "cmdNascar",
+    .toOtherItem = "mnuNascar",
+    .toOtherCaption = "&To Nascar Editor",
+    .printFile2Item = "mnuPrint2",
+    .helpItem = "mnuIndycarHlp",
+    .helpCaption = "&Indycar Help",
+    .titleLabel = "lblOnlyIcr",
+    .line = "Line5",
+    .tyreHeadings = {" Tire Compound:", "Pressure:", "Camber:", "Shocks:"},
+    .firstButtonRow = 3,
 };
+
+static_assert(editor::soundTable(settings, names));
 
 } // namespace
 
@@ -90,6 +167,11 @@ const editor::Game& game()
                  .exeName = "indycar.exe",
                  .iniKey = "IndyCarIIPath",
                  .defaultFolder = "C:\\ICR2",
+                 .objectSuffix = "IndyCar",
+                 .tracksWithSetups =
+                     [](const QString& folder) {
+                         return tracks::tracksWithSetups(tracks::indycarCatalogue, folder);
+                     },
                  .start = {.button = "cmdIndyCar",
                            .caption = "&IndyCar Racing II Editor",
                            .item = "mnuIndyCar",
@@ -99,6 +181,7 @@ const editor::Game& game()
         .caption = "Torvek - " PADO_VERSION,
         .product = "Torvek",
         .aboutFirstLine = " Torvek - Version " PADO_VERSION,
+        .helpDocument = ":/help/torvek.html",
         .pathTitle = "Cannot find IndyCarII Path!",
         .pathLine = "Invalid Path specified for IndyCarII Path!",
         .otherGame = "nascar",

@@ -1,9 +1,11 @@
 #include "nascar/nascargame.h"
 
 #include "editor/gametable.h"
+#include "editor/tablecheck.h"
 #include "nascar/nascarsetting.h"
 #include "platform/version.h"
 #include "tracks/nascarcatalogue.h"
+#include "tracks/tracklist.h"
 
 namespace nascar {
 namespace {
@@ -12,66 +14,136 @@ using namespace editor::table;
 using editor::ListSpec;
 using editor::Setting;
 using editor::TextForm;
+using editor::Unit;
+using enum editor::Block;
 using G = editor::Group;
 using S = NascarSetting;
 
-constexpr ListSpec pressure{31, 30, 1, TextForm::NumberText, 30, 1};
-constexpr ListSpec fuel{22, 100, 100, TextForm::NumberText, 1, 1};
-constexpr ListSpec shock{101, 0, 1, TextForm::NumberText, 0, 1, 0, 1, "%"};
-constexpr ListSpec airDam{16, 35, 1, TextForm::Pattern, 35, 1, 1};
-constexpr ListSpec spoiler{31, 4000, 100, TextForm::Pattern, 40, 1};
-constexpr ListSpec stagger{301, -1500, 10, TextForm::Pattern, -1500, 10, 3};
-constexpr ListSpec bias{61, 1600, 5, TextForm::Pattern, 1600, 5, 0, 4};
-constexpr ListSpec crossWeight{121, -300, 5, TextForm::Pattern, -300, 5};
+constexpr ListSpec pressure{.count = 31, .first = 30};
+// Stored in hundredths of a gallon, shown in gallons.
+constexpr ListSpec fuel{.count = 22, .first = 100, .step = 100, .shownFirst = 1, .shownStep = 1};
+constexpr ListSpec shock{.count = 101, .suffix = "%"};
+constexpr ListSpec airDam{.count = 16, .first = 35, .form = TextForm::Pattern, .decimals = 1};
+// Stored in hundredths of a degree, shown in degrees.
+constexpr ListSpec spoiler{.count = 31,
+                           .first = 4000,
+                           .step = 100,
+                           .form = TextForm::Pattern,
+                           .shownFirst = 40,
+                           .shownStep = 1};
+constexpr ListSpec stagger{
+    .count = 301, .first = -1500, .step = 10, .form = TextForm::Pattern, .decimals = 3};
+constexpr ListSpec bias{
+    .count = 61, .first = 1600, .step = 5, .form = TextForm::Pattern, .minDigits = 4};
+constexpr ListSpec crossWeight{.count = 121, .first = -300, .step = 5, .form = TextForm::Pattern};
+
+constexpr Unit gallons{.text = "gallons", .column = 28};
+constexpr Unit inches{.text = "inches", .column = 29};
+constexpr Unit degrees{.text = "degrees", .column = 28};
+constexpr Unit lbs{.text = "lbs", .column = 30};
 
 // One row a setting.
 // clang-format off
 constexpr Setting settings[] = {
-    {"CRF", S::CRF, compound, 14, tyre(0, 0), "", row("RF Compound:", 25, 1), G::Tyres},
-    {"CRR", S::CRR, compound, 14, tyre(1, 0), "", row("RR Compound:", 25, 1), G::Tyres},
-    {"CLR", S::CLR, compound, 14, tyre(2, 0), "", row("LR Compound:", 25, 1), G::Tyres},
-    {"CLF", S::CLF, compound, 14, tyre(3, 0), "", row("LF Compound:", 25, 1), G::Tyres},
-    {"PRF", S::PRF, pressure, 16, tyre(0, 1), "", row("RF Pressure:", 24, 2, psi), G::Tyres},
-    {"PRR", S::PRR, pressure, 16, tyre(1, 1), "", row("RR Pressure:", 24, 2, psi), G::Tyres},
-    {"PLR", S::PLR, pressure, 16, tyre(2, 1), "", row("LR Pressure:", 24, 2, psi), G::Tyres},
-    {"PLF", S::PLF, pressure, 16, tyre(3, 1), "", row("LF Pressure:", 24, 2, psi), G::Tyres},
-    {"CamRF", S::CamRF, camber, 18, tyre(0, 2), "", row("RF Camber:", 25, 3), G::Cambers},
-    {"CamLF", S::CamLF, camber, 18, tyre(3, 2), "", row("LF Camber:", 25, 3), G::Cambers},
-    {"SRF", S::SRF, shock, 20, tyre(0, 3), "", row("RF Shock:", 24, 4), G::Shocks},
-    {"SRR", S::SRR, shock, 20, tyre(1, 3), "", row("RR Shock:", 24, 4), G::Shocks},
-    {"SLR", S::SLR, shock, 20, tyre(2, 3), "", row("LR Shock:", 24, 4), G::Shocks},
-    {"SLF", S::SLF, shock, 20, tyre(3, 3), "", row("LF Shock:", 24, 4), G::Shocks},
-    {"GAS", S::GAS, fuel, 38, lower(0, 2), "Fuel (gallons):",
-     row("Fuel: ", 24, 5, {"gallons", 28}), G::None},
-    {"FTW", S::FTW, airDam, 34, lower(0, 1), "Front Air Dam:",
-     row("Front Air Dam:", 25, 5, {"inches", 29}), G::Balance},
-    {"RRW", S::RRW, spoiler, 36, lower(1, 1), "Rear Spoiler:",
-     row("Rear Spoiler: ", 25, 5, {"degrees", 28}), G::Balance},
-    {"STL", S::STL, steeringLock, 26, lower(1, 2), "Steering Lock:",
-     row("Steering Lock:", 24, 5, {"degrees", 28}), G::None},
-    {"STG", S::STG, stagger, 24, lower(4, 0), "Stagger:", row("Stagger:", 25, 6), G::None},
-    {"LBS", S::LBS, bias, 32, lower(3, 2), "Left Bias:",
-     row("Left Bias: ", 25, 7, {"lbs", 30}), G::Balance},
-    {"RBS", S::RBS, bias, 30, lower(4, 2), "Rear Bias:",
-     row("Rear Bias: ", 25, 7, {"lbs", 30}), G::Balance},
-    {"CWT", S::CWT, crossWeight, 28, lower(2, 2), "Cross Weight:",
-     row("Cross Weight:", 25, 7, {"lbs", 30}), G::Balance},
-    {"GR1", S::GR1, gear, 22, lower(0, 0), "1st Gear:", row("1st Gear: ", 25, 8), G::Gears},
-    {"GR2", S::GR2, gear, 22, lower(1, 0), "2nd Gear:", row("2nd Gear: ", 25, 8), G::Gears},
-    {"GR3", S::GR3, gear, 22, lower(2, 0), "3rd Gear:", row("3rd Gear: ", 25, 8), G::Gears},
-    {"GR4", S::GR4, gear, 22, lower(3, 0), "4th Gear:", row("4th Gear: ", 25, 8), G::Gears},
+    {.code = "CRF", .field = S::CRF, .list = compound, .group = G::Tyres, .helpTopic = 14,
+     .place = {.block = Tyres, .row = 0, .column = 0},
+     .print = {.label = "RF Compound:", .column = 25, .section = 1}},
+    {.code = "CRR", .field = S::CRR, .list = compound, .group = G::Tyres, .helpTopic = 14,
+     .place = {.block = Tyres, .row = 1, .column = 0},
+     .print = {.label = "RR Compound:", .column = 25, .section = 1}},
+    {.code = "CLR", .field = S::CLR, .list = compound, .group = G::Tyres, .helpTopic = 14,
+     .place = {.block = Tyres, .row = 2, .column = 0},
+     .print = {.label = "LR Compound:", .column = 25, .section = 1}},
+    {.code = "CLF", .field = S::CLF, .list = compound, .group = G::Tyres, .helpTopic = 14,
+     .place = {.block = Tyres, .row = 3, .column = 0},
+     .print = {.label = "LF Compound:", .column = 25, .section = 1}},
+    {.code = "PRF", .field = S::PRF, .list = pressure, .group = G::Tyres, .helpTopic = 16,
+     .place = {.block = Tyres, .row = 0, .column = 1},
+     .print = {.label = "RF Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "PRR", .field = S::PRR, .list = pressure, .group = G::Tyres, .helpTopic = 16,
+     .place = {.block = Tyres, .row = 1, .column = 1},
+     .print = {.label = "RR Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "PLR", .field = S::PLR, .list = pressure, .group = G::Tyres, .helpTopic = 16,
+     .place = {.block = Tyres, .row = 2, .column = 1},
+     .print = {.label = "LR Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "PLF", .field = S::PLF, .list = pressure, .group = G::Tyres, .helpTopic = 16,
+     .place = {.block = Tyres, .row = 3, .column = 1},
+     .print = {.label = "LF Pressure:", .column = 24, .section = 2, .unit = psi}},
+    {.code = "CamRF", .field = S::CamRF, .list = camber, .group = G::Cambers, .helpTopic = 18,
+     .place = {.block = Tyres, .row = 0, .column = 2},
+     .print = {.label = "RF Camber:", .column = 25, .section = 3}},
+    {.code = "CamLF", .field = S::CamLF, .list = camber, .group = G::Cambers, .helpTopic = 18,
+     .place = {.block = Tyres, .row = 3, .column = 2},
+     .print = {.label = "LF Camber:", .column = 25, .section = 3}},
+    {.code = "SRF", .field = S::SRF, .list = shock, .group = G::Shocks, .helpTopic = 20,
+     .place = {.block = Tyres, .row = 0, .column = 3},
+     .print = {.label = "RF Shock:", .column = 24, .section = 4}},
+    {.code = "SRR", .field = S::SRR, .list = shock, .group = G::Shocks, .helpTopic = 20,
+     .place = {.block = Tyres, .row = 1, .column = 3},
+     .print = {.label = "RR Shock:", .column = 24, .section = 4}},
+    {.code = "SLR", .field = S::SLR, .list = shock, .group = G::Shocks, .helpTopic = 20,
+     .place = {.block = Tyres, .row = 2, .column = 3},
+     .print = {.label = "LR Shock:", .column = 24, .section = 4}},
+    {.code = "SLF", .field = S::SLF, .list = shock, .group = G::Shocks, .helpTopic = 20,
+     .place = {.block = Tyres, .row = 3, .column = 3},
+     .print = {.label = "LF Shock:", .column = 24, .section = 4}},
+    {.code = "GAS", .field = S::GAS, .list = fuel, .helpTopic = 38,
+     .place = {.block = Lower, .row = 0, .column = 2}, .label = "Fuel (gallons):",
+     .print = {.label = "Fuel: ", .column = 24, .section = 5, .unit = gallons}},
+    {.code = "FTW", .field = S::FTW, .list = airDam, .group = G::Balance, .helpTopic = 34,
+     .place = {.block = Lower, .row = 0, .column = 1}, .label = "Front Air Dam:",
+     .print = {.label = "Front Air Dam:", .column = 25, .section = 5, .unit = inches}},
+    {.code = "RRW", .field = S::RRW, .list = spoiler, .group = G::Balance, .helpTopic = 36,
+     .place = {.block = Lower, .row = 1, .column = 1}, .label = "Rear Spoiler:",
+     .print = {.label = "Rear Spoiler: ", .column = 25, .section = 5, .unit = degrees}},
+    {.code = "STL", .field = S::STL, .list = steeringLock, .helpTopic = 26,
+     .place = {.block = Lower, .row = 1, .column = 2}, .label = "Steering Lock:",
+     .print = {.label = "Steering Lock:", .column = 24, .section = 5, .unit = degrees}},
+    {.code = "STG", .field = S::STG, .list = stagger, .helpTopic = 24,
+     .place = {.block = Lower, .row = 4, .column = 0}, .label = "Stagger:",
+     .print = {.label = "Stagger:", .column = 25, .section = 6}},
+    {.code = "LBS", .field = S::LBS, .list = bias, .group = G::Balance, .helpTopic = 32,
+     .place = {.block = Lower, .row = 3, .column = 2}, .label = "Left Bias:",
+     .print = {.label = "Left Bias: ", .column = 25, .section = 7, .unit = lbs}},
+    {.code = "RBS", .field = S::RBS, .list = bias, .group = G::Balance, .helpTopic = 30,
+     .place = {.block = Lower, .row = 4, .column = 2}, .label = "Rear Bias:",
+     .print = {.label = "Rear Bias: ", .column = 25, .section = 7, .unit = lbs}},
+    {.code = "CWT", .field = S::CWT, .list = crossWeight, .group = G::Balance, .helpTopic = 28,
+     .place = {.block = Lower, .row = 2, .column = 2}, .label = "Cross Weight:",
+     .print = {.label = "Cross Weight:", .column = 25, .section = 7, .unit = lbs}},
+    {.code = "GR1", .field = S::GR1, .list = gear, .group = G::Gears, .helpTopic = 22,
+     .place = {.block = Lower, .row = 0, .column = 0}, .label = "1st Gear:",
+     .print = {.label = "1st Gear: ", .column = 25, .section = 8}},
+    {.code = "GR2", .field = S::GR2, .list = gear, .group = G::Gears, .helpTopic = 22,
+     .place = {.block = Lower, .row = 1, .column = 0}, .label = "2nd Gear:",
+     .print = {.label = "2nd Gear: ", .column = 25, .section = 8}},
+    {.code = "GR3", .field = S::GR3, .list = gear, .group = G::Gears, .helpTopic = 22,
+     .place = {.block = Lower, .row = 2, .column = 0}, .label = "3rd Gear:",
+     .print = {.label = "3rd Gear: ", .column = 25, .section = 8}},
+    {.code = "GR4", .field = S::GR4, .list = gear, .group = G::Gears, .helpTopic = 22,
+     .place = {.block = Lower, .row = 3, .column = 0}, .label = "4th Gear:",
+     .print = {.label = "4th Gear: ", .column = 25, .section = 8}},
 };
 // clang-format on
 
 constexpr editor::WindowNames names{
-    "mnuIcr",        "cmdToMainMenu",
-    "mnuToMainMenu", "cmdToIndyCar",
-    "mnuToIndyCar",  "&To IndyCar Editor",
-    "mnuPrintFile2", "mnuNascarHelp",
-    "&Nascar Help",  "lblOnlyNcr",
-    "Line4",         {"Tire Compound:", "Pressure:", "RF Camber:", "Shocks:"},
-    "LF Camber:",    2,
+    .fileMenu = "mnuIcr",
+    .toMainButton = "cmdToMainMenu",
+    .toMainItem = "mnuToMainMenu",
+    .toOtherButton = "cmdToIndyCar",
+    .toOtherItem = "mnuToIndyCar",
+    .toOtherCaption = "&To IndyCar Editor",
+    .printFile2Item = "mnuPrintFile2",
+    .helpItem = "mnuNascarHelp",
+    .helpCaption = "&Nascar Help",
+    .titleLabel = "lblOnlyNcr",
+    .line = "Line4",
+    .tyreHeadings = {"Tire Compound:", "Pressure:", "RF Camber:", "Shocks:"},
+    .lfCamberLabel = "LF Camber:",
+    .firstButtonRow = 2,
 };
+
+static_assert(editor::soundTable(settings, names));
 
 } // namespace
 
@@ -83,6 +155,11 @@ const editor::Game& game()
                  .exeName = "nascar.exe",
                  .iniKey = "NascarPath",
                  .defaultFolder = "C:\\Nascar",
+                 .objectSuffix = "Nascar",
+                 .tracksWithSetups =
+                     [](const QString& folder) {
+                         return tracks::tracksWithSetups(tracks::nascarCatalogue, folder);
+                     },
                  .start = {.button = "cmdNascar",
                            .caption = "&NASCAR Racing Editor",
                            .item = "mnuNascar",
@@ -92,6 +169,7 @@ const editor::Game& game()
         .caption = "Braxo - " PADO_VERSION,
         .product = "Braxo",
         .aboutFirstLine = "  Braxo - Version " PADO_VERSION,
+        .helpDocument = ":/help/braxo.html",
         .pathTitle = "Cannot find Nascar Path!",
         .pathLine = "Invalid Path specified for Nascar Path!",
         .otherGame = "indycar",

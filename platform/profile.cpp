@@ -168,6 +168,12 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 Status writeProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& value)
 {
+    return writeProfileString(file, section, {{key, value}});
+}
+
+Status writeProfileString(const QString& file, const QString& section,
+                          const QList<ProfileEntry>& entries)
+{
     Profile profile;
     if (QFile::exists(file)) {
         QFile f(file);
@@ -175,10 +181,12 @@ Status writeProfileString(const QString& file, const QString& section, const QSt
             return Status::failure(f.errorString());
         profile = Profile::fromBytes(f.readAll());
     }
-    if (!profile.setValue(section, key, value))
-        return Status::failure(
-            QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile entry.")
-                .arg(key, section));
+    for (const ProfileEntry& e : entries) {
+        if (!profile.setValue(section, e.key, e.value))
+            return Status::failure(
+                QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile entry.")
+                    .arg(e.key, section));
+    }
     return replaceFile(file, profile.toBytes());
 }
 

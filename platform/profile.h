@@ -10,7 +10,7 @@ namespace platform {
 // A Windows profile (INI) file: "[Section]" lines and "key=value" lines. Section and key names
 // match without regard to case, values come back trimmed and without enclosing quotes, and a write
 // changes one line and keeps every other line of the file as it was.
-// Not QSettings: it reads "\" as an escape (C:\Nascar), matches keys by case and rewrites the file.
+// Not QSettings: it reads "\" as an escape (C:\Games), matches keys by case and rewrites the file.
 class Profile
 {
 public:
@@ -43,5 +43,14 @@ private:
 // WritePrivateProfileString: creates the file when missing. The file is replaced atomically.
 Status writeProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& value);
+
+// Several keys of one section in one replacement of the file: all of them are written, or none.
+struct ProfileEntry
+{
+    QString key;
+    QString value;
+};
+Status writeProfileString(const QString& file, const QString& section,
+                          const QList<ProfileEntry>& entries);
 
 } // namespace platform

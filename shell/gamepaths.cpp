@@ -10,19 +10,42 @@
 
 namespace shell {
 
-QString iniPath(const Program& program, const QString& programFolder)
+namespace {
+
+// The folder as the file system resolves it, or cleaned up when it does not exist.
+QString resolved(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+bool isSystemFolder(const QString& folder, const QString& systemFolder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString path = resolved(folder);
+    const QString system = resolved(systemFolder);
+    return path == system || path.startsWith(system + u'/');
+}
+
+QString iniPath(const Program& program, const QString& programFolder, const QString& systemFolder)
 {
     const QString beside = QDir(programFolder).filePath(program.iniFileName());
-    if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
+    if (!isSystemFolder(programFolder, systemFolder) &&
+        (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable()))
         return beside;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("pado/") + program.iniFileName());
 }
 
-GameFolders readPathFromIni(const Program& program, const QString& programFolder)
+GameFolders readPathFromIni(const Program& program, const QString& programFolder,
+                            const QString& systemFolder)
 {
     GameFolders result;
-    result.iniPath = iniPath(program, programFolder);
+    result.iniPath = iniPath(program, programFolder, systemFolder);
     const QString section = QString::fromLatin1(IniSection);
 
     bool readable = true;
@@ -52,10 +75,37 @@ GameFolders readPathFromIni(const Program& program, const QString& programFolder
     if (!readable && !program.defaultsWhenUnreadable)
         return result;
     for (const GameInfo* game : program.games)
-        result.folders[QLatin1String(game->key)] =
+        result.folders[QLatin1String(game->key)] = expandHome(
             platform::readProfileString(result.iniPath, section, QLatin1String(game->iniKey),
-                                        QLatin1String(game->defaultFolder));
+                                        QLatin1String(game->defaultFolder)));
     return result;
+}
+
+QString expandHome(const QString& folder)
+{
+    if (folder.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + folder.mid(1);
+    return folder;
+}
+
+FolderState checkGameFolder(const GameInfo& game, const QString& written)
+{
+    const QString folder = expandHome(written.trimmed());
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString exe = QLatin1String(game.exeName);
+    if (folder.isEmpty())
+        return {false, QStringLiteral("No folder is given")};
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return {false, QStringLiteral("%1 does not exist").arg(shown)};
+    if (!info.isDir())
+        return {false, QStringLiteral("%1 is not a folder").arg(shown)};
+    if (!searchExe(folder, exe))
+        return {false, QStringLiteral("%1 is not in %2").arg(exe, shown)};
+    const int tracks = game.tracksWithSetups(folder);
+    return {true, QStringLiteral("%1 found; %2 with setups")
+                      .arg(exe, tracks == 1 ? QStringLiteral("1 track")
+                                            : QStringLiteral("%1 tracks").arg(tracks))};
 }
 
 bool searchExe(const QString& gameFolder, const QString& exeName)

@@ -14,13 +14,13 @@ namespace shell {
 struct Program
 {
     const char* name; // "pado": its INI file is "pado.ini"
-    std::vector<const GameInfo*> games;
+    std::vector<const GameInfo*> games = {};
     // With a start window, an INI file that cannot be read leaves the default folders; an editor
     // alone then has no folder.
     bool defaultsWhenUnreadable = false;
     // The start window's help notice and About lines; empty without a start window.
-    QStringList startHelp;
-    QStringList about;
+    QStringList startHelp = {};
+    QStringList about = {};
 
     [[nodiscard]] QString iniFileName() const
     {

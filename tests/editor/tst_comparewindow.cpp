@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -59,6 +61,10 @@ private Q_SLOTS:
     void loadingClearsUndo();
     void saveWritesOnlyWhatWasChosen_data() { games(); }
     void saveWritesOnlyWhatWasChosen();
+    void offListValuesCompareAsValues();
+    void copyCarriesOffListValue_data();
+    void copyCarriesOffListValue();
+    void undoAfterSaveShowsOffListValue();
 
 private:
     void games()
@@ -69,6 +75,9 @@ private:
     }
     // A window whose panel 2 shows the track's second file ("race.stg").
     std::unique_ptr<EditorWindow> open();
+    // A window on a first track that holds `files` (fixtures, in this order); panel 2 shows the
+    // second.
+    std::unique_ptr<EditorWindow> openWith(const QList<const char*>& files);
     QLabel* rowLabel(EditorWindow& w, const char* text)
     {
         for (QLabel* l : w.findChildren<QLabel*>()) {
@@ -105,6 +114,16 @@ std::unique_ptr<EditorWindow> TestCompareWindow::open()
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->panel(2).selectFile(1);
     return w;
+}
+
+std::unique_ptr<EditorWindow> TestCompareWindow::openWith(const QList<const char*>& files)
+{
+    const QString track = m_dir->path() + "/tracks/" + QLatin1String(m_game->catalogue[0].folder);
+    for (const QString& name : QDir(track).entryList({"*.stg"}))
+        QFile::remove(track + "/" + name);
+    for (int i = 0; i < files.size(); ++i)
+        writeBytes(QStringLiteral("%1/%2.stg").arg(track).arg(i + 1), fixture(files[i]));
+    return open();
 }
 
 void TestCompareWindow::identicalSetups()
@@ -272,6 +291,91 @@ void TestCompareWindow::saveWritesOnlyWhatWasChosen()
                          QByteArray(reinterpret_cast<const char*>(&v), s.field.width()));
     }
     QCOMPARE(readBytes(path), expected);
+}
+
+void TestCompareWindow::offListValuesCompareAsValues()
+{
+    auto w =
+        openWith({"nascar-offlist.stg", "nascar-offlist.stg", "nascar-offlist-camber-257.stg"});
+    Panel& two = w->panel(2);
+    const int camber = indexOf(*m_game, "CamRF");
+    // The same values on no list: nothing differs.
+    QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
+    for (const char* label : {"Right Front:", "Stagger:", "Cross Weight:"})
+        QVERIFY2(!rowLabel(*w, label)->property("differs").toBool(), label);
+    QCOMPARE(two.valueBox(camber)->toolTip(), two.offListNote(camber));
+
+    // Another value on no list in one box: that setting differs, by no number of steps.
+    two.selectFile(2);
+    QCOMPARE(two.valueBox(camber)->placeholderText(), "-257 ?");
+    QCOMPARE(status(*w, "lblDifferences"), "1 setting differs");
+    QVERIFY(rowLabel(*w, "Right Front:")->property("differs").toBool());
+    QVERIFY(!rowLabel(*w, "Stagger:")->property("differs").toBool());
+    QCOMPARE(two.valueBox(camber)->toolTip(), two.offListNote(camber));
+}
+
+void TestCompareWindow::copyCarriesOffListValue_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("setting") << "setting";
+    QTest::newRow("group") << "group";
+    QTest::newRow("panel") << "panel";
+}
+
+void TestCompareWindow::copyCarriesOffListValue()
+{
+    QFETCH(QString, what);
+    auto w = openWith({"nascar-offlist.stg", "nascar-example.stg"});
+    Panel& two = w->panel(2);
+    const QString path = two.model().currentFile();
+    const int camber = indexOf(*m_game, "CamRF");
+    const auto own = two.model().position(camber);
+    QVERIFY(own);
+    if (what == "setting")
+        w->copySetting(1, camber);
+    else if (what == "group")
+        w->copyGroup(1, Group::Cambers);
+    else
+        w->findChild<QAction*>("mnuCopy1To2")->trigger();
+
+    QComboBox* box = two.valueBox(camber);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->placeholderText(), "-255 ?");
+    QVERIFY(box->font().italic());
+    if (what == "panel")
+        QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
+    two.save();
+    QCOMPARE(readBytes(path).mid(48, 4), fixture("nascar-offlist.stg").mid(48, 4));
+    if (what == "panel")
+        QCOMPARE(readBytes(path), fixture("nascar-offlist.stg"));
+
+    w->undoStack().undo();
+    QCOMPARE(two.model().position(camber), own);
+    QCOMPARE(box->placeholderText(), QString());
+}
+
+void TestCompareWindow::undoAfterSaveShowsOffListValue()
+{
+    auto w = openWith({"nascar-offlist.stg", "nascar-example.stg"});
+    Panel& one = w->panel(1);
+    const QString path = one.model().currentFile();
+    QComboBox* box = one.valueBox(indexOf(*m_game, "CamRF"));
+    box->setCurrentIndex(0);
+    Q_EMIT box->activated(0); // as when the user picks it
+    one.save();
+    QAction* undo = w->findChild<QAction*>("mnuUndo");
+    undo->trigger();
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->placeholderText(), "-255 ?");
+    QVERIFY(box->toolTip().contains("-255"));
+    QVERIFY(!box->toolTip().contains("The file holds"));
+    // The file holds the entry now: the value on no list is a change to save.
+    QVERIFY(box->font().italic());
+    QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: 1 unsaved change; Panel 2: no unsaved changes");
+    one.save();
+    QCOMPARE(readBytes(path), fixture("nascar-offlist.stg"));
+    w->findChild<QAction*>("mnuRedo")->trigger();
+    QCOMPARE(box->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestCompareWindow)

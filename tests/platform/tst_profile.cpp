@@ -208,6 +208,11 @@ void TestProfile::refusesWhatWouldNotReadBack()
     QVERIFY(!written.ok());
     QVERIFY(!written.error().isEmpty());
     QCOMPARE(testsupport::readBytes(ini), before);
+    // Written together with a good entry: all or nothing.
+    QVERIFY(
+        !platform::writeProfileString(ini, section, {{"NascarPath", "/games/nascar"}, {key, value}})
+             .ok());
+    QCOMPARE(testsupport::readBytes(ini), before);
 }
 
 void TestProfile::readsAndWritesFiles()

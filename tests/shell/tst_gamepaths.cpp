@@ -22,6 +22,8 @@ private Q_SLOTS:
     {
         m_dir.emplace(); // a fresh folder for every test row
         QVERIFY(m_dir->isValid());
+        // The configuration folder, too, so that no test writes the user's own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
     }
     void firstRunWritesAndUsesDefaults_data();
     void firstRunWritesAndUsesDefaults();
@@ -31,10 +33,17 @@ private Q_SLOTS:
     void unreadableIni();
     void iniBesideTheProgram();
     void iniOfLockedProgramFolder();
+    void systemFolder_data();
+    void systemFolder();
+    void installedProgramKeepsNothingBesideItself_data();
+    void installedProgramKeepsNothingBesideItself();
+    void programInTheSystemUsesTheConfigurationFolder();
     void searchExe_data();
     void searchExe();
 
 private:
+    QString configFolder() const { return m_dir->filePath(QStringLiteral("config")); }
+
     std::optional<QTemporaryDir> m_dir;
 };
 
@@ -106,6 +115,17 @@ void TestGamePaths::readsTheFile_data()
     QTest::newRow("spaces and non-ASCII")
         << QByteArray("[Paths]\nIndyCarIIPath=/Spiele/Indy Car \xc3\xa4\xc3\xb6\n") << "C:\\Nascar"
         << QStringLiteral("/Spiele/Indy Car \u00e4\u00f6");
+    // The home folder is /home/tester here.
+    QTest::newRow("~/ is the home folder")
+        << QByteArray("[Paths]\nNascarPath=~/dosbox/NASCAR\nIndyCarIIPath=\"~/my games/icr2\"\n")
+        << "/home/tester/dosbox/NASCAR"
+        << "/home/tester/my games/icr2";
+    QTest::newRow("any other ~ used as written")
+        << QByteArray("[Paths]\nNascarPath=~player/nascar\nIndyCarIIPath=/g/~/icr2\n")
+        << "~player/nascar"
+        << "/g/~/icr2";
+    QTest::newRow("~ alone used as written") << QByteArray("[Paths]\nNascarPath=~\n") << "~"
+                                             << "C:\\ICR2";
 }
 
 void TestGamePaths::readsTheFile()
@@ -114,7 +134,10 @@ void TestGamePaths::readsTheFile()
     QFETCH(QString, nascar);
     QFETCH(QString, indycar);
     QVERIFY(writeBytes(m_dir->filePath("pado.ini"), ini));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/tester");
     const GameFolders f = readPathFromIni(programNamed("pado"), m_dir->path());
+    qputenv("HOME", home);
     QVERIFY(!f.created);
     QCOMPARE(f.problem, QString());
     QCOMPARE(f.folders.value("nascar"), nascar);
@@ -159,6 +182,77 @@ void TestGamePaths::iniOfLockedProgramFolder()
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
     QVERIFY(iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
+}
+
+void TestGamePaths::systemFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("system");
+    QTest::newRow("the system's programs") << "/usr/bin" << true;
+    QTest::newRow("the local ones") << "/usr/local/bin" << true;
+    QTest::newRow("the system folder itself") << "/usr/" << true;
+    QTest::newRow("a name that starts alike") << "/usrdata/bin" << false;
+    QTest::newRow("out of it again") << "/usr/../home/player/pado" << false;
+    QTest::newRow("elsewhere") << "/opt/pado" << false;
+    QTest::newRow("the root") << "/" << false;
+    QTest::newRow("no folder") << "" << false;
+}
+
+void TestGamePaths::systemFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, system);
+    QCOMPARE(isSystemFolder(folder), system);
+}
+
+void TestGamePaths::installedProgramKeepsNothingBesideItself_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("folder");  // below the temporary folder, whose "usr" is the system's
+    QTest::addColumn<bool>("leftBeside"); // an INI file naming other folders lies beside it
+    QTest::newRow("pado") << "pado"
+                          << "usr/bin" << false;
+    QTest::newRow("braxo, a file left beside it") << "braxo"
+                                                  << "usr/bin" << true;
+    QTest::newRow("torvek below the system folder") << "torvek"
+                                                    << "usr/local/bin" << true;
+    QTest::newRow("pado reached through a link") << "pado"
+                                                 << "link" << true;
+}
+
+// The system's folder can be written to, as root can write /usr/bin, and still holds no INI file.
+void TestGamePaths::installedProgramKeepsNothingBesideItself()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, folder);
+    QFETCH(bool, leftBeside);
+    const Program& p = programNamed(program);
+    const QString system = m_dir->filePath("usr");
+    QVERIFY(QDir().mkpath(system + "/bin") && QDir().mkpath(system + "/local/bin"));
+    QVERIFY(QFile::link(system + "/bin", m_dir->filePath("link")));
+    const QString programFolder = m_dir->filePath(folder);
+    const QString beside = QDir(programFolder).filePath(p.iniFileName());
+    const QByteArray left("[Paths]\nNascarPath=/beside\nIndyCarIIPath=/beside\n");
+    if (leftBeside)
+        QVERIFY(writeBytes(beside, left));
+
+    const GameFolders f = readPathFromIni(p, programFolder, system);
+    QCOMPARE(f.iniPath, configFolder() + "/pado/" + p.iniFileName());
+    QVERIFY(f.created);
+    for (const GameInfo* game : p.games)
+        QCOMPARE(f.folderOf(*game), QLatin1String(game->defaultFolder));
+    QCOMPARE(QDir(programFolder).entryList(QDir::Files).size(), leftBeside ? 1 : 0);
+    if (leftBeside)
+        QCOMPARE(readBytes(beside), left);
+}
+
+void TestGamePaths::programInTheSystemUsesTheConfigurationFolder()
+{
+    for (const char* program : {"pado", "braxo", "torvek"}) {
+        const Program& p = programNamed(QLatin1String(program));
+        QCOMPARE(iniPath(p, QStringLiteral("/usr/bin")),
+                 configFolder() + "/pado/" + p.iniFileName());
+    }
 }
 
 void TestGamePaths::searchExe_data()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QUndoCommand>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace editor {
+
+class Panel;
+
+// One value box changed, by a pick or a copy, to undo and redo: the value it held before and
+// after, on its list or not.
+class SetValue : public QUndoCommand
+{
+public:
+    using Value = std::optional<std::int32_t>;
+    SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent = nullptr);
+    void undo() override;
+    void redo() override;
+
+private:
+    Panel& m_panel;
+    int m_setting;
+    Value m_from;
+    Value m_to;
+};
+
+// Settings carried from one panel to the other: one step however many boxes it changes.
+class CopySettings : public QUndoCommand
+{
+public:
+    CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
+                 const QString& text);
+    // Whether it would change no box.
+    [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+};
+
+} // namespace editor
