@@ -484,13 +484,16 @@ void TestPanelModel::saveKeepsWhatOthersWrote()
     PanelModel panel(nascar::game());
     QVERIFY(panel.initDisplay(file).ok());
     choose(panel, "GR1", "2.50");
+    const int stagger = indexOf(panel.game(), "STG");
+    panel.setValue(stagger, 1490); // off the list, as a copy from the other panel brings it
 
-    // A field no box shows, the off-list camber the panel left alone, a pressure it shows, and
-    // bytes after the record.
+    // A field no box shows, the off-list camber the panel left alone, a pressure it shows, the
+    // stagger it changed, and bytes after the record.
     SettingRecord theirs = SettingRecord::decode(panel.record().encode());
     theirs.set(NascarSetting::Long52, 0x0badcafe);
     theirs.set(NascarSetting::CamRF, -254);
     theirs.set(NascarSetting::PRF, 40);
+    theirs.set(NascarSetting::STG, 1520);
     const auto bytesOf = [](const SettingRecord& r) {
         const auto b = r.encode();
         return QByteArray(reinterpret_cast<const char*>(b.data()), SettingRecord::Size);
@@ -502,6 +505,7 @@ void TestPanelModel::saveKeepsWhatOthersWrote()
     SettingRecord expected = theirs;
     expected.set(NascarSetting::PRF, 51); // what the box shows
     expected.set(NascarSetting::GR1, 250);
+    expected.set(NascarSetting::STG, 1490);
     QCOMPARE(readBytes(file), bytesOf(expected) + "tail");
     QCOMPARE(panel.record(), expected);
     QCOMPARE(panel.offListValue(indexOf(panel.game(), "CamRF")), std::optional<std::int32_t>(-254));

@@ -73,7 +73,10 @@ void TestSaveFile::newFileNeverReplacesOne()
     QVERIFY(!made.ok());
     QCOMPARE(made.error(), QString::fromLocal8Bit(std::strerror(EEXIST)));
     QCOMPARE(readBytes(path("there.stg")), QByteArray("old bytes"));
-    QCOMPARE(entriesOf(m_dir->path()), (QStringList{"new.stg", "there.stg"}));
+    // The longest name a folder takes: no temporary name is built from it.
+    const QString longest = QString(251, u'n') + QStringLiteral(".stg");
+    QVERIFY_OK(create(how, m_dir->filePath(longest), "new bytes"));
+    QCOMPARE(entriesOf(m_dir->path()), (QStringList{"new.stg", longest, "there.stg"}));
 }
 
 void TestSaveFile::leftTemporariesGoAtTheNextSave_data()
