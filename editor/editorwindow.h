@@ -65,6 +65,7 @@ private:
     {
         QString game;
         QStringList iniHint; // names the INI file to change
+        bool exeReported = false;
     };
     [[nodiscard]] Folders readFolders();
     void createActions();
@@ -79,6 +80,7 @@ private:
     void centre();
     void moveTo(bool toStart);
     void open(int panel);
+    void rereadFolders();
     void exitProgram(bool closeFirst);
     void print(const Printout& printout);
     void exportTo(const Printout& printout, const QString& title);

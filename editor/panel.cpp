@@ -1,6 +1,7 @@
 #include "editor/panel.h"
 
 #include "editor/paths.h"
+#include "platform/filename.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 
@@ -194,7 +195,8 @@ void Panel::selectTrack(int position)
 void Panel::fillFileBox()
 {
     m_fileBox->clear();
-    m_fileBox->addItems(m_files.names());
+    for (const QString& name : m_files.names())
+        m_fileBox->addItem(platform::shownFileName(name));
     m_fileBox->setCurrentIndex(-1);
 }
 
@@ -276,7 +278,7 @@ void Panel::showOutside(const QString& file)
     m_track = -1;
     m_trackBox->setCurrentIndex(shownTrack());
     m_fileBox->clear();
-    m_fileBox->addItem(QFileInfo(file).fileName());
+    m_fileBox->addItem(platform::shownFileName(QFileInfo(file).fileName()));
     m_fileBox->setCurrentIndex(0);
 }
 
@@ -290,7 +292,7 @@ void Panel::dropOutside()
 QString Panel::stillShows() const
 {
     return m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
-                                     .arg(QFileInfo(m_model.currentFile()).fileName())
+                                     .arg(native(QFileInfo(m_model.currentFile()).fileName()))
                                : QStringLiteral("The panel shows no file.");
 }
 
@@ -329,7 +331,7 @@ bool Panel::load(const QString& path)
         platform::message(
             m_window, QStringLiteral("Short Setting File"),
             {QStringLiteral("\"%1\" holds %2 bytes; a setting file holds 128.")
-                 .arg(QFileInfo(path).fileName())
+                 .arg(native(QFileInfo(path).fileName()))
                  .arg(result.size),
              QStringLiteral("The missing values were read as 0. A save writes all 128 bytes.")});
     }
@@ -354,8 +356,7 @@ void Panel::showValue(int setting)
         font.setItalic(m_model.isEdited(setting));
         box->setFont(font);
     }
-    const auto offList = m_model.offListValue(setting);
-    box->setPlaceholderText(offList ? QString::number(*offList) + QStringLiteral(" ?") : QString());
+    box->setPlaceholderText(m_model.offListText(setting));
     box->setToolTip(offListNote(setting));
 }
 
@@ -402,7 +403,9 @@ void Panel::carryRecord(const SettingRecord& record, bool carried)
 
 PanelSnapshot Panel::snapshot() const
 {
-    PanelSnapshot s{m_trackBox->currentText(), QFileInfo(m_model.currentFile()).fileName(), {}};
+    PanelSnapshot s{m_trackBox->currentText(),
+                    platform::shownFileName(QFileInfo(m_model.currentFile()).fileName()),
+                    {}};
     for (int i = 0; i < m_model.settingCount(); ++i)
         s.shown.append(m_model.shownValue(i));
     return s;

@@ -25,12 +25,13 @@ bool Panel::refuseWithoutSetup(bool named)
 
 bool Panel::saveTo(const QString& path)
 {
-    const platform::Status result = m_model.saveFileAs(path);
+    const platform::WriteResult result = m_model.saveFileAs(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
             {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
-             QStringLiteral("Nothing was saved.")});
+             result.fileChanged ? QStringLiteral("The file may now hold part of the new values.")
+                                : QStringLiteral("Nothing was saved.")});
         return false;
     }
     showModel(); // the marks of unsaved changes go
@@ -79,9 +80,9 @@ void Panel::showSaved(const QString& path)
 
 platform::Status Panel::writeCopy(const QString& path)
 {
-    if (!sameFile(path, m_model.currentFile()))
+    if (!platform::sameFile(path, m_model.currentFile()))
         return writeSetup(path, m_model.recordToSave());
-    platform::Status saved = m_model.saveFileAs(path);
+    platform::WriteResult saved = m_model.saveFileAs(path);
     if (saved.ok())
         showModel();
     return saved;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/filehead.h"
+#include "platform/filename.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -7,22 +10,16 @@
 // How the editor compares and shows the paths of setting files.
 namespace editor {
 
+// A path or name as the messages show it.
 inline QString native(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(platform::shownFileName(path));
 }
 
 inline bool sameFolder(const QString& a, const QString& b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
            QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
-// Whether two paths name one existing file, through links and dot-dots.
-inline bool sameFile(const QString& a, const QString& b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
 } // namespace editor

@@ -80,9 +80,9 @@ private Q_SLOTS:
 private:
     std::unique_ptr<EditorWindow> open();
     QString game() const { return m_dir->filePath("game"); }
-    QString track(int catalogueEntry, const QString& file = {}) const
+    QString track(int demo, const QString& file = {}) const
     {
-        const QString folder = tools::demoTracks(*m_game)[catalogueEntry].folder;
+        const QString folder = tools::demoTracks(*m_game)[demo].folder;
         return game() + "/tracks/" + folder + (file.isEmpty() ? "" : "/" + file);
     }
     // A copy of demo file `index` in the downloads folder, as `name`.

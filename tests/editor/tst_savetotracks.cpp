@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,6 +110,17 @@ private:
     {
         return QLatin1String(m_game->catalogue[catalogueEntry].displayName);
     }
+    // The catalogue entry of demo track `demo`.
+    int entryOf(int demo) const
+    {
+        const QString folder = tools::demoTracks(*m_game)[demo].folder;
+        for (int i = 0; i < int(m_game->catalogue.size()); ++i) {
+            if (folder.compare(QLatin1String(m_game->catalogue[i].folder), Qt::CaseInsensitive) ==
+                0)
+                return i;
+        }
+        qFatal("no catalogue entry for %s", qPrintable(folder));
+    }
 
     std::optional<QTemporaryDir> m_dir;
     FakeNavigator m_nav;
@@ -123,7 +135,8 @@ void TestSaveToTracks::init()
     const char* tag = QTest::currentDataTag();
     m_game = &gameNamed(tag && QByteArray(tag) == "indycar" ? "indycar" : "nascar");
     QVERIFY_OK(tools::makeDemoGame(*m_game, game()));
-    // The fourteenth track is in DOS upper case; the third's folder is there, but empty.
+    // The fourth demo track is in DOS upper case; the third catalogue track's folder is there,
+    // but empty.
     QVERIFY(QDir().mkpath(folder(2)));
     m_nav.setFolders(game());
 }
@@ -172,8 +185,14 @@ void TestSaveToTracks::dialogListsTheTrackFolders()
     });
     second->trigger();
     // Every catalogue track whose folder is there, an empty one too, in catalogue order.
-    QCOMPARE(listed,
-             (QStringList{trackName(0), trackName(1), trackName(2), trackName(4), trackName(13)}));
+    QList<int> entries{2};
+    for (int demo = 0; demo < tools::demoTracks(*m_game).size(); ++demo)
+        entries << entryOf(demo);
+    std::sort(entries.begin(), entries.end());
+    QStringList expected;
+    for (int entry : entries)
+        expected << trackName(entry);
+    QCOMPARE(listed, expected);
     QVERIFY(!anyChecked);
     QCOMPARE(name, "race.stg");
     QVERIFY(!savable);
@@ -219,7 +238,7 @@ void TestSaveToTracks::writesTheSetupIntoEachTrackChecked()
 void TestSaveToTracks::filesThereAlready_data()
 {
     QTest::addColumn<QStringList>("answers");  // one a question, in track order
-    QTest::addColumn<QList<bool>>("replaced"); // the first, second and fourteenth tracks
+    QTest::addColumn<QList<bool>>("replaced"); // the first, second and fourth demo tracks
     QTest::addColumn<int>("questions");
     QTest::addColumn<QString>("cancelled"); // the last line of the message when cancelled
     QTest::newRow("replace, skip, replace")
@@ -254,7 +273,7 @@ void TestSaveToTracks::filesThereAlready()
     const QByteArray setup(reinterpret_cast<const char*>(record.data()), 128);
 
     platform::messages::setNextChoices(answers);
-    whenDialogShown(saveInto({trackName(0), trackName(1), trackName(13)}, "setup.stg"));
+    whenDialogShown(saveInto({trackName(0), trackName(1), trackName(entryOf(3))}, "setup.stg"));
     w->findChild<QAction*>("mnuSaveToTracks2")->trigger();
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), questions + (cancelled.isEmpty() ? 0 : 1));
