@@ -62,15 +62,17 @@ std::optional<int> parseCommandLine(const shell::Program& program, const QString
         out << parser.helpText();
         return 0;
     }
+    CommandLine read;
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (!parser.isSet(*options[i]))
             continue;
-        if (line.game)
+        if (read.game)
             return wrong(QStringLiteral("give one game"));
-        line.game = program.games[i];
+        read.game = program.games[i];
     }
     for (const QString& file : parser.positionalArguments())
-        line.files << QFileInfo(file).absoluteFilePath();
+        read.files << QFileInfo(file).absoluteFilePath();
+    line = read;
     return std::nullopt;
 }
 
