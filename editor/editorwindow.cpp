@@ -5,6 +5,7 @@
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
+#include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
@@ -13,11 +14,13 @@
 #include "shell/navigator.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -362,12 +365,36 @@ void EditorWindow::centre()
     platform::sizeAndCentre(this, m_game.widthTwips, m_game.heightTwips);
 }
 
+bool EditorWindow::mayLeave()
+{
+    return m_leaving || settleUnsaved(this, {m_panels[0], m_panels[1]});
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (mayLeave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void EditorWindow::leave(const std::function<void()>& go)
+{
+    if (!mayLeave())
+        return;
+    const QScopedValueRollback leaving(m_leaving, true);
+    go();
+}
+
 void EditorWindow::moveTo(bool toStart)
 {
     shell::Navigator* nav = m_context.navigator;
     if (m_context.standalone || !nav)
         return;
-    nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame), this);
+    leave([&] {
+        nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame),
+                    this);
+    });
 }
 
 Printout EditorWindow::single(int panel) const
@@ -389,10 +416,15 @@ QString EditorWindow::printFolder() const
 void EditorWindow::exitProgram(bool closeFirst)
 {
     shell::Navigator* nav = m_context.navigator;
-    if (closeFirst || !nav)
-        close();
-    if (nav)
-        nav->exit();
+    leave([&] {
+        // The other windows are asked before anything goes.
+        if (nav && !nav->mayExit())
+            return;
+        if (closeFirst || !nav)
+            close();
+        if (nav)
+            nav->exit();
+    });
 }
 
 void EditorWindow::print(const Printout& printout)

@@ -3,6 +3,7 @@
 #include "editor/editoractions.h"
 #include "editor/game.h"
 #include "editor/printout.h"
+#include "shell/navigator.h"
 
 #include <QMainWindow>
 
@@ -16,7 +17,6 @@ class QMenu;
 class QUndoStack;
 
 namespace shell {
-class Navigator;
 struct Program;
 } // namespace shell
 
@@ -35,8 +35,9 @@ struct EditorContext
     QString helpDocument;  // the resource path of the help document
 };
 
-// A game's editor window: two panels side by side, built from the game's table.
-class EditorWindow : public QMainWindow
+// A game's editor window: two panels side by side, built from the game's table. Before it
+// closes or the program ends, it settles the panels' unsaved changes with the user.
+class EditorWindow : public QMainWindow, public shell::UnsavedWork
 {
     Q_OBJECT
 
@@ -57,6 +58,11 @@ public:
     [[nodiscard]] QMenu* valueMenu(int panel, int setting);
     [[nodiscard]] QUndoStack& undoStack() const { return *m_undo; }
 
+    [[nodiscard]] bool mayLeave() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct Folders
     {
@@ -74,6 +80,9 @@ private:
     void buildStatusBar();
     void connectPanel(int panel);
     void centre();
+    // Runs `go`, which closes the window or ends the program, once the unsaved changes are
+    // settled; inside it the window goes without asking again.
+    void leave(const std::function<void()>& go);
     void moveTo(bool toStart);
     void exitProgram(bool closeFirst);
     void print(const Printout& printout);
@@ -93,6 +102,7 @@ private:
     std::vector<QLabel*> m_rowLabels; // the label that marks each setting
     QLabel* m_differences = nullptr;
     QLabel* m_unsaved = nullptr;
+    bool m_leaving = false; // the user has settled the changes of the window that is going
 };
 
 } // namespace editor

@@ -1,5 +1,6 @@
 #include "editor/panel.h"
 
+#include "editor/unsavedquestion.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
@@ -125,6 +126,15 @@ void Panel::selectTrack(int position)
 {
     if (position < 0 || position >= m_tracks.count())
         return;
+    if (!settleUnsaved(m_window, {this})) {
+        m_trackBox->setCurrentIndex(m_track);
+        return;
+    }
+    openTrack(position);
+}
+
+void Panel::openTrack(int position)
+{
     const QString folder = tracks::trackFolder(m_gameFolder, m_tracks.folders[position]);
     // Whatever the reason, the message is the game's own about its path.
     if (folder.isEmpty() || !m_files.setFolder(folder).ok()) {
@@ -139,7 +149,7 @@ void Panel::selectTrack(int position)
     fillFileBox();
     if (m_files.count() > 0) {
         m_fileBox->setCurrentIndex(0);
-        selectFile(0);
+        openFile(0);
     } else {
         (void)load(QString());
     }
@@ -153,6 +163,18 @@ void Panel::fillFileBox()
 }
 
 void Panel::selectFile(int position)
+{
+    // A Save As of the question may list a new file: the pick is its name.
+    const QString picked = m_files.names().value(position);
+    if (!settleUnsaved(m_window, {this})) {
+        m_fileBox->setCurrentIndex(m_files.selected());
+        return;
+    }
+    const auto now = m_files.names().indexOf(picked);
+    openFile(now >= 0 ? int(now) : position);
+}
+
+void Panel::openFile(int position)
 {
     const QString shown = m_model.currentFile();
     m_files.setSelected(position);
@@ -278,32 +300,33 @@ bool Panel::saveTo(const QString& path)
     return true;
 }
 
-void Panel::save()
+bool Panel::save()
 {
-    if (!refuseWithoutFile())
-        (void)saveTo(m_model.currentFile());
+    return !refuseWithoutFile() && saveTo(m_model.currentFile());
 }
 
-void Panel::saveAs()
+bool Panel::saveAs()
 {
     if (refuseWithoutFile())
-        return;
+        return false;
     const QString path = platform::getSaveFileName(
         m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), m_files.folder(),
                    QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg")});
     if (path.isEmpty() || !saveTo(path))
-        return;
-    // Saved into the track's own folder: list it, and show it as the panel's file.
-    if (!sameFolder(QFileInfo(path).absolutePath(), m_files.folder()))
-        return;
-    if (!m_files.refresh().ok())
-        return;
-    fillFileBox();
-    const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
-    if (saved >= 0) {
-        m_fileBox->setCurrentIndex(int(saved));
-        selectFile(int(saved));
+        return false;
+    // Saved into the track's own folder and listed there: the panel shows it. Anywhere else it
+    // still shows its file, whose changes stay unsaved.
+    if (sameFolder(QFileInfo(path).absolutePath(), m_files.folder()) && m_files.refresh().ok()) {
+        fillFileBox();
+        const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
+        if (saved >= 0) {
+            m_fileBox->setCurrentIndex(int(saved));
+            openFile(int(saved));
+        } else {
+            m_fileBox->setCurrentIndex(m_files.selected());
+        }
     }
+    return true;
 }
 
 PanelSnapshot Panel::snapshot() const

@@ -43,18 +43,19 @@ public:
 
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
     void initTracks();
-    // The track selection: lists the track's setting files and loads the first.
+    // The track selection: lists the track's setting files and loads the first. The file
+    // selection: loads the file into the boxes. Either first settles unsaved changes; when the
+    // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
-    // The file selection: loads the file into the boxes.
     void selectFile(int position);
     // Shows `position` (none: no entry) in a value box, as a pick of the user does.
     void choose(int setting, std::optional<int> position);
     // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.
     void setValue(int setting, std::optional<std::int32_t> value);
 
-    // Save to the file shown, and Save As through the save dialog.
-    void save();
-    void saveAs();
+    // Save to the file shown, and Save As through the save dialog; true when a file was written.
+    bool save();
+    bool saveAs();
 
     // What a box with a value on no list says about it; empty for any other box.
     [[nodiscard]] QString offListNote(int setting) const;
@@ -73,6 +74,8 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QString objectName(QString stem) const;
     void fillFileBox();
+    void openTrack(int position);
+    void openFile(int position);
     [[nodiscard]] bool load(const QString& path);
     void showModel();
     void showValue(int setting);

@@ -81,6 +81,11 @@ LoadResult PanelModel::initDisplay(const QString& path)
     return {Status::success(), size};
 }
 
+bool PanelModel::isShownFile(const QString& path) const
+{
+    return showsFile() && QFileInfo(path) == QFileInfo(m_currentFile);
+}
+
 SettingRecord PanelModel::recordToSave() const
 {
     SettingRecord record = m_record;
@@ -128,8 +133,12 @@ Status PanelModel::saveFileAs(const QString& path)
     if (Status written = platform::replaceFile(path, content, true); !written.ok())
         return written;
 
-    m_record = record;
-    m_saved = m_values;
+    // Written to the file shown, the panel's values are saved; a copy elsewhere leaves them as
+    // unsaved as they were.
+    if (isShownFile(path)) {
+        m_record = record;
+        m_saved = m_values;
+    }
     return Status::success();
 }
 

@@ -63,11 +63,15 @@ public:
     // saveFileAs: writes the 128-byte record at the start of `path`, each shown field as its box
     // holds it.
     // An existing file keeps its bytes after 127. Everything is collected before the target is
-    // touched, and a failure leaves it as it was. Refused when the panel shows no file.
+    // touched, and a failure leaves it as it was. Refused when the panel shows no file. Only a
+    // save to the file shown makes its values saved: a copy elsewhere leaves its changes unsaved.
     platform::Status saveFileAs(const QString& path);
 
     // The record a save would write now.
     [[nodiscard]] SettingRecord recordToSave() const;
+
+    // Whether `path` names the file shown.
+    [[nodiscard]] bool isShownFile(const QString& path) const;
 
 private:
     const Game* m_game;

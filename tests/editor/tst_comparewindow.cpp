@@ -267,7 +267,9 @@ void TestCompareWindow::loadingClearsUndo()
     auto w = open();
     w->copyAll(1);
     QVERIFY(w->undoStack().canUndo());
+    platform::messages::setNextChoices({platform::Answer::Discard});
     w->panel(2).selectFile(0);
+    QCOMPARE(platform::messages::take().size(), 1); // the question about the copy
     QVERIFY(!w->undoStack().canUndo());
     QVERIFY(!w->findChild<QAction*>("mnuUndo")->isEnabled());
 }

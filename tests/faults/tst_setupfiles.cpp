@@ -342,10 +342,18 @@ void TestSetupFiles::listedFileReplacedBeforeLoading()
     for (int p = 1; p <= 2; ++p) {
         Panel& panel = w->panel(p);
         panel.fileBox()->setCurrentIndex(1);
+        // An edit may go, once the file is read.
+        const bool edited = panel.model().editedCount() > 0;
+        platform::messages::setNextChoices({platform::Answer::Discard});
         panel.selectFile(1);
-        expectMessage("Cannot Read Setting File", {QStringLiteral("\"%1\" could not be read: %2")
-                                                       .arg(QDir::toNativeSeparators(b), reason),
-                                                   "The panel still shows \"a.stg\"."});
+        auto shown = platform::messages::take();
+        if (edited)
+            QCOMPARE(shown.takeFirst().title, "Unsaved Changes");
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, "Cannot Read Setting File");
+        QCOMPARE(shown[0].lines, (QStringList{QStringLiteral("\"%1\" could not be read: %2")
+                                                  .arg(QDir::toNativeSeparators(b), reason),
+                                              "The panel still shows \"a.stg\"."}));
         QCOMPARE(stateOf(panel), before[p - 1]);
     }
     QCOMPARE(stateOf(w->panel(1)), before[0]);
