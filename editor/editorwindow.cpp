@@ -2,6 +2,7 @@
 
 #include "editor/difference.h"
 #include "editor/editorlayout.h"
+#include "editor/foldernotice.h"
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
@@ -9,7 +10,9 @@
 #include "editor/windowstyle.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/statusline.h"
 #include "platform/windowplace.h"
+#include "shell/gamefoldersdialog.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -106,6 +109,10 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
     centre();
     for (Panel* panel : m_panels)
         panel->initTracks();
+    if (!folders.exeReported)
+        reportGameFolder(this, game, folders.game, m_panels[0]->trackBox()->count());
+    if (m_context.navigator)
+        m_context.navigator->whenFoldersChange(this, [this] { rereadFolders(); });
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -120,6 +127,12 @@ EditorWindow::Folders EditorWindow::readFolders()
     }
     const shell::Program& program = *m_context.standalone;
     const shell::GameFolders read = shell::readPathFromIni(program, m_context.programFolder);
+    if (shell::Navigator* nav = m_context.navigator) {
+        nav->gameFolders = read.folders;
+        nav->program = &program;
+        nav->iniPath = read.iniPath;
+    }
+    platform::showProblem(this, read.problem);
     const QString ini = program.iniFileName();
     const QString where =
         read.problem.isEmpty()
@@ -135,6 +148,7 @@ EditorWindow::Folders EditorWindow::readFolders()
         platform::message(this, QStringLiteral("%1 not found!").arg(exe),
                           {QStringLiteral("Your %1 file has not been found.").arg(exe),
                            QStringLiteral("Check the %1 file for correct path.").arg(ini), where});
+        folders.exeReported = true;
     }
     return folders;
 }
@@ -161,6 +175,9 @@ void EditorWindow::createActions()
     a.exportComparison =
         command("mnuExportCompare", QStringLiteral("Export Comparison..."),
                 [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
+    a.gameFolders = command("mnuGameFolders", QStringLiteral("&Game Folders..."),
+                            [this] { shell::chooseGameFolders(this, *m_context.navigator); });
+    a.gameFolders->setEnabled(m_context.navigator != nullptr);
     a.exit = command("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
     a.closeAndExit = command(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
@@ -246,6 +263,8 @@ void EditorWindow::buildFileMenu()
     file->addActions({a.printComparison, a.print[0], a.print[1], a.exportFile[0], a.exportFile[1],
                       a.exportComparison});
     separator("mnuSep3");
+    file->addAction(a.gameFolders);
+    separator("mnuSep5");
     file->addAction(a.exit);
 }
 
@@ -395,6 +414,18 @@ void EditorWindow::moveTo(bool toStart)
         nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame),
                     this);
     });
+}
+
+void EditorWindow::rereadFolders()
+{
+    const QString folder = m_context.navigator->gameFolders.value(QLatin1String(m_game.info.key));
+    if (folder == m_panels[0]->gameFolder())
+        return; // what the panels show stays
+    for (Panel* panel : m_panels) {
+        panel->setGameFolder(folder);
+        panel->initTracks();
+    }
+    reportGameFolder(this, m_game, folder, m_panels[0]->trackBox()->count());
 }
 
 Printout EditorWindow::single(int panel) const

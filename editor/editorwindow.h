@@ -68,6 +68,7 @@ private:
     {
         QString game;
         QStringList iniHint; // names the INI file to change
+        bool exeReported = false;
     };
     [[nodiscard]] Folders readFolders();
     void createActions();
@@ -84,6 +85,7 @@ private:
     // settled; inside it the window goes without asking again.
     void leave(const std::function<void()>& go);
     void moveTo(bool toStart);
+    void rereadFolders();
     void exitProgram(bool closeFirst);
     void print(const Printout& printout);
     void exportTo(const Printout& printout, const QString& title);

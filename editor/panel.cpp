@@ -236,8 +236,7 @@ void Panel::showValue(int setting)
         font.setItalic(m_model.isEdited(setting));
         box->setFont(font);
     }
-    const auto offList = m_model.offListValue(setting);
-    box->setPlaceholderText(offList ? QString::number(*offList) + QStringLiteral(" ?") : QString());
+    box->setPlaceholderText(m_model.offListText(setting));
     box->setToolTip(offListNote(setting));
 }
 

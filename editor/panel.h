@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const PanelModel& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
+    // Another game folder, for the next initTracks.
+    void setGameFolder(const QString& folder) { m_gameFolder = folder; }
 
     // The lines after the first of the message for a track folder that cannot be opened: which
     // INI file to change.

@@ -34,7 +34,13 @@ void PanelModel::select(int setting, std::optional<int> position)
 QString PanelModel::shownValue(int setting) const
 {
     const auto p = position(setting);
-    return p ? m_lists[setting].text(*p) : QString();
+    return p ? m_lists[setting].text(*p) : offListText(setting);
+}
+
+QString PanelModel::offListText(int setting) const
+{
+    const auto value = offListValue(setting);
+    return value ? QString::number(*value) + QStringLiteral(" ?") : QString();
 }
 
 std::optional<std::int32_t> PanelModel::offListValue(int setting) const

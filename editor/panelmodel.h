@@ -42,8 +42,12 @@ public:
     // The selected entry of a setting; none when its box holds no entry.
     [[nodiscard]] std::optional<int> position(int setting) const;
     void select(int setting, std::optional<int> position);
-    // The shown value: the selected entry's text, empty when none is selected.
+    // The shown value, as the box shows it: the selected entry's text, else the off-list value's
+    // text, else empty.
     [[nodiscard]] QString shownValue(int setting) const;
+    // The text of a setting's off-list value: its number, marked as on no list ("511 ?"); empty
+    // when it has none.
+    [[nodiscard]] QString offListText(int setting) const;
     // The value a box holds that matches none of its entries.
     [[nodiscard]] std::optional<std::int32_t> offListValue(int setting) const;
 

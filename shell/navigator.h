@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
 namespace shell {
+
+struct Program;
 
 // A window of a program: the start window, or the editor of the game with key `game`.
 struct Window
@@ -49,6 +56,19 @@ public:
 
     // The game folders the start window read, by game key, for the editors of the same program.
     QMap<QString, QString> gameFolders;
+    // Whose folders they are and the INI file they were read from, for the Game Folders dialog:
+    // set by the window that read them (in pado the start window, else the editor). None before.
+    const Program* program = nullptr;
+    QString iniPath;
+
+    // Asks for `changed` to be called each time the game folders have been chosen anew, until
+    // `receiver` is destroyed.
+    void whenFoldersChange(QObject* receiver, std::function<void()> changed);
+    // Tells every window that asked, in the order they asked.
+    void foldersChanged();
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_listeners;
 };
 
 } // namespace shell

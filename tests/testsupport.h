@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -54,6 +62,111 @@ inline bool permissionsHold()
 #else
     return true;
 #endif
+}
+
+// A named pipe at `path`, as mkfifo makes it; false where there are none.
+inline bool makePipe(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+inline bool isPipe(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat s
+    {};
+    return ::stat(QFile::encodeName(path).constData(), &s) == 0 && S_ISFIFO(s.st_mode);
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+// Ends the test program, failing it, when the scope it guards is not left within `seconds` or the
+// program grows beyond a gigabyte of memory: a call that must return at once (a pipe no one writes
+// to, a link to /dev/zero) then fails the run instead of hanging it or taking all memory.
+class Watchdog
+{
+public:
+    explicit Watchdog(const char* what, int seconds = 60)
+        : m_thread([this, what, seconds] { watch(what, seconds); })
+    {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+private:
+    static constexpr long long MaxResidentBytes = 1LL << 30;
+
+    static long long residentBytes()
+    {
+#ifdef Q_OS_LINUX
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (statm.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> pages = statm.readAll().split(' ');
+            if (pages.size() > 1)
+                return pages[1].toLongLong() * ::sysconf(_SC_PAGESIZE);
+        }
+#endif
+        return 0;
+    }
+
+    void watch(const char* what, int seconds)
+    {
+        using namespace std::chrono;
+        const auto end = steady_clock::now() + std::chrono::seconds(seconds);
+        std::unique_lock lock(m_mutex);
+        while (!m_wake.wait_for(lock, milliseconds(20), [this] { return m_done; })) {
+            if (steady_clock::now() > end)
+                qFatal("%s did not return within %d seconds", what, seconds);
+            if (residentBytes() > MaxResidentBytes)
+                qFatal("%s took more than a gigabyte of memory", what);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
+// Runs the current test function (and data row) again in a child process as the ordinary user
+// "nobody", for the tests of file permissions, which root passes through. Call it when
+// permissionsHold() is false; true when the child passed. The child's output goes to the log.
+inline bool passesAsOrdinaryUser()
+{
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        function += u':' + QString::fromLatin1(QTest::currentDataTag());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), QDir::tempPath()); // nobody's own does not exist
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                 QCoreApplication::applicationFilePath(), function});
+    const bool ran = child.waitForFinished(120000);
+    const bool passed = ran && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed)
+        qWarning("as nobody:\n%s", child.readAll().constData());
+    return passed;
 }
 
 } // namespace testsupport

@@ -228,7 +228,8 @@ void TestPanelModel::offListValuesSurviveSave()
     for (const auto& [code, value] : offList) {
         const int i = indexOf(panel.game(), code);
         QCOMPARE(panel.position(i), std::nullopt);
-        QCOMPARE(panel.shownValue(i), QString());
+        // As the box shows it, and as printouts print it.
+        QCOMPARE(panel.shownValue(i), QString::number(value) + " ?");
         QCOMPARE(panel.offListValue(i), std::optional<std::int32_t>(value));
     }
     QCOMPARE(panel.shownValue(indexOf(panel.game(), "PRF")), QStringLiteral(" 51"));

@@ -103,16 +103,6 @@ QMap<QString, QByteArray> contentsOf(const QString& folder)
     return entries;
 }
 
-bool makePipe(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-#else
-    Q_UNUSED(path);
-    return false;
-#endif
-}
-
 // What QSaveFile says of a file it may not write, and what the system says of an error.
 QString notWritable(const QString& path)
 {
