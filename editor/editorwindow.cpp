@@ -421,6 +421,9 @@ void EditorWindow::rereadFolders()
     const QString folder = m_context.navigator->gameFolders.value(QLatin1String(m_game.info.key));
     if (folder == m_panels[0]->gameFolder())
         return; // what the panels show stays
+    // Kept changes keep the panels on the folder they show.
+    if (!settleUnsaved(this, {m_panels[0], m_panels[1]}))
+        return;
     for (Panel* panel : m_panels) {
         panel->setGameFolder(folder);
         panel->initTracks();

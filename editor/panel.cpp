@@ -118,7 +118,7 @@ void Panel::initTracks()
     m_track = -1;
     if (m_tracks.count() > 0) {
         m_trackBox->setCurrentIndex(0);
-        selectTrack(0);
+        openTrack(0);
     }
 }
 

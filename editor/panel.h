@@ -44,6 +44,7 @@ public:
     void setIniHint(const QStringList& lines) { m_iniHint = lines; }
 
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
+    // What the panel showed goes without a question: the caller has asked.
     void initTracks();
     // The track selection: lists the track's setting files and loads the first. The file
     // selection: loads the file into the boxes. Either first settles unsaved changes; when the

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void bothPanelsInOneQuestion();
     void failedSaveCancelsTheAction();
     void saveAsElsewhereKeepsChangesUnsaved();
+    void newGameFolderAsksFirst();
 
 private:
     std::unique_ptr<EditorWindow> open();
@@ -295,6 +296,35 @@ void TestQuestions::saveAsElsewhereKeepsChangesUnsaved()
     QCOMPARE(panel.model().editedCount(), 0);
     QCOMPARE(valueShown(panel, gear), chosen);
     QCOMPARE(valueIn(*m_game, listed, gear), chosen);
+}
+
+void TestQuestions::newGameFolderAsksFirst()
+{
+    auto w = open();
+    const int gear = indexOf(*m_game, "GR1");
+    edit(w->panel(1), gear);
+    const QString file = w->panel(1).model().currentFile();
+    const QString chosen = m_dir->filePath("chosen");
+    QVERIFY_OK(tools::makeDemoGame(*m_game, chosen));
+    m_nav.gameFolders[QLatin1String(m_game->info.key)] = chosen;
+
+    // Kept: both panels stay on the folder they show, the change with them.
+    platform::messages::setNextChoices({Answer::Cancel});
+    m_nav.foldersChanged();
+    QCOMPARE(platform::messages::take().size(), 1);
+    QCOMPARE(w->panel(1).model().currentFile(), file);
+    QVERIFY(w->panel(1).model().isEdited(gear));
+    QCOMPARE(w->panel(2).gameFolder(), gameFolder());
+
+    // Discarded: asked once for both panels, which then show the chosen folder.
+    platform::messages::setNextChoices({Answer::Discard});
+    m_nav.foldersChanged();
+    QCOMPARE(platform::messages::take().size(), 1);
+    for (int p = 1; p <= 2; ++p) {
+        QCOMPARE(w->panel(p).gameFolder(), chosen);
+        QVERIFY(w->panel(p).model().currentFile().startsWith(chosen));
+    }
+    QCOMPARE(w->panel(1).model().editedCount(), 0);
 }
 
 QTEST_MAIN(TestQuestions)
