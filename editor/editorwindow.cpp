@@ -295,7 +295,7 @@ void EditorWindow::connectPanel(int number)
     connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
         m_undo->push(new SetValue(*panel, setting, from, to));
     });
-    connect(panel, &Panel::loaded, m_undo, &QUndoStack::clear);
+    connect(panel, &Panel::loaded, this, [this, panel] { dropStepsOf(*m_undo, *panel); });
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         QComboBox* box = panel->valueBox(i);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
