@@ -1,6 +1,7 @@
 #include "editor/panel.h"
 
 #include "editor/unsavedquestion.h"
+#include "platform/filename.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
@@ -17,9 +18,10 @@
 namespace editor {
 namespace {
 
+// A path or name as the messages show it.
 QString native(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(platform::shownFileName(path));
 }
 
 bool sameFolder(const QString& a, const QString& b)
@@ -103,6 +105,11 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     }
 }
 
+QString Panel::shownPath() const
+{
+    return native(m_model.currentFile());
+}
+
 QString Panel::objectName(QString name) const
 {
     if (m_number == 2)
@@ -158,7 +165,8 @@ void Panel::openTrack(int position)
 void Panel::fillFileBox()
 {
     m_fileBox->clear();
-    m_fileBox->addItems(m_files.names());
+    for (const QString& name : m_files.names())
+        m_fileBox->addItem(platform::shownFileName(name));
     m_fileBox->setCurrentIndex(-1);
 }
 
@@ -201,7 +209,7 @@ bool Panel::load(const QString& path)
             m_window, QStringLiteral("Cannot Read Setting File"),
             {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error()),
              m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
-                                       .arg(QFileInfo(m_model.currentFile()).fileName())
+                                       .arg(native(QFileInfo(m_model.currentFile()).fileName()))
                                  : QStringLiteral("The panel shows no file.")});
         return false;
     }
@@ -211,7 +219,7 @@ bool Panel::load(const QString& path)
         platform::message(
             m_window, QStringLiteral("Short Setting File"),
             {QStringLiteral("\"%1\" holds %2 bytes; a setting file holds 128.")
-                 .arg(QFileInfo(path).fileName())
+                 .arg(native(QFileInfo(path).fileName()))
                  .arg(result.size),
              QStringLiteral("The missing values were read as 0. A save writes all 128 bytes.")});
     }
@@ -287,12 +295,13 @@ bool Panel::refuseWithoutFile()
 
 bool Panel::saveTo(const QString& path)
 {
-    const platform::Status result = m_model.saveFileAs(path);
+    const platform::WriteResult result = m_model.saveFileAs(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
             {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
-             QStringLiteral("Nothing was saved.")});
+             result.fileChanged ? QStringLiteral("The file may now hold part of the new values.")
+                                : QStringLiteral("Nothing was saved.")});
         return false;
     }
     showModel(); // the marks of unsaved changes go
@@ -330,7 +339,7 @@ bool Panel::saveAs()
 
 PanelSnapshot Panel::snapshot() const
 {
-    PanelSnapshot s{m_trackBox->currentText(), m_files.selectedName(), {}};
+    PanelSnapshot s{m_trackBox->currentText(), platform::shownFileName(m_files.selectedName()), {}};
     for (int i = 0; i < m_model.settingCount(); ++i)
         s.shown.append(m_model.shownValue(i));
     return s;

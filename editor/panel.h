@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const PanelModel& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
+    // The file shown as messages name it.
+    [[nodiscard]] QString shownPath() const;
     // Another game folder, for the next initTracks.
     void setGameFolder(const QString& folder) { m_gameFolder = folder; }
 

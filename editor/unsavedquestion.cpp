@@ -3,8 +3,6 @@
 #include "editor/panel.h"
 #include "platform/messagebox.h"
 
-#include <QDir>
-
 namespace editor {
 namespace {
 
@@ -16,7 +14,7 @@ QString whatItHolds(const Panel& panel)
             .arg(panel.number());
     return QStringLiteral("Panel %1 has unsaved changes to \"%2\".")
         .arg(panel.number())
-        .arg(QDir::toNativeSeparators(m.currentFile()));
+        .arg(panel.shownPath());
 }
 
 bool saveEach(const std::vector<Panel*>& panels)
