@@ -12,7 +12,9 @@
 #include <vector>
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
+class QTimer;
 class QMenu;
 class QUndoStack;
 
@@ -80,6 +82,10 @@ private:
     void buildEditMenu();
     void buildStatusBar();
     void connectPanel(int panel);
+    // Watches the files shown, and their folders, for changes other programs make.
+    void watchFiles();
+    void lookAtDisk();
+    void otherPanelSaved(const Panel& writer, const QString& path);
     void centre();
     // Runs `go`, which closes the window or ends the program, once the unsaved changes are
     // settled; inside it the window goes without asking again.
@@ -104,6 +110,8 @@ private:
     std::vector<QLabel*> m_rowLabels; // the label that marks each setting
     QLabel* m_differences = nullptr;
     QLabel* m_unsaved = nullptr;
+    QFileSystemWatcher* m_watcher;
+    QTimer* m_diskLook;     // one look after a burst of changes
     bool m_leaving = false; // the user has settled the changes of the window that is going
 };
 

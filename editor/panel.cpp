@@ -1,6 +1,7 @@
 #include "editor/panel.h"
 
 #include "editor/unsavedquestion.h"
+#include "platform/filehead.h"
 #include "platform/filename.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
@@ -213,6 +214,8 @@ bool Panel::load(const QString& path)
                                  : QStringLiteral("The panel shows no file.")});
         return false;
     }
+    m_changedOnDisk = false;
+    m_lookedAt = m_model.lastRead();
     showModel();
     Q_EMIT loaded();
     if (!path.isEmpty() && result.isShort()) {
@@ -304,13 +307,53 @@ bool Panel::saveTo(const QString& path)
                                 : QStringLiteral("Nothing was saved.")});
         return false;
     }
+    if (platform::sameFile(path, m_model.currentFile())) {
+        m_changedOnDisk = false;
+        m_lookedAt = m_model.lastRead();
+    }
     showModel(); // the marks of unsaved changes go
+    Q_EMIT saved(path);
     return true;
+}
+
+bool Panel::mayOverwriteShown()
+{
+    if (!m_model.changedOnDisk())
+        return true;
+    using platform::Answer;
+    const Answer answer = platform::choose(
+        m_window, QStringLiteral("Setting File Changed"),
+        {QStringLiteral("\"%1\" has changed on disk since panel %2 read it.")
+             .arg(shownPath())
+             .arg(m_number),
+         QStringLiteral("Overwrite writes every value the panel shows over it. Reload shows the "
+                        "file as it is now and drops the panel's changes.")},
+        {Answer::Overwrite, Answer::Reload});
+    if (answer == Answer::Reload)
+        (void)load(m_model.currentFile());
+    return answer == Answer::Overwrite;
+}
+
+void Panel::lookAtDisk(bool byOtherPanel)
+{
+    if (!m_model.showsFile())
+        return;
+    const PanelModel::OnDisk now = m_model.onDiskNow();
+    if (now == m_lookedAt && !byOtherPanel)
+        return; // nothing new since the last look
+    m_lookedAt = now;
+    const bool whole = now.size >= SettingRecord::Size;
+    if (!byOtherPanel && whole && m_model.editedCount() == 0 && now != m_model.lastRead()) {
+        (void)load(m_model.currentFile());
+        return;
+    }
+    m_changedOnDisk = now != m_model.lastRead();
+    Q_EMIT changed();
 }
 
 bool Panel::save()
 {
-    return !refuseWithoutFile() && saveTo(m_model.currentFile());
+    return !refuseWithoutFile() && mayOverwriteShown() && saveTo(m_model.currentFile());
 }
 
 bool Panel::saveAs()
@@ -320,7 +363,11 @@ bool Panel::saveAs()
     const QString path = platform::getSaveFileName(
         m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), m_files.folder(),
                    QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg")});
-    if (path.isEmpty() || !saveTo(path))
+    if (path.isEmpty())
+        return false;
+    if (platform::sameFile(path, m_model.currentFile()) && !mayOverwriteShown())
+        return false;
+    if (!saveTo(path))
         return false;
     // Saved into the track's own folder and listed there: the panel shows it. Anywhere else it
     // still shows its file, whose changes stay unsaved.

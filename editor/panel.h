@@ -59,8 +59,18 @@ public:
     void setValue(int setting, std::optional<std::int32_t> value);
 
     // Save to the file shown, and Save As through the save dialog; true when a file was written.
+    // Over a file shown that changed on disk since the panel read it, either first asks whether
+    // to overwrite it or show it as it is now.
     bool save();
     bool saveAs();
+
+    // Whether the file shown changed on disk, as the panel last looked, since it read it.
+    [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
+    // Looks at the file shown on disk, which may have changed: a change another program made is
+    // shown at once by a panel without unsaved changes whose file is whole; else the panel says
+    // the file changed. `byOtherPanel`: the window's other panel wrote it, and the panel keeps
+    // what it shows.
+    void lookAtDisk(bool byOtherPanel);
 
     // What a box with a value on no list says about it; empty for any other box.
     [[nodiscard]] QString offListNote(int setting) const;
@@ -75,6 +85,8 @@ Q_SIGNALS:
     void edited(int setting, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
     // The panel shows another file, or none.
     void loaded();
+    // The panel wrote `path`.
+    void saved(const QString& path);
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
@@ -86,6 +98,7 @@ private:
     void showValue(int setting);
     void pick(int setting, int position);
     [[nodiscard]] bool saveTo(const QString& path);
+    [[nodiscard]] bool mayOverwriteShown();
     [[nodiscard]] bool refuseWithoutFile();
 
     const Game& m_game;
@@ -100,6 +113,8 @@ private:
     QComboBox* m_trackBox;
     QComboBox* m_fileBox;
     std::vector<QComboBox*> m_valueBoxes;
+    bool m_changedOnDisk = false;
+    PanelModel::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };
 
 } // namespace editor

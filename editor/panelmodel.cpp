@@ -88,12 +88,17 @@ LoadResult PanelModel::initDisplay(const QString& path)
     return {Status::success(), head.size};
 }
 
-bool PanelModel::changedOnDisk() const
+PanelModel::OnDisk PanelModel::onDiskNow() const
 {
     if (!showsFile())
-        return false;
+        return {};
     const platform::FileHead now = platform::readHead(m_currentFile, SettingRecord::Size);
-    return !now.ok() || now.bytes != m_onDisk.bytes || now.size != m_onDisk.size;
+    return now.ok() ? OnDisk{now.bytes, now.size} : OnDisk{};
+}
+
+bool PanelModel::changedOnDisk() const
+{
+    return showsFile() && onDiskNow() != m_onDisk;
 }
 
 SettingRecord PanelModel::withShownValues(SettingRecord record, bool current) const

@@ -241,12 +241,13 @@ void TestQuestions::failedSaveCancelsTheAction()
     QVERIFY(QFile::remove(second));
     QVERIFY(QDir().mkpath(second));
 
-    platform::messages::setNextChoices({Answer::Save});
+    platform::messages::setNextChoices({Answer::Save, Answer::Overwrite});
     QVERIFY(!perform(*w, "mnuExit"));
     const auto shown = platform::messages::take();
-    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[0].title, UnsavedTitle);
-    QCOMPARE(shown[1].title, "Cannot Save Setting File");
+    QCOMPARE(shown[1].title, "Setting File Changed"); // it is a folder now
+    QCOMPARE(shown[2].title, "Cannot Save Setting File");
     QCOMPARE(m_nav.exits, 0);
     QVERIFY(w->panel(2).model().isEdited(gear));
 
