@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 #include <optional>
@@ -58,6 +60,52 @@ std::int32_t valueIn(const editor::Game& game, const QString& path, int setting)
                                           std::size_t(bytes.size())})[game.settings[setting].field];
 }
 
+// `bytes` with `value` in the field at `offset` of `width` bytes, as the record codec writes it.
+QByteArray withField(QByteArray bytes, const editor::Field& field, std::int32_t value)
+{
+    auto record = editor::SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    record.set(field, value);
+    const auto head = record.encode();
+    bytes.replace(0, editor::SettingRecord::Size,
+                  QByteArray(reinterpret_cast<const char*>(head.data()), head.size()));
+    return bytes;
+}
+
+// The first byte of the record that no box shows.
+int unshownByte(const editor::Game& game)
+{
+    for (int offset = 0; offset < editor::SettingRecord::Size; ++offset) {
+        bool shown = false;
+        for (const auto& s : game.settings)
+            shown |= offset >= s.field.offset && offset < s.field.offset + s.field.width();
+        if (!shown)
+            return offset;
+    }
+    qFatal("every byte is shown");
+}
+
+// The entry after the one a box shows (or before, at the end).
+int otherEntry(const Panel& panel, int setting)
+{
+    const int at = panel.valueBox(setting)->currentIndex();
+    return at + 1 < panel.valueBox(setting)->count() ? at + 1 : at - 1;
+}
+
+// Writes `bytes` over `path` in place, as a program that opens and rewrites it.
+bool writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.write(bytes) == bytes.size();
+}
+
+// Writes `bytes` to a new file that is then renamed over `path`.
+bool replaceByRename(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
 // The value of the entry a box shows.
 std::int32_t valueShown(const Panel& panel, int setting)
 {
@@ -82,6 +130,11 @@ private Q_SLOTS:
     void failedSaveCancelsTheAction();
     void saveAsElsewhereKeepsChangesUnsaved();
     void newGameFolderAsksFirst();
+    void changedOnDiskAsksAtSave_data();
+    void changedOnDiskAsksAtSave();
+    void bothPanelsOnOneFile();
+    void saveAsOntoTheOtherPanelsFile();
+    void changedWhileShown();
 
 private:
     std::unique_ptr<EditorWindow> open();
@@ -326,6 +379,174 @@ void TestQuestions::newGameFolderAsksFirst()
         QVERIFY(w->panel(p).model().currentFile().startsWith(chosen));
     }
     QCOMPARE(w->panel(1).model().editedCount(), 0);
+}
+
+void TestQuestions::changedOnDiskAsksAtSave_data()
+{
+    QTest::addColumn<bool>("saveAs"); // Save As onto the file shown, else Save
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("overwrite") << false << Answer::Overwrite;
+    QTest::newRow("reload") << false << Answer::Reload;
+    QTest::newRow("cancel") << false << Answer::Cancel;
+    QTest::newRow("save as, overwrite") << true << Answer::Overwrite;
+    QTest::newRow("save as, cancel") << true << Answer::Cancel;
+}
+
+void TestQuestions::changedOnDiskAsksAtSave()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(Answer, answer);
+    auto w = open();
+    Panel& panel = w->panel(1);
+    const QString file = panel.model().currentFile();
+    const int gear = indexOf(*m_game, "GR1");
+    const int pressure = indexOf(*m_game, "PRF");
+    edit(panel, gear);
+    edit(w->panel(2), pressure); // a step of the other panel, to keep
+    const std::int32_t mine = valueShown(panel, gear);
+    const std::int32_t shownPressure = valueShown(panel, pressure);
+    // Another program changes a byte no box shows and a value the panel shows.
+    QByteArray theirs = readBytes(file);
+    const int unshown = unshownByte(*m_game);
+    theirs[unshown] = char(theirs[unshown] ^ 0x5a);
+    const std::int32_t theirPressure =
+        panel.model().list(pressure).value(otherEntry(panel, pressure));
+    theirs = withField(theirs, m_game->settings[pressure].field, theirPressure);
+    QVERIFY(writeInPlace(file, theirs));
+
+    platform::messages::setNextChoices({answer});
+    if (saveAs) {
+        platform::savedialog::setNextFileNames({file});
+        QCOMPARE(panel.saveAs(), answer == Answer::Overwrite);
+    } else {
+        QCOMPARE(panel.save(), answer == Answer::Overwrite);
+    }
+    const auto asked = platform::messages::take();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].title, "Setting File Changed");
+    QCOMPARE(asked[0].lines,
+             (QStringList{QStringLiteral("\"%1\" has changed on disk since panel 1 read it.")
+                              .arg(QDir::toNativeSeparators(file)),
+                          "Overwrite writes every value the panel shows over it. Reload shows the "
+                          "file as it is now and drops the panel's changes."}));
+    QCOMPARE(asked[0].buttons, (QList<Answer>{Answer::Overwrite, Answer::Reload, Answer::Cancel}));
+
+    const QByteArray now = readBytes(file);
+    if (answer == Answer::Overwrite) {
+        // Every value shown is written; what no box shows stays as the other program left it.
+        QCOMPARE(now[unshown], theirs[unshown]);
+        QCOMPARE(valueIn(*m_game, file, gear), mine);
+        QCOMPARE(valueIn(*m_game, file, pressure), shownPressure);
+        QCOMPARE(panel.model().editedCount(), 0);
+    } else {
+        QCOMPARE(now, theirs); // nothing written
+    }
+    if (answer == Answer::Reload) {
+        // The file as it is now; the panel's change and its steps go, the other panel's stay.
+        QCOMPARE(valueShown(panel, pressure), theirPressure);
+        QCOMPARE(panel.model().editedCount(), 0);
+        QCOMPARE(w->undoStack().count(), 1);
+        QVERIFY(w->panel(2).model().isEdited(pressure));
+    }
+    if (answer == Answer::Cancel) {
+        QCOMPARE(valueShown(panel, gear), mine);
+        QCOMPARE(w->undoStack().count(), 2);
+    }
+}
+
+void TestQuestions::bothPanelsOnOneFile()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    const QString file = one.model().currentFile();
+    QCOMPARE(two.model().currentFile(), file);
+    const int gear = indexOf(*m_game, "GR1");
+    const std::int32_t before = valueShown(two, gear);
+    edit(one, gear);
+    QVERIFY(one.save());
+    const std::int32_t saved = valueShown(one, gear);
+    // Panel 2 keeps what it shows, to compare, and says its file changed, also once the
+    // watch has told of the write.
+    QTest::qWait(1000);
+    QCOMPARE(valueShown(two, gear), before);
+    QCOMPARE(w->findChild<QLabel*>("lblUnsaved")->text(),
+             "Panel 1: no unsaved changes; Panel 2: no unsaved changes, file changed on disk");
+    QVERIFY(platform::messages::take().isEmpty());
+
+    // Its next save does not silently undo panel 1's.
+    platform::messages::setNextChoices({Answer::Cancel});
+    QVERIFY(!two.save());
+    QCOMPARE(platform::messages::take().size(), 1);
+    QCOMPARE(valueIn(*m_game, file, gear), saved);
+    platform::messages::setNextChoices({Answer::Reload});
+    QVERIFY(!two.save());
+    QCOMPARE(platform::messages::take().size(), 1);
+    QCOMPARE(valueShown(two, gear), saved);
+    QCOMPARE(w->findChild<QLabel*>("lblUnsaved")->text(),
+             "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
+}
+
+void TestQuestions::saveAsOntoTheOtherPanelsFile()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    pickIn(two.fileBox(), 1);
+    const QString race = two.model().currentFile();
+    const int gear = indexOf(*m_game, "GR1");
+    const std::int32_t before = valueShown(two, gear);
+    if (valueShown(one, gear) == before)
+        edit(one, gear);
+    platform::savedialog::setNextFileNames({race});
+    QVERIFY(one.saveAs());
+    // Panel 1 now shows the file it saved; panel 2 keeps what it showed.
+    QCOMPARE(one.model().currentFile(), race);
+    QCOMPARE(valueShown(two, gear), before);
+    QVERIFY(two.changedOnDisk());
+    QVERIFY(!one.changedOnDisk());
+}
+
+void TestQuestions::changedWhileShown()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    pickIn(two.fileBox(), 1);
+    const int gear = indexOf(*m_game, "GR1");
+    // Panel 1 has steps to undo but no unsaved change; panel 2 has a change.
+    const int was = one.valueBox(gear)->currentIndex();
+    pickIn(one.valueBox(gear), otherEntry(one, gear));
+    pickIn(one.valueBox(gear), was);
+    edit(two, gear);
+    QCOMPARE(w->undoStack().count(), 3);
+    const std::int32_t mine = valueShown(two, gear);
+
+    // The game rewrites panel 1's file: the panel shows it, and its own steps go.
+    const QString first = one.model().currentFile();
+    const auto& field = m_game->settings[gear].field;
+    const auto valueAt = [&](int position) { return one.model().list(gear).value(position); };
+    QVERIFY(writeInPlace(first, withField(readBytes(first), field, valueAt(0))));
+    QTRY_COMPARE(valueShown(one, gear), valueAt(0));
+    QCOMPARE(w->undoStack().count(), 1);
+    QCOMPARE(one.model().editedCount(), 0);
+    // Replaced by a rename, and then written in place again: each is shown.
+    QVERIFY(replaceByRename(first, withField(readBytes(first), field, valueAt(1))));
+    QTRY_COMPARE(valueShown(one, gear), valueAt(1));
+    QVERIFY(writeInPlace(first, withField(readBytes(first), field, valueAt(2))));
+    QTRY_COMPARE(valueShown(one, gear), valueAt(2));
+
+    // Panel 2's file changes under its change: the panel keeps it and says so.
+    const QString second = two.model().currentFile();
+    QVERIFY(writeInPlace(second, withField(readBytes(second), field, valueAt(3))));
+    QTRY_VERIFY(two.changedOnDisk());
+    QCOMPARE(w->findChild<QLabel*>("lblUnsaved")->text(),
+             "Panel 1: no unsaved changes; Panel 2: 1 unsaved change, file changed on disk");
+    QCOMPARE(valueShown(two, gear), mine);
+    platform::messages::setNextChoices({Answer::Cancel});
+    QVERIFY(!two.save());
+    QCOMPARE(platform::messages::take().first().title, "Setting File Changed");
+    QCOMPARE(valueIn(*m_game, second, gear), valueAt(3));
 }
 
 QTEST_MAIN(TestQuestions)
