@@ -104,7 +104,7 @@ const shell::GameInfo* askGame(QWidget* parent, const shell::Program& program, c
     QStringList names;
     for (const shell::GameInfo* game : program.games)
         names << QLatin1String(game->name);
-    const int chosen = platform::choose(
+    const int chosen = platform::chooseVerb(
         parent, QStringLiteral("Which Game?"),
         {QStringLiteral("\"%1\" lies in no game folder.").arg(QDir::toNativeSeparators(file)),
          QStringLiteral("Which game is the setup for?")},

@@ -17,7 +17,7 @@ std::optional<QString> askDosName(QWidget* parent, const QString& name)
     QStringList buttons{QStringLiteral("Keep Name")};
     if (!nearest.isEmpty())
         buttons.prepend(QStringLiteral("Use ") + nearest);
-    const int chosen = platform::choose(
+    const int chosen = platform::chooseVerb(
         parent, QStringLiteral("Not a DOS Name"),
         {QStringLiteral("\"%1\" is not a valid DOS name. The game runs under DOS, which shows it "
                         "only under a shortened name.")
@@ -40,7 +40,7 @@ std::optional<QString> askDosPath(QWidget* parent, const QString& path)
     const QString existing = platform::findEntry(info.absolutePath(), *name);
     if (existing.isEmpty())
         return QDir(info.absolutePath()).filePath(*name);
-    const int replace = platform::choose(
+    const int replace = platform::chooseVerb(
         parent, QStringLiteral("Replace Setting File?"),
         {QStringLiteral("\"%1\" already exists in %2.")
              .arg(QFileInfo(existing).fileName(), QDir::toNativeSeparators(info.absolutePath())),

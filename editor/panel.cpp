@@ -1,6 +1,8 @@
 #include "editor/panel.h"
 
 #include "editor/paths.h"
+#include "editor/unsavedquestion.h"
+#include "platform/filehead.h"
 #include "platform/filename.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
@@ -110,6 +112,11 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     }
 }
 
+QString Panel::shownPath() const
+{
+    return native(m_model.currentFile());
+}
+
 QString Panel::objectName(QString name) const
 {
     if (m_number == 2)
@@ -126,7 +133,7 @@ void Panel::initTracks()
     m_outside = false;
     if (m_tracks.count() > 0) {
         m_trackBox->setCurrentIndex(0);
-        selectTrack(0);
+        openTrack(0);
     }
 }
 
@@ -171,6 +178,15 @@ void Panel::selectTrack(int position)
         m_trackBox->setCurrentIndex(shownTrack()); // the entry for a file from outside stays
         return;
     }
+    if (!settleUnsaved(m_window, {this})) {
+        m_trackBox->setCurrentIndex(shownTrack());
+        return;
+    }
+    openTrack(position);
+}
+
+void Panel::openTrack(int position)
+{
     const QString folder = tracks::trackFolder(m_gameFolder, m_tracks.folders[position]);
     // Whatever the reason, the message is the game's own about its path.
     if (folder.isEmpty() || !m_files.setFolder(folder).ok()) {
@@ -186,7 +202,7 @@ void Panel::selectTrack(int position)
     fillFileBox();
     if (m_files.count() > 0) {
         m_fileBox->setCurrentIndex(0);
-        selectFile(0);
+        openFile(0);
     } else {
         (void)load(QString());
     }
@@ -202,10 +218,22 @@ void Panel::fillFileBox()
 
 void Panel::selectFile(int position)
 {
+    // A Save As of the question may list a new file: the pick is its name.
+    const QString picked = m_files.names().value(position);
+    if (!settleUnsaved(m_window, {this})) {
+        m_fileBox->setCurrentIndex(m_outside ? 0 : m_files.selected());
+        return;
+    }
     if (m_outside) { // the one file from outside, read again
         (void)load(m_model.currentFile());
         return;
     }
+    const auto now = m_files.names().indexOf(picked);
+    openFile(now >= 0 ? int(now) : position);
+}
+
+void Panel::openFile(int position)
+{
     const QString shown = m_model.currentFile();
     m_files.setSelected(position);
     m_fileBox->setCurrentIndex(m_files.selected());
@@ -234,7 +262,12 @@ bool Panel::open(const QString& path)
                            stillShows()});
         return false;
     }
-    const QString file = info.absoluteFilePath();
+    return settleUnsaved(m_window, {this}) && show(info.absoluteFilePath());
+}
+
+// Shows `file` in its track, or as outside the game's tracks.
+bool Panel::show(const QString& file)
+{
     platform::FileList files;
     const int track = listedTrackHolding(file, files);
     if (!load(track >= 0 ? files.selectedPath() : file))
@@ -325,6 +358,8 @@ bool Panel::load(const QString& path)
              stillShows()});
         return false;
     }
+    m_changedOnDisk = false;
+    m_lookedAt = m_model.lastRead();
     showModel();
     Q_EMIT loaded();
     if (!path.isEmpty() && result.isShort()) {
@@ -398,6 +433,23 @@ void Panel::setValue(int setting, std::optional<std::int32_t> value)
 void Panel::carryRecord(const SettingRecord& record, bool carried)
 {
     m_model.setCarriedRecord(record, carried);
+    Q_EMIT changed();
+}
+
+void Panel::lookAtDisk(bool byOtherPanel)
+{
+    if (!m_model.showsFile())
+        return;
+    const PanelModel::OnDisk now = m_model.onDiskNow();
+    if (now == m_lookedAt && !byOtherPanel)
+        return; // nothing new since the last look
+    m_lookedAt = now;
+    const bool whole = now.size >= SettingRecord::Size;
+    if (!byOtherPanel && whole && m_model.editedCount() == 0 && now != m_model.lastRead()) {
+        (void)load(m_model.currentFile());
+        return;
+    }
+    m_changedOnDisk = now != m_model.lastRead();
     Q_EMIT changed();
 }
 

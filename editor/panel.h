@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const PanelModel& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
+    // The file shown as messages name it.
+    [[nodiscard]] QString shownPath() const;
     // Another game folder, for the next initTracks.
     void setGameFolder(const QString& folder) { m_gameFolder = folder; }
 
@@ -45,6 +47,7 @@ public:
     void setIniHint(const QStringList& lines) { m_iniHint = lines; }
 
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
+    // What the panel showed goes without a question: the caller has asked.
     void initTracks();
     // Lists the tracks again, keeping the track shown: a folder may have got its first file.
     void refreshTracks();
@@ -53,31 +56,44 @@ public:
     // The catalogue folder of the track shown; empty when the panel shows none, or a file outside
     // the game's tracks.
     [[nodiscard]] QString trackShown() const;
-    // Opens a setting file from anywhere: in a track folder of the game it shows that track and
-    // file as if picked; elsewhere the track box shows "(outside the game's tracks)". A file that
-    // is no setting file, or cannot be read, changes nothing and is reported.
+    // Opens a setting file from anywhere, first settling unsaved changes: in a track folder of
+    // the game it shows that track and file as if picked; elsewhere the track box shows
+    // "(outside the game's tracks)". A file that is no setting file, or cannot be read, changes
+    // nothing and is reported.
     bool open(const QString& path);
     // The folder the panel's file lies in: its track's, or the one of a file from outside.
     [[nodiscard]] QString folder() const;
-    // The track selection: lists the track's setting files and loads the first.
+    // The track selection: lists the track's setting files and loads the first. The file
+    // selection: loads the file into the boxes. Either first settles unsaved changes; when the
+    // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
-    // The file selection: loads the file into the boxes.
     void selectFile(int position);
     // Shows `position` (none: no entry) in a value box, as a pick of the user does.
     void choose(int setting, std::optional<int> position);
     // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.
     void setValue(int setting, std::optional<std::int32_t> value);
 
-    // Save to the file shown, and Save As through the save dialog.
-    void save();
-    void saveAs();
-    // Writes the panel's setup to `path` as a save does; to its own file, it is a Save.
+    // Save to the file shown, and Save As through the save dialog; true when a file was written.
+    // Over a file shown that changed on disk since the panel read it, either first asks whether
+    // to overwrite it or show it as it is now.
+    bool save();
+    bool saveAs();
+    // Writes the panel's setup to `path` as a save does; to its own file, it is a Save, refused
+    // when the file changed on disk since the panel read it.
     platform::Status writeCopy(const QString& path);
     // Says so and returns true when the panel holds no whole setup to save.
     [[nodiscard]] bool refuseWithoutSetup(bool named);
     // The record of a whole panel copied into this one while it shows no file, or (`carried`
     // false) the record it held before the copy.
     void carryRecord(const SettingRecord& record, bool carried);
+
+    // Whether the file shown changed on disk, as the panel last looked, since it read it.
+    [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
+    // Looks at the file shown on disk, which may have changed: a change another program made is
+    // shown at once by a panel without unsaved changes whose file is whole; else the panel says
+    // the file changed. `byOtherPanel`: the window's other panel wrote it, and the panel keeps
+    // what it shows.
+    void lookAtDisk(bool byOtherPanel);
 
     // What a box with a value on no list says about it; empty for any other box.
     [[nodiscard]] QString offListNote(int setting) const;
@@ -96,10 +112,14 @@ Q_SIGNALS:
     void edited(int setting, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
     // The panel shows another file, or none.
     void loaded();
+    // The panel wrote `path`.
+    void saved(const QString& path);
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
     void fillFileBox();
+    void openTrack(int position);
+    void openFile(int position);
     [[nodiscard]] bool load(const QString& path);
     void showModel();
     void showValue(int setting);
@@ -107,10 +127,13 @@ private:
     [[nodiscard]] bool saveTo(const QString& path);
     [[nodiscard]] int shownTrack() const;
     [[nodiscard]] int listedTrackHolding(const QString& file, platform::FileList& files);
+    bool show(const QString& file);
     void showOutside(const QString& file);
     void dropOutside();
     [[nodiscard]] QString stillShows() const;
     void showSaved(const QString& path);
+    void noteSaved(const QString& path);
+    [[nodiscard]] bool mayOverwriteShown();
 
     const Game& m_game;
     int m_number;
@@ -125,6 +148,8 @@ private:
     QComboBox* m_trackBox;
     QComboBox* m_fileBox;
     std::vector<QComboBox*> m_valueBoxes;
+    bool m_changedOnDisk = false;
+    PanelModel::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };
 
 } // namespace editor

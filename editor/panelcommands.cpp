@@ -2,7 +2,34 @@
 
 #include "editor/panel.h"
 
+#include <QUndoStack>
+
 namespace editor {
+namespace {
+
+// The panel a step changes: each step changes boxes of one panel.
+const Panel* panelOf(const QUndoCommand& step)
+{
+    if (const auto* set = dynamic_cast<const SetValue*>(&step))
+        return &set->panel();
+    if (const auto* copy = dynamic_cast<const CopySettings*>(&step))
+        return &copy->panel();
+    return step.childCount() > 0 ? panelOf(*step.child(0)) : nullptr;
+}
+
+QUndoCommand* copyOf(const QUndoCommand& step, QUndoCommand* parent)
+{
+    if (const auto* set = dynamic_cast<const SetValue*>(&step))
+        return set->copy(parent);
+    if (const auto* copy = dynamic_cast<const CopySettings*>(&step))
+        return copy->copy(parent);
+    auto* copy = new QUndoCommand(step.text(), parent);
+    for (int i = 0; i < step.childCount(); ++i)
+        copyOf(*step.child(i), copy);
+    return copy;
+}
+
+} // namespace
 
 SetValue::SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent)
     : QUndoCommand(parent), m_panel(panel), m_setting(setting), m_from(from), m_to(to)
@@ -16,6 +43,13 @@ void SetValue::undo()
 void SetValue::redo()
 {
     m_panel.setValue(m_setting, m_to);
+}
+
+SetValue* SetValue::copy(QUndoCommand* parent) const
+{
+    auto* c = new SetValue(m_panel, m_setting, m_from, m_to, parent);
+    c->setText(text());
+    return c;
 }
 
 CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
@@ -32,6 +66,19 @@ CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector
     }
 }
 
+CopySettings::CopySettings(const CopySettings& other, QUndoCommand* parent)
+    : QUndoCommand(other.text(), parent), m_target(other.m_target), m_carried(other.m_carried),
+      m_former(other.m_former)
+{
+    for (int i = 0; i < other.childCount(); ++i)
+        (void)static_cast<const SetValue*>(other.child(i))->copy(this);
+}
+
+CopySettings* CopySettings::copy(QUndoCommand* parent) const
+{
+    return new CopySettings(*this, parent);
+}
+
 void CopySettings::undo()
 {
     QUndoCommand::undo();
@@ -44,6 +91,28 @@ void CopySettings::redo()
     QUndoCommand::redo();
     if (m_carried)
         m_target.carryRecord(*m_carried, true);
+}
+
+void dropStepsOf(QUndoStack& stack, const Panel& panel)
+{
+    std::vector<QUndoCommand*> kept;
+    int done = 0;
+    for (int i = 0; i < stack.count(); ++i) {
+        const QUndoCommand& step = *stack.command(i);
+        if (panelOf(step) == &panel)
+            continue;
+        kept.push_back(copyOf(step, nullptr));
+        done += i < stack.index() ? 1 : 0;
+    }
+    if (int(kept.size()) == stack.count()) {
+        qDeleteAll(kept);
+        return;
+    }
+    // A step sets values: pushing it (which does it) and undoing it again leave every box as it is.
+    stack.clear();
+    for (QUndoCommand* step : kept)
+        stack.push(step);
+    stack.setIndex(done);
 }
 
 } // namespace editor

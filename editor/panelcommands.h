@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class QUndoStack;
+
 namespace editor {
 
 class Panel;
@@ -21,6 +23,9 @@ public:
     SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent = nullptr);
     void undo() override;
     void redo() override;
+
+    [[nodiscard]] const Panel& panel() const { return m_panel; }
+    [[nodiscard]] SetValue* copy(QUndoCommand* parent) const;
 
 private:
     Panel& m_panel;
@@ -42,10 +47,19 @@ public:
     void undo() override;
     void redo() override;
 
+    [[nodiscard]] const Panel& panel() const { return m_target; }
+    [[nodiscard]] CopySettings* copy(QUndoCommand* parent) const;
+
 private:
+    CopySettings(const CopySettings& other, QUndoCommand* parent);
+
     Panel& m_target;
     std::optional<SettingRecord> m_carried; // the source's record, when it is carried
     SettingRecord m_former;                 // the target's record before
 };
+
+// Takes the steps that change `panel` out of `stack`, as when the panel shows a file anew; the
+// other panel's steps stay, in their order, done or undone as they were.
+void dropStepsOf(QUndoStack& stack, const Panel& panel);
 
 } // namespace editor

@@ -96,12 +96,17 @@ void PanelModel::setCarriedRecord(const SettingRecord& record, bool carried)
     m_carried = carried;
 }
 
-bool PanelModel::changedOnDisk() const
+PanelModel::OnDisk PanelModel::onDiskNow() const
 {
     if (!showsFile())
-        return false;
+        return {};
     const platform::FileHead now = platform::readHead(m_currentFile, SettingRecord::Size);
-    return !now.ok() || now.bytes != m_onDisk.bytes || now.size != m_onDisk.size;
+    return now.ok() ? OnDisk{now.bytes, now.size} : OnDisk{};
+}
+
+bool PanelModel::changedOnDisk() const
+{
+    return showsFile() && onDiskNow() != m_onDisk;
 }
 
 SettingRecord PanelModel::withShownValues(SettingRecord record, bool current) const
@@ -144,6 +149,10 @@ platform::WriteResult PanelModel::saveFileAs(const QString& path)
     if (!written.ok())
         return written;
 
+    // Written to the file shown, the panel's values are saved; a copy elsewhere leaves its
+    // changes as unsaved as they were.
+    if (!shown)
+        return written;
     m_record = record;
     for (int i = 0; i < settingCount(); ++i) {
         // Each box holds what was written: one left on a value of no list, the file's own.
@@ -151,8 +160,7 @@ platform::WriteResult PanelModel::saveFileAs(const QString& path)
             m_values[i] = record[m_game->settings[i].field];
     }
     m_saved = m_values;
-    if (shown)
-        m_onDisk = {content, written.size};
+    m_onDisk = {content, written.size};
     return written;
 }
 

@@ -71,6 +71,18 @@ public:
     // selection and keeps the record. A failed read changes nothing.
     LoadResult initDisplay(const QString& path);
 
+    // A file shown as it is on disk: its first 128 bytes and its length; -1 when it cannot be
+    // read.
+    struct OnDisk
+    {
+        QByteArray bytes;
+        qint64 size = -1;
+
+        friend bool operator==(const OnDisk&, const OnDisk&) = default;
+    };
+    // The file shown as the panel loaded or last saved it, and as it is now (128 bytes read).
+    [[nodiscard]] const OnDisk& lastRead() const { return m_onDisk; }
+    [[nodiscard]] OnDisk onDiskNow() const;
     // Whether the file shown is no longer as the panel loaded or last saved it: its first 128
     // bytes or its length differ, or it cannot be read. Reads 128 bytes; false with no file.
     [[nodiscard]] bool changedOnDisk() const;
@@ -80,20 +92,15 @@ public:
     // to the fields no box shows stays, and a box left on its value of no list takes the file's
     // value now), else over the panel's record (a copy of the file shown). Bytes after 127,
     // owner, mode and links stay; a new file is made whole. On failure the file is as it was
-    // unless the result says otherwise. Refused when the panel holds no whole setup.
+    // unless the result says otherwise. Refused when the panel holds no whole setup. Only a save
+    // to the file shown makes the panel's values saved: a copy elsewhere leaves its changes
+    // unsaved.
     platform::WriteResult saveFileAs(const QString& path);
 
     // The record a save to another file would write now.
     [[nodiscard]] SettingRecord recordToSave() const;
 
 private:
-    // The first 128 bytes and the length the file shown had when last read or written.
-    struct OnDisk
-    {
-        QByteArray bytes;
-        qint64 size = 0;
-    };
-
     // `record` with the value each box holds; over the file's current bytes (`current`), a box
     // left on a value of no list keeps the record's.
     [[nodiscard]] SettingRecord withShownValues(SettingRecord record, bool current) const;

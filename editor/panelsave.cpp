@@ -2,6 +2,7 @@
 #include "editor/dosnamequestion.h"
 #include "editor/panel.h"
 #include "editor/paths.h"
+#include "platform/filehead.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
 
@@ -34,38 +35,69 @@ bool Panel::saveTo(const QString& path)
                                 : QStringLiteral("Nothing was saved.")});
         return false;
     }
-    showModel(); // the marks of unsaved changes go
+    noteSaved(path);
     return true;
 }
 
-void Panel::save()
+void Panel::noteSaved(const QString& path)
 {
-    if (!refuseWithoutSetup(false))
-        (void)saveTo(m_model.currentFile());
+    if (platform::sameFile(path, m_model.currentFile())) {
+        m_changedOnDisk = false;
+        m_lookedAt = m_model.lastRead();
+    }
+    showModel(); // the marks of unsaved changes go
+    Q_EMIT saved(path);
 }
 
-void Panel::saveAs()
+bool Panel::mayOverwriteShown()
+{
+    if (!m_model.changedOnDisk())
+        return true;
+    using platform::Answer;
+    const Answer answer = platform::choose(
+        m_window, QStringLiteral("Setting File Changed"),
+        {QStringLiteral("\"%1\" has changed on disk since panel %2 read it.")
+             .arg(shownPath())
+             .arg(m_number),
+         QStringLiteral("Overwrite writes every value the panel shows over it. Reload shows the "
+                        "file as it is now and drops the panel's changes.")},
+        {Answer::Overwrite, Answer::Reload});
+    if (answer == Answer::Reload)
+        (void)load(m_model.currentFile());
+    return answer == Answer::Overwrite;
+}
+
+bool Panel::save()
+{
+    return !refuseWithoutSetup(false) && mayOverwriteShown() && saveTo(m_model.currentFile());
+}
+
+bool Panel::saveAs()
 {
     if (refuseWithoutSetup(true))
-        return;
+        return false;
     const QString chosen = platform::getSaveFileName(
         m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), folder(),
                    QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg"),
                    QFileInfo(m_model.currentFile()).fileName()});
     if (chosen.isEmpty())
-        return;
+        return false;
     const std::optional<QString> path = askDosPath(m_window, chosen);
-    if (path && saveTo(*path))
-        showSaved(*path);
+    if (!path || (platform::sameFile(*path, m_model.currentFile()) && !mayOverwriteShown()) ||
+        !saveTo(*path))
+        return false;
+    showSaved(*path);
+    return true;
 }
 
 // Saved into the folder of the panel's own file: list it, and show it as the panel's file.
+// Anywhere else the panel still shows its file, whose changes stay unsaved.
 void Panel::showSaved(const QString& path)
 {
     if (folder().isEmpty() || !sameFolder(QFileInfo(path).absolutePath(), folder()))
         return;
     if (m_outside) {
-        (void)open(path);
+        (void)show(path);
         return;
     }
     if (!m_files.refresh().ok())
@@ -74,18 +106,25 @@ void Panel::showSaved(const QString& path)
     const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
     if (saved >= 0) {
         m_fileBox->setCurrentIndex(int(saved));
-        selectFile(int(saved));
+        openFile(int(saved));
+    } else {
+        m_fileBox->setCurrentIndex(m_files.selected());
     }
 }
 
+// A copy onto the panel's own file is a save of it; one that changed on disk is left alone, as
+// only Save asks what to do with it.
 platform::Status Panel::writeCopy(const QString& path)
 {
-    if (!platform::sameFile(path, m_model.currentFile()))
-        return writeSetup(path, m_model.recordToSave());
-    platform::WriteResult saved = m_model.saveFileAs(path);
-    if (saved.ok())
-        showModel();
-    return saved;
+    const bool own = platform::sameFile(path, m_model.currentFile());
+    if (own && m_model.changedOnDisk())
+        return platform::Status::failure(
+            QStringLiteral("it changed on disk since panel %1 read it.").arg(m_number));
+    const platform::Status written =
+        own ? m_model.saveFileAs(path) : writeSetup(path, m_model.recordToSave());
+    if (written.ok())
+        noteSaved(path);
+    return written;
 }
 
 } // namespace editor

@@ -33,7 +33,7 @@ int replaceAnswer(QWidget* window, const QString& existing, const QString& track
 {
     if (replace == Replace::All)
         return 1;
-    const int chosen = platform::choose(
+    const int chosen = platform::chooseVerb(
         window, QStringLiteral("Replace Setting File?"),
         {QStringLiteral("\"%1\" already exists in the folder of %2.")
              .arg(QFileInfo(existing).fileName(), track),

@@ -183,13 +183,13 @@ void TestProgramFiles::padoAsksForAFileElsewhere()
     QFETCH(QString, answer);
     QFETCH(QString, windowName);
     const QString file = download("nascar", "mail attachment.stg");
-    platform::messages::setNextChoices({answer});
+    platform::messages::setNextVerbs({answer});
     app::startPado(folder("program"), {nullptr, {file}});
     settle();
     const auto asked = platform::messages::take();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].title, "Which Game?");
-    QStringList buttons = asked[0].buttons;
+    QStringList buttons = asked[0].verbs;
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"IndyCar Racing II", "NASCAR Racing"}));
     if (windowName.isEmpty()) {

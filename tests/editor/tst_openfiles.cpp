@@ -55,6 +55,8 @@ QStringList shownValues(const Panel& p)
 
 // Setting files opened from anywhere: through the File menu, dropped onto a panel, or given to the
 // window as a program's command line does.
+Q_DECLARE_METATYPE(platform::Answer)
+
 class TestOpenFiles : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void pickingATrackRemovesTheOutsideEntry();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
+    void openAsksAboutUnsavedChanges_data();
+    void openAsksAboutUnsavedChanges();
     void dropOntoEitherPanel();
     void dropsThatAreNotTaken();
     void filesGivenToTheWindow();
@@ -331,6 +335,35 @@ void TestOpenFiles::refusedFilesChangeNothing()
     QCOMPARE(one.trackBox()->count(), tools::demoTracks(*m_game).size());
     QCOMPARE(one.fileBox()->currentText(), "qualify.stg");
     QCOMPARE(shownValues(one), values);
+}
+
+void TestOpenFiles::openAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("cancel") << platform::Answer::Cancel << false;
+    QTest::newRow("discard") << platform::Answer::Discard << true;
+}
+
+void TestOpenFiles::openAsksAboutUnsavedChanges()
+{
+    QFETCH(platform::Answer, answer);
+    QFETCH(bool, opened);
+    auto w = open();
+    Panel& one = w->panel(1);
+    const QString shown = one.model().currentFile();
+    const int gear = indexOf(*m_game, "GR1");
+    one.choose(gear, *one.model().position(gear) == 0 ? 1 : 0);
+    const QString path = download("race.stg");
+    platform::messages::setNextChoices({answer});
+    platform::opendialog::setNextFileNames({path});
+    childNamed<QAction>(*w, "mnuOpen1")->trigger();
+    const auto asked = platform::messages::take();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].title, "Unsaved Changes");
+    QCOMPARE(one.model().currentFile(), opened ? path : shown);
+    QCOMPARE(one.model().editedCount(), opened ? 0 : 1);
+    QCOMPARE(one.trackBox()->currentText() == Outside, opened);
 }
 
 void TestOpenFiles::dropOntoEitherPanel()

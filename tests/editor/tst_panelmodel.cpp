@@ -62,6 +62,7 @@ private Q_SLOTS:
     void failedSaveLeavesTargetAlone();
     void panelsShareNothing();
     void editedSinceLoaded();
+    void copyElsewhereLeavesChangesUnsaved();
     void changedOnDisk_data();
     void changedOnDisk();
     void saveKeepsWhatOthersWrote();
@@ -402,7 +403,8 @@ void TestPanelModel::panelsShareNothing()
 void TestPanelModel::editedSinceLoaded()
 {
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok());
+    QVERIFY(writeBytes(path("saved.stg"), fixture("nascar-offlist.stg")));
+    QVERIFY(panel.initDisplay(path("saved.stg")).ok());
     QCOMPARE(panel.editedCount(), 0);
     const int camber = indexOf(panel.game(), "CamRF");
     const int gear = indexOf(panel.game(), "GR1");
@@ -421,6 +423,26 @@ void TestPanelModel::editedSinceLoaded()
     QCOMPARE(panel.offListValue(camber), std::nullopt);
     QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     QCOMPARE(panel.editedCount(), 0);
+}
+
+void TestPanelModel::copyElsewhereLeavesChangesUnsaved()
+{
+    PanelModel panel(nascar::game());
+    QVERIFY(writeBytes(path("shown.stg"), fixture("nascar-example.stg")));
+    QVERIFY(panel.initDisplay(path("shown.stg")).ok());
+    choose(panel, "GR1", "2.50");
+    QVERIFY(panel.saveFileAs(path("copy.stg")).ok());
+    // The copy holds the change; the file shown does not, so it is still unsaved.
+    PanelModel copy(nascar::game());
+    QVERIFY(copy.initDisplay(path("copy.stg")).ok());
+    QCOMPARE(copy.record()[NascarSetting::GR1], 250);
+    QCOMPARE(readBytes(path("shown.stg")), fixture("nascar-example.stg"));
+    QCOMPARE(panel.editedCount(), 1);
+    QCOMPARE(panel.record()[NascarSetting::GR1], 980);
+    // The same file by another spelling of its path is the file shown.
+    QVERIFY(panel.saveFileAs(path("./shown.stg")).ok());
+    QCOMPARE(panel.editedCount(), 0);
+    QCOMPARE(panel.record()[NascarSetting::GR1], 250);
 }
 
 void TestPanelModel::changedOnDisk_data()

@@ -272,14 +272,14 @@ void TestSaveToTracks::filesThereAlready()
     const auto record = w->panel(2).model().recordToSave().encode();
     const QByteArray setup(reinterpret_cast<const char*>(record.data()), 128);
 
-    platform::messages::setNextChoices(answers);
+    platform::messages::setNextVerbs(answers);
     whenDialogShown(saveInto({trackName(0), trackName(1), trackName(entryOf(3))}, "setup.stg"));
     w->findChild<QAction*>("mnuSaveToTracks2")->trigger();
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), questions + (cancelled.isEmpty() ? 0 : 1));
     for (int i = 0; i < questions; ++i) {
         QCOMPARE(shown[i].title, "Replace Setting File?");
-        QCOMPARE(shown[i].buttons, (QStringList{"Replace", "Skip", "Replace All"}));
+        QCOMPARE(shown[i].verbs, (QStringList{"Replace", "Skip", "Replace All"}));
         QCOMPARE(shown[i].lines[1], "Replace it with the setup of panel 2?");
     }
     // The second question, where there is one, is about the second track's file, as it is spelt.
@@ -333,14 +333,14 @@ void TestSaveToTracks::dosNames()
     QFETCH(QString, written);
     QFETCH(QStringList, buttons);
     auto w = open();
-    platform::messages::setNextChoices({answer});
+    platform::messages::setNextVerbs({answer});
     whenDialogShown(saveInto({trackName(2)}, typed));
     w->findChild<QAction*>("mnuSaveToTracks")->trigger();
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), buttons.isEmpty() ? 0 : 1);
     if (!buttons.isEmpty()) {
         QCOMPARE(shown[0].title, "Not a DOS Name");
-        QCOMPARE(shown[0].buttons, buttons);
+        QCOMPARE(shown[0].verbs, buttons);
     }
     const QStringList files = QDir(folder(2)).entryList(QDir::Files);
     QCOMPARE(files, written.isEmpty() ? QStringList{} : QStringList{written});
@@ -385,7 +385,7 @@ void TestSaveToTracks::aTrackThatCannotBeWritten()
     auto w = open();
     w->panel(1).selectFile(1);
     whenDialogShown(saveInto({trackName(1), trackName(2)}, "race.stg"));
-    platform::messages::setNextChoices({"Replace"});
+    platform::messages::setNextVerbs({"Replace"});
     w->findChild<QAction*>("mnuSaveToTracks")->trigger();
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 2);

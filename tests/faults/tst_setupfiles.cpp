@@ -247,8 +247,10 @@ private:
     }
     // The one message shown since the last look.
     static void expectMessage(const QString& title, const QStringList& lines);
-    // The one message of a failed save: its reason comes from the system.
-    static void expectSaveRefused(const QString& target, const QString& reason);
+    // The one message of a failed save: its reason comes from the system. `askedFirst`: after
+    // the question about a file shown that changed on disk.
+    static void expectSaveRefused(const QString& target, const QString& reason,
+                                  bool askedFirst = false);
 
     std::optional<QTemporaryDir> m_dir;
     WindowOpener m_windows;
@@ -281,9 +283,12 @@ void TestSetupFiles::expectMessage(const QString& title, const QStringList& line
     QCOMPARE(shown[0].lines, lines);
 }
 
-void TestSetupFiles::expectSaveRefused(const QString& target, const QString& reason)
+void TestSetupFiles::expectSaveRefused(const QString& target, const QString& reason,
+                                       bool askedFirst)
 {
-    const auto shown = platform::messages::take();
+    auto shown = platform::messages::take();
+    if (askedFirst && !shown.isEmpty())
+        QCOMPARE(shown.takeFirst().title, "Setting File Changed");
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "Cannot Save Setting File");
     QCOMPARE(shown[0].lines.size(), 2);
@@ -365,10 +370,18 @@ void TestSetupFiles::listedFileReplacedBeforeLoading()
     for (int p = 1; p <= 2; ++p) {
         Panel& panel = w->panel(p);
         panel.fileBox()->setCurrentIndex(1);
+        // An edit may go, once the file is read.
+        const bool edited = panel.model().editedCount() > 0;
+        platform::messages::setNextChoices({platform::Answer::Discard});
         panel.selectFile(1);
-        expectMessage("Cannot Read Setting File", {QStringLiteral("\"%1\" could not be read: %2")
-                                                       .arg(QDir::toNativeSeparators(b), reason),
-                                                   "The panel still shows \"a.stg\"."});
+        auto shown = platform::messages::take();
+        if (edited)
+            QCOMPARE(shown.takeFirst().title, "Unsaved Changes");
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, "Cannot Read Setting File");
+        QCOMPARE(shown[0].lines, (QStringList{QStringLiteral("\"%1\" could not be read: %2")
+                                                  .arg(QDir::toNativeSeparators(b), reason),
+                                              "The panel still shows \"a.stg\"."}));
         QCOMPARE(stateOf(panel), before[p - 1]);
     }
     QCOMPARE(stateOf(w->panel(1)), before[0]);
@@ -478,9 +491,10 @@ void TestSetupFiles::saveOntoWhatIsNoFile()
         platform::savedialog::setNextFileNames({path});
         w->findChild<QPushButton*>("cmdSaveAs")->click();
     } else {
+        platform::messages::setNextChoices({platform::Answer::Overwrite});
         w->findChild<QPushButton*>("cmdSave")->click();
     }
-    expectSaveRefused(path, reason);
+    expectSaveRefused(path, reason, !saveAs);
     QCOMPARE(stateOf(panel), before);
     QCOMPARE(contentsOf(track), contents);
 }

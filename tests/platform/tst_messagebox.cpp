@@ -1,5 +1,6 @@
 #include "platform/messagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,6 +8,10 @@
 #include <QTimer>
 
 #include <functional>
+
+using platform::Answer;
+
+Q_DECLARE_METATYPE(platform::Answer)
 
 namespace {
 
@@ -35,16 +40,70 @@ QPushButton* buttonNamed(QMessageBox& box, const QString& text)
 
 } // namespace
 
-// The real message boxes, shown and answered as a user does.
+// The real question boxes, shown and answered as a user does: their buttons, and Escape.
 class TestMessageBox : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void questionButtons_data();
+    void questionButtons();
     void choosePressesTheButtonClicked_data();
     void choosePressesTheButtonClicked();
     void escapeCancels();
 };
+
+void TestMessageBox::questionButtons_data()
+{
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QStringList>("buttons"); // their texts, sorted
+    QTest::addColumn<QString>("press");       // a button's text, or "Escape"
+    QTest::addColumn<Answer>("expected");
+    const QList<Answer> unsaved{Answer::Save, Answer::Discard};
+    const QStringList unsavedTexts{"Cancel", "Discard", "Save"};
+    const QList<Answer> changed{Answer::Overwrite, Answer::Reload};
+    const QStringList changedTexts{"Cancel", "Overwrite", "Reload"};
+    QTest::newRow("save") << unsaved << unsavedTexts << "Save" << Answer::Save;
+    QTest::newRow("discard") << unsaved << unsavedTexts << "Discard" << Answer::Discard;
+    QTest::newRow("cancel") << unsaved << unsavedTexts << "Cancel" << Answer::Cancel;
+    QTest::newRow("unsaved, escape") << unsaved << unsavedTexts << "Escape" << Answer::Cancel;
+    QTest::newRow("overwrite") << changed << changedTexts << "Overwrite" << Answer::Overwrite;
+    QTest::newRow("reload") << changed << changedTexts << "Reload" << Answer::Reload;
+    QTest::newRow("changed, escape") << changed << changedTexts << "Escape" << Answer::Cancel;
+}
+
+void TestMessageBox::questionButtons()
+{
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, press);
+    QFETCH(Answer, expected);
+    QStringList seen;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        QAbstractButton* target = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            seen << b->text().remove(u'&');
+            if (b->text().remove(u'&') == press)
+                target = b;
+        }
+        if (press == "Escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (target)
+            target->click();
+        else
+            box->reject(); // a missing button fails below
+    });
+    const Answer answer =
+        platform::choose(nullptr, "Question", {"First line", "Second line"}, answers);
+    seen.sort();
+    QCOMPARE(seen, buttons);
+    QCOMPARE(text, "First line\nSecond line");
+    QCOMPARE(answer, expected);
+}
 
 const QStringList verbs{"Replace", "Skip", "Replace All"};
 
@@ -70,7 +129,7 @@ void TestMessageBox::choosePressesTheButtonClicked()
         QCOMPARE(box.defaultButton(), buttonNamed(box, "Replace"));
         buttonNamed(box, click)->click();
     });
-    QCOMPARE(platform::choose(nullptr, "Replace?", {"race.stg exists.", "Replace it?"}, verbs),
+    QCOMPARE(platform::chooseVerb(nullptr, "Replace?", {"race.stg exists.", "Replace it?"}, verbs),
              chosen);
     offered.sort();
     QCOMPARE(offered, (QStringList{"Cancel", "Replace", "Replace All", "Skip"}));
@@ -85,9 +144,9 @@ void TestMessageBox::escapeCancels()
         QVERIFY(buttonNamed(box, "Use a&&b.stg"));
         QTest::keyClick(&box, Qt::Key_Escape);
     });
-    QCOMPARE(
-        platform::choose(nullptr, "Not a DOS Name", {"one", "two"}, {"Use a&b.stg", "Keep Name"}),
-        -1);
+    QCOMPARE(platform::chooseVerb(nullptr, "Not a DOS Name", {"one", "two"},
+                                  {"Use a&b.stg", "Keep Name"}),
+             -1);
     QCOMPARE(shownText, "one\ntwo");
 }
 
