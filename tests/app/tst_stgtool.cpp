@@ -101,7 +101,8 @@ void TestStgTool::printsTheGoldenPrintouts()
     if (verb == "show")
         args.removeLast();
     const Run r = run(args);
-    QCOMPARE(r.code, 0);
+    // The two files differ: diff exits as diff(1) does.
+    QCOMPARE(r.code, verb == "diff" ? 1 : 0);
     QCOMPARE(r.err, QString());
     const QStringList expected =
         QString::fromUtf8(readBytes(dataFile("printouts/") + golden)).split('\n');
@@ -113,7 +114,7 @@ void TestStgTool::changedShowsOnlyDifferingRows()
 {
     const Run r = run({"diff", "--changed", "--game", "nascar", dataFile("nascar-example.stg"),
                        dataFile("nascar-offlist.stg")});
-    QCOMPARE(r.code, 0);
+    QCOMPARE(r.code, 1);
     // The two files differ in four settings, each off its list in the second file.
     for (const char* label : {"RF Compound:", "RF Camber:", "Stagger:", "Cross Weight:"})
         QVERIFY2(r.out.contains(QLatin1String(label)), label);
@@ -124,6 +125,7 @@ void TestStgTool::changedShowsOnlyDifferingRows()
     const Run same = run({"diff", "--changed", "--game", "nascar", dataFile("nascar-example.stg"),
                           dataFile("nascar-example.stg")});
     QVERIFY(!same.out.contains("Compound:"));
+    QCOMPARE(same.code, 0);
 }
 
 void TestStgTool::offListValuesAsTheBoxShowsThem_data()
@@ -155,7 +157,7 @@ void TestStgTool::offListValuesAsTheBoxShowsThem()
     QFETCH(QString, label);
     QFETCH(QStringList, shown);
     const Run r = run(args);
-    QCOMPARE(r.code, 0);
+    QCOMPARE(r.code, args.first() == "diff" ? 1 : 0); // every pair of files differs
     QString row;
     for (const QString& line : r.out.split('\n')) {
         if (line.trimmed().startsWith(label))
@@ -181,7 +183,7 @@ void TestStgTool::errors_data()
     QTest::newRow("a folder") << QStringList{"show", "--game", "indycar", PADO_TEST_DATA} << 1
                               << "is a folder";
     QTest::newRow("second file missing")
-        << QStringList{"diff", "--game", "nascar", example, "/no/other.stg"} << 1 << "other.stg";
+        << QStringList{"diff", "--game", "nascar", example, "/no/other.stg"} << 2 << "other.stg";
     QTest::newRow("wrong game") << QStringList{"show", "--game", "f1", example} << 2
                                 << "unknown game \"f1\"";
     QTest::newRow("no game") << QStringList{"show", example} << 2 << "--game is missing";
