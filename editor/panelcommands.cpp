@@ -18,16 +18,34 @@ void SetValue::redo()
     m_panel.setValue(m_setting, m_to);
 }
 
-CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
-                           const QString& text)
+SetSettings::SetSettings(Panel& target, const Values& values, const QString& text)
     : QUndoCommand(text)
 {
-    for (int i : settings) {
-        // A value on no list goes across as it is; a box that shows nothing has nothing to carry.
-        const auto value = source.model().value(i);
-        if (value && value != target.model().value(i))
-            new SetValue(target, i, target.model().value(i), value, this);
+    for (const auto& [setting, value] : values) {
+        if (value != target.model().value(setting))
+            new SetValue(target, setting, target.model().value(setting), value, this);
     }
 }
+
+namespace {
+
+// What `source` holds of `settings`: a value on no list goes across as it is; a box that shows
+// nothing has nothing to carry.
+SetSettings::Values held(const Panel& source, const std::vector<int>& settings)
+{
+    SetSettings::Values values;
+    for (int i : settings) {
+        if (const auto value = source.model().value(i))
+            values.emplace_back(i, value);
+    }
+    return values;
+}
+
+} // namespace
+
+CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
+                           const QString& text)
+    : SetSettings(target, held(source, settings), text)
+{}
 
 } // namespace editor

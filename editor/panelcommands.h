@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -27,14 +28,22 @@ private:
     Value m_to;
 };
 
-// Settings carried from one panel to the other: one step however many boxes it changes.
-class CopySettings : public QUndoCommand
+// Values given to some of a panel's boxes at once: one step however many boxes it changes.
+class SetSettings : public QUndoCommand
+{
+public:
+    using Values = std::vector<std::pair<int, SetValue::Value>>; // setting, value
+    SetSettings(Panel& target, const Values& values, const QString& text);
+    // Whether it would change no box.
+    [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+};
+
+// Settings carried from one panel to the other.
+class CopySettings : public SetSettings
 {
 public:
     CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
                  const QString& text);
-    // Whether it would change no box.
-    [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
 };
 
 } // namespace editor
