@@ -168,7 +168,7 @@ SetupReading readSetupJson(const SetupTextReader& reader, const QByteArray& json
         for (qsizetype i = 0; i < settings.size(); ++i)
             readEntry(reader, settings[i], QStringLiteral("settings[%1]").arg(i), reading);
     }
-    reading.finish();
+    reading.finish(QStringLiteral("The JSON gives no setting a value."));
     return reading;
 }
 

@@ -24,10 +24,10 @@ void SetupReading::refuse(const QString& where, const QString& why)
     m_problems.append(where.isEmpty() ? why : where + QStringLiteral(": ") + why);
 }
 
-void SetupReading::finish()
+void SetupReading::finish(const QString& nothingGiven)
 {
     if (m_problems.isEmpty() && givenCount() == 0)
-        refuse({}, QStringLiteral("The text holds no setting line with a value."));
+        refuse({}, nothingGiven);
     if (!m_problems.isEmpty())
         std::fill(m_values.begin(), m_values.end(), std::nullopt);
 }

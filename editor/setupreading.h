@@ -20,8 +20,9 @@ public:
     void give(int setting, std::int32_t value, const QString& where, const QString& label);
     // A problem at `where`.
     void refuse(const QString& where, const QString& why);
-    // Ends the reading: one that gives nothing is a problem, and one with problems gives nothing.
-    void finish();
+    // Ends the reading: one that gives nothing is the problem `nothingGiven`, and one with
+    // problems gives nothing.
+    void finish(const QString& nothingGiven);
 
     // By setting: the value the text gives it; none when it gives it none.
     [[nodiscard]] const std::vector<std::optional<std::int32_t>>& values() const

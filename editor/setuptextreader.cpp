@@ -185,7 +185,7 @@ SetupReading SetupTextReader::read(QStringView text) const
     int number = 0;
     for (QStringView line : linesOf(text))
         readLine(line, ++number, reading);
-    reading.finish();
+    reading.finish(QStringLiteral("The text holds no setting line with a value."));
     return reading;
 }
 
@@ -237,7 +237,7 @@ SetupReading SetupTextReader::readAssignments(const QStringList& assignments) co
                                : v.problem);
         }
     }
-    reading.finish();
+    reading.finish(QStringLiteral("No setting is given."));
     return reading;
 }
 
