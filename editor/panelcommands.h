@@ -2,6 +2,8 @@
 
 #include <QUndoCommand>
 
+class QUndoStack;
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -20,6 +22,9 @@ public:
     SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent = nullptr);
     void undo() override;
     void redo() override;
+
+    [[nodiscard]] const Panel& panel() const { return m_panel; }
+    [[nodiscard]] SetValue* copy(QUndoCommand* parent) const;
 
 private:
     Panel& m_panel;
@@ -45,5 +50,9 @@ public:
     CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
                  const QString& text);
 };
+
+// Takes the steps that change `panel` out of `stack`, as when the panel shows a file anew; the
+// other panel's steps stay, in their order, done or undone as they were.
+void dropStepsOf(QUndoStack& stack, const Panel& panel);
 
 } // namespace editor

@@ -549,10 +549,7 @@ void TestStgTool::refusedChangesWriteNothing()
 
 void TestStgTool::unwritableFileIsAnError()
 {
-    if (!permissionsHold()) {
-        QVERIFY(passesAsOrdinaryUser());
-        return;
-    }
+    RUN_AS_ORDINARY_USER();
     const QString copy = copyOf("nascar-example.stg");
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
     QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner));
