@@ -46,10 +46,7 @@ struct Setup
     [[nodiscard]] editor::ShownSetup shown() const { return {&panel, native(path), track}; }
     [[nodiscard]] editor::PanelSnapshot snapshot() const
     {
-        editor::PanelSnapshot s{track, QFileInfo(path).fileName(), {}};
-        for (int i = 0; i < panel.settingCount(); ++i)
-            s.shown.append(panel.shownValue(i));
-        return s;
+        return {track, QFileInfo(path).fileName(), panel.shownValues()};
     }
 };
 

@@ -386,10 +386,8 @@ bool Panel::saveAs()
 
 PanelSnapshot Panel::snapshot() const
 {
-    PanelSnapshot s{m_trackBox->currentText(), platform::shownFileName(m_files.selectedName()), {}};
-    for (int i = 0; i < m_model.settingCount(); ++i)
-        s.shown.append(m_model.shownValue(i));
-    return s;
+    return {m_trackBox->currentText(), platform::shownFileName(m_files.selectedName()),
+            m_model.shownValues()};
 }
 
 } // namespace editor

@@ -35,10 +35,9 @@ QStringList sorted(QStringList list)
 // The single printout of `panel`, as exported.
 QString printoutOf(const PanelModel& panel)
 {
-    editor::PanelSnapshot s{QStringLiteral("Atlanta"), QStringLiteral("race.stg"), {}};
-    for (int i = 0; i < panel.settingCount(); ++i)
-        s.shown.append(panel.shownValue(i));
-    return editor::printoutText(editor::singlePrintout(panel.game(), 1, s));
+    return editor::printoutText(editor::singlePrintout(
+        panel.game(), 1,
+        {QStringLiteral("Atlanta"), QStringLiteral("race.stg"), panel.shownValues()}));
 }
 
 } // namespace
