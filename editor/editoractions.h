@@ -17,6 +17,8 @@ struct EditorActions
     std::array<QAction*, 2> print{};
     std::array<QAction*, 2> exportFile{};
     std::array<QAction*, 2> copyPanel{}; // copies that panel to the other
+    std::array<QAction*, 2> copyText{};  // puts the panel's printout on the clipboard
+    std::array<QAction*, 2> pasteText{}; // reads the clipboard's setup into the panel
     QAction* toMain = nullptr;
     QAction* toOther = nullptr;
     QAction* printComparison = nullptr;

@@ -7,6 +7,7 @@
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
 #include "editor/savetotracks.h"
+#include "editor/setuppaste.h"
 #include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
 #include "platform/filehead.h"
@@ -189,6 +190,7 @@ void EditorWindow::createActions()
     const WindowNames& names = m_game.names;
     EditorActions& a = m_actions;
     createPanelActions();
+    createTextActions();
     a.toMain = command(names.toMainItem, QStringLiteral("To &Main Menu"), [this] { moveTo(true); });
     a.toOther =
         command(names.toOtherItem, QLatin1String(names.toOtherCaption), [this] { moveTo(false); });
@@ -270,6 +272,20 @@ void EditorWindow::createPanelActions()
     }
 }
 
+// Each panel's setup as text: copied to the clipboard, and pasted from it.
+void EditorWindow::createTextActions()
+{
+    for (int n = 1; n <= 2; ++n) {
+        m_actions.copyText[n - 1] = command(n == 1 ? "mnuCopyText1" : "mnuCopyText2",
+                                            QStringLiteral("Copy Setup %1 as Text").arg(n),
+                                            [this, n] { copySetupText(single(n)); });
+        m_actions.pasteText[n - 1] =
+            command(n == 1 ? "mnuPasteText1" : "mnuPasteText2",
+                    QStringLiteral("Paste Setup into Panel %1").arg(n),
+                    [this, n] { pasteSetupText(this, *m_undo, panel(n)); });
+    }
+}
+
 void EditorWindow::buildMenus()
 {
     buildFileMenu();
@@ -313,6 +329,9 @@ void EditorWindow::buildEditMenu()
     edit->addActions({m_actions.undo, m_actions.redo});
     edit->addSeparator()->setObjectName(QStringLiteral("mnuSep4"));
     edit->addActions({m_actions.copyPanel[0], m_actions.copyPanel[1]});
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuSepText"));
+    edit->addActions({m_actions.copyText[0], m_actions.copyText[1], m_actions.pasteText[0],
+                      m_actions.pasteText[1]});
 }
 
 void EditorWindow::buildStatusBar()

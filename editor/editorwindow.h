@@ -78,6 +78,7 @@ private:
     [[nodiscard]] Folders readFolders();
     void createActions();
     void createPanelActions();
+    void createTextActions();
     [[nodiscard]] QAction* command(const char* name, const QString& caption,
                                    std::function<void()> run);
     void buildMenus();

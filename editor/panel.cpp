@@ -455,12 +455,9 @@ void Panel::lookAtDisk(bool byOtherPanel)
 
 PanelSnapshot Panel::snapshot() const
 {
-    PanelSnapshot s{m_trackBox->currentText(),
-                    platform::shownFileName(QFileInfo(m_model.currentFile()).fileName()),
-                    {}};
-    for (int i = 0; i < m_model.settingCount(); ++i)
-        s.shown.append(m_model.shownValue(i));
-    return s;
+    return {m_trackBox->currentText(),
+            platform::shownFileName(QFileInfo(m_model.currentFile()).fileName()),
+            m_model.shownValues()};
 }
 
 } // namespace editor

@@ -29,6 +29,18 @@ QUndoCommand* copyOf(const QUndoCommand& step, QUndoCommand* parent)
     return copy;
 }
 
+// What `source` holds of `settings`: a value on no list goes across as it is; a box that shows
+// nothing has nothing to carry.
+SetSettings::Values held(const Panel& source, const std::vector<int>& settings)
+{
+    SetSettings::Values values;
+    for (int i : settings) {
+        if (const auto value = source.model().value(i))
+            values.emplace_back(i, value);
+    }
+    return values;
+}
+
 } // namespace
 
 SetValue::SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent)
@@ -52,23 +64,28 @@ SetValue* SetValue::copy(QUndoCommand* parent) const
     return c;
 }
 
-CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
-                           const QString& text, bool wholePanel)
-    : QUndoCommand(text), m_target(target), m_former(target.model().record())
+SetSettings::SetSettings(Panel& target, const Values& values, const QString& text,
+                         QUndoCommand* parent)
+    : QUndoCommand(text, parent)
 {
-    if (wholePanel && !target.model().holdsSetup() && source.model().holdsSetup())
-        m_carried = source.model().recordToSave();
-    for (int i : settings) {
-        // A value on no list goes across as it is; a box that shows nothing has nothing to carry.
-        const auto value = source.model().value(i);
-        if (value && value != target.model().value(i))
-            new SetValue(target, i, target.model().value(i), value, this);
+    for (const auto& [setting, value] : values) {
+        if (value != target.model().value(setting))
+            new SetValue(target, setting, target.model().value(setting), value, this);
     }
 }
 
+CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
+                           const QString& text, bool wholePanel)
+    : SetSettings(target, held(source, settings), text), m_target(target),
+      m_former(target.model().record())
+{
+    if (wholePanel && !target.model().holdsSetup() && source.model().holdsSetup())
+        m_carried = source.model().recordToSave();
+}
+
 CopySettings::CopySettings(const CopySettings& other, QUndoCommand* parent)
-    : QUndoCommand(other.text(), parent), m_target(other.m_target), m_carried(other.m_carried),
-      m_former(other.m_former)
+    : SetSettings(other.m_target, {}, other.text(), parent), m_target(other.m_target),
+      m_carried(other.m_carried), m_former(other.m_former)
 {
     for (int i = 0; i < other.childCount(); ++i)
         (void)static_cast<const SetValue*>(other.child(i))->copy(this);

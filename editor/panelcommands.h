@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QUndoStack;
@@ -34,16 +35,25 @@ private:
     Value m_to;
 };
 
-// Settings carried from one panel to the other: one step however many boxes it changes. A whole
-// panel copied into one that holds no setup carries its record too, so that the target holds a
-// whole setup, fields no box shows included, and Save As can write it.
-class CopySettings : public QUndoCommand
+// Values given to some of a panel's boxes at once: one step however many boxes it changes.
+class SetSettings : public QUndoCommand
+{
+public:
+    using Values = std::vector<std::pair<int, SetValue::Value>>; // setting, value
+    SetSettings(Panel& target, const Values& values, const QString& text,
+                QUndoCommand* parent = nullptr);
+    // Whether it would change no box.
+    [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+};
+
+// Settings carried from one panel to the other. A whole panel copied into one that holds no
+// setup carries its record too, so that the target holds a whole setup, fields no box shows
+// included, and Save As can write it.
+class CopySettings : public SetSettings
 {
 public:
     CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
                  const QString& text, bool wholePanel = false);
-    // Whether it would change no box.
-    [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
     void undo() override;
     void redo() override;
 

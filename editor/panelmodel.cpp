@@ -45,6 +45,14 @@ QString PanelModel::shownValue(int setting) const
     return p ? m_lists[setting].text(*p) : offListText(setting);
 }
 
+QStringList PanelModel::shownValues() const
+{
+    QStringList shown;
+    for (int i = 0; i < settingCount(); ++i)
+        shown.append(shownValue(i));
+    return shown;
+}
+
 QString PanelModel::offListText(int setting) const
 {
     const auto value = offListValue(setting);

@@ -7,6 +7,7 @@
 #include "platform/status.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,8 @@ public:
     // The shown value, as the box shows it: the selected entry's text, else the off-list value's
     // text, else empty.
     [[nodiscard]] QString shownValue(int setting) const;
+    // The shown value of every setting, in the table's order: what a printout shows.
+    [[nodiscard]] QStringList shownValues() const;
     // The text of a setting's off-list value: its number, marked as on no list ("511 ?"); empty
     // when it has none.
     [[nodiscard]] QString offListText(int setting) const;

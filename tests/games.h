@@ -5,6 +5,7 @@
 #include "editor/game.h"
 #include "shell/navigator.h"
 
+#include <QDir>
 #include <QList>
 #include <QString>
 #include <QTest>
@@ -39,6 +40,22 @@ inline void gameRows()
     QTest::addColumn<QString>("game");
     for (const char* key : gameKeys())
         QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+// Columns "game" and "fixture": a row for every setup file of the test data read as a setup of
+// every game (a file of one game holds values on no list of the other's).
+inline void fixtureRows()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("fixture");
+    const QStringList files =
+        QDir(QStringLiteral(PADO_TEST_DATA)).entryList({QStringLiteral("*.stg")});
+    if (files.size() < 4)
+        qFatal("no setup files in %s", PADO_TEST_DATA);
+    for (const char* game : gameKeys()) {
+        for (const QString& file : files)
+            QTest::addRow("%s %s", game, qPrintable(file)) << QString::fromLatin1(game) << file;
+    }
 }
 
 // "pado", "braxo" or "torvek".
