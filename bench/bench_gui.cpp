@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -62,8 +64,14 @@ public:
         for (const editor::Game* game : {&nascar::game(), &indycar::game()})
             gameFolders[QLatin1String(game->info.key)] = demoFolder(*game);
     }
+    // With `folder` as the folder of `game`.
+    QuietNavigator(const editor::Game& game, const QString& folder) : QuietNavigator()
+    {
+        gameFolders[QLatin1String(game.info.key)] = folder;
+    }
     void moveTo(const shell::Window&, QWidget*) override {}
     void show(const shell::Window&) override {}
+    [[nodiscard]] bool mayExit() override { return true; }
     void exit() override {}
     [[nodiscard]] bool has(const shell::Window&) const override { return true; }
 };
@@ -142,6 +150,118 @@ void BM_OpenEditorWindow(benchmark::State& state)
     state.SetLabel(game.info.key);
 }
 BENCHMARK(BM_OpenEditorWindow)->Apply(gameArgs)->Unit(benchmark::kMillisecond);
+
+// A demo game folder of the first game whose tracks folder holds `folders` folders in all: the
+// demo's tracks and, beyond the catalogue's, folders with one setting file each.
+QString gameWithFolders(int folders)
+{
+    static QTemporaryDir dir;
+    const QString game = dir.filePath(QString::number(folders));
+    if (QDir(game).exists())
+        return game;
+    bench::require(dir.isValid() && tools::makeDemoGame(nascar::game(), game).ok(),
+                   "a demo game folder");
+    const QDir tracks(game + QStringLiteral("/tracks"));
+    const QByteArray setting = bench::fixture("nascar-example.stg");
+    for (qsizetype n = tracks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); n < folders; ++n)
+        bench::require(
+            bench::writeFile(tracks.filePath(QStringLiteral("other%1/race.stg").arg(n)), setting),
+            "a track folder");
+    return game;
+}
+
+// A demo game folder of the first game, and a catalogue track the demo leaves out holding `count`
+// setting files; its position in the catalogue.
+std::pair<QString, const tracks::TrackEntry*> gameWithBigTrack(int count)
+{
+    static QTemporaryDir dir;
+    const QString game = dir.filePath(QString::number(count));
+    const editor::Game& nascar = nascar::game();
+    const QDir tracks(game + QStringLiteral("/tracks"));
+    const tracks::TrackEntry* big = &nascar.catalogue.back();
+    if (!QDir(game).exists()) {
+        bench::require(dir.isValid() && tools::makeDemoGame(nascar, game).ok(),
+                       "a demo game folder");
+        bench::require(!tracks.exists(QLatin1String(big->folder)) &&
+                           bench::makeSettingFolder(tracks.filePath(QLatin1String(big->folder)),
+                                                    count, bench::fixture("nascar-example.stg")),
+                       "a track folder of many setting files");
+    }
+    return {game, big};
+}
+
+// An editor on the game of gameWithBigTrack, its panel 1 showing a demo track; the big track's
+// position in the track box.
+std::pair<std::unique_ptr<editor::EditorWindow>, int>
+editorWithBigTrack(QuietNavigator& navigator, const tracks::TrackEntry& big)
+{
+    auto window = openEditor(nascar::game(), navigator);
+    const int position = window->panel(1).trackBox()->findText(QLatin1String(big.displayName));
+    bench::require(position > 0, "the big track listed after a demo track");
+    return {std::move(window), position};
+}
+
+// Picking a track whose folder holds many setting files: listing them, filling the file box and
+// loading the first; then until the window has repainted. A demo track is picked between times.
+void BM_PickTrack(benchmark::State& state)
+{
+    const auto [folder, big] = gameWithBigTrack(int(state.range(0)));
+    QuietNavigator navigator(nascar::game(), folder);
+    const auto [window, position] = editorWithBigTrack(navigator, *big);
+    editor::Panel& panel = window->panel(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.selectTrack(0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        panel.selectTrack(position);
+        QCoreApplication::processEvents();
+    }
+    requireNoMessages();
+}
+BENCHMARK(BM_PickTrack)->ArgName("files")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Opening the file box of a track whose folder holds many setting files, until its list is shown
+// and idle; each time, as the user opens it again and again.
+void BM_FileBoxPopup(benchmark::State& state)
+{
+    const auto [folder, big] = gameWithBigTrack(int(state.range(0)));
+    QuietNavigator navigator(nascar::game(), folder);
+    const auto [window, position] = editorWithBigTrack(navigator, *big);
+    editor::Panel& panel = window->panel(1);
+    panel.selectTrack(position);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        panel.fileBox()->showPopup();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        panel.fileBox()->hidePopup();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    requireNoMessages();
+}
+BENCHMARK(BM_FileBoxPopup)->ArgName("files")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Opening an editor on a game whose tracks folder holds many folders, most of them no track of
+// the catalogue.
+void BM_OpenEditorFolders(benchmark::State& state)
+{
+    QuietNavigator navigator(nascar::game(), gameWithFolders(int(state.range(0))));
+    for (auto _ : state) {
+        auto window = openEditor(nascar::game(), navigator);
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    requireNoMessages();
+}
+BENCHMARK(BM_OpenEditorFolders)
+    ->ArgName("folders")
+    ->Arg(30)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
 
 // The offscreen platform says, for every window, what it cannot do; the tables should stay legible.
 QtMessageHandler standardHandler = nullptr;
