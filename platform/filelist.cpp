@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,20 +21,23 @@ Status FileList::setFolder(const QString& folder)
         return Status::failure(QStringLiteral("The folder \"%1\" cannot be opened.")
                                    .arg(QDir::toNativeSeparators(folder)));
 
-    QStringList names;
+    // Each name beside its case-folded form, which orders as a comparison without regard to case
+    // does; folded once a name, not once a comparison.
+    std::vector<std::pair<QString, QString>> found;
     // ".stg" finds "RACE.STG". Read by bytes: Qt hides a name that is not UTF-8.
-    const bool listed = forEachVisibleFile(folder, [&names](const QString& name) {
+    const bool listed = forEachVisibleFile(folder, [&found](const QString& name) {
         if (name.endsWith(QLatin1String(".stg"), Qt::CaseInsensitive))
-            names.append(name);
+            found.emplace_back(name.toCaseFolded(), name);
         return true;
     });
     if (!listed)
         return Status::failure(QStringLiteral("The folder \"%1\" cannot be opened.")
                                    .arg(QDir::toNativeSeparators(folder)));
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(found.begin(), found.end());
+    QStringList names;
+    names.reserve(qsizetype(found.size()));
+    for (auto& [folded, name] : found)
+        names.append(std::move(name));
     m_folder = folder;
     m_names = std::move(names);
     m_selected = -1;
