@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QListView>
 #include <QMimeData>
 #include <QStringListModel>
 #include <QStyle>
@@ -91,6 +92,10 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     // Sized by a number of characters: a track may hold thousands of files.
     for (QComboBox* box : {m_trackBox, m_fileBox})
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // A track may hold thousands of files: a plain list of names, filled at once, and a list view
+    // that need not measure every entry, all one line of the same font, each time it opens.
+    m_fileBox->setModel(new QStringListModel(m_fileBox));
+    static_cast<QListView*>(m_fileBox->view())->setUniformItemSizes(true);
     connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
     connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
     for (QComboBox* box : {m_trackBox, m_fileBox}) {
@@ -210,9 +215,12 @@ void Panel::openTrack(int position)
 
 void Panel::fillFileBox()
 {
-    m_fileBox->clear();
+    QStringList shown;
+    shown.reserve(m_files.names().size());
     for (const QString& name : m_files.names())
-        m_fileBox->addItem(platform::shownFileName(name));
+        shown.append(platform::shownFileName(name));
+    m_fileBox->clear();
+    static_cast<QStringListModel*>(m_fileBox->model())->setStringList(shown);
     m_fileBox->setCurrentIndex(-1);
 }
 
