@@ -94,25 +94,46 @@ QString shownFileName(const QString& name)
     return shown;
 }
 
-bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take)
+namespace {
+
+// Calls `take` with the name of each entry of `folder` but "." and ".." whose kind (S_IFREG or
+// S_IFDIR, a link followed) is `kind`, until it returns false. False when the folder cannot be
+// read.
+bool forEachEntry(const QString& folder, mode_t kind, const std::function<bool(const char*)>& take)
 {
     DIR* dir = ::opendir(fileNameBytes(folder).constData());
     if (!dir)
         return false;
+    const unsigned char type = kind == S_IFDIR ? DT_DIR : DT_REG;
     while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.')
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
-        bool regular = entry->d_type == DT_REG;
+        bool ofKind = entry->d_type == type;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat info;
-            regular =
-                ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+            ofKind =
+                ::fstatat(::dirfd(dir), name, &info, 0) == 0 && (info.st_mode & S_IFMT) == kind;
         }
-        if (regular && !take(fileNameFromBytes(QByteArray(entry->d_name))))
+        if (ofKind && !take(name))
             break;
     }
     ::closedir(dir);
     return true;
+}
+
+} // namespace
+
+bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take)
+{
+    return forEachEntry(folder, S_IFREG, [&take](const char* name) {
+        return name[0] == '.' || take(fileNameFromBytes(QByteArray(name)));
+    });
+}
+
+bool forEachFolder(const QString& folder, const std::function<bool(const QByteArray&)>& take)
+{
+    return forEachEntry(folder, S_IFDIR, [&take](const char* name) { return take(name); });
 }
 
 } // namespace platform

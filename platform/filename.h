@@ -24,4 +24,8 @@ namespace platform {
 // not start with a dot, until it returns false. False when the folder cannot be read.
 bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take);
 
+// Calls `take` with the name, as bytes, of each folder in `folder` (a link followed, hidden ones
+// too), until it returns false. False when the folder cannot be read.
+bool forEachFolder(const QString& folder, const std::function<bool(const QByteArray&)>& take);
+
 } // namespace platform

@@ -2,11 +2,13 @@
 
 #include "platform/caselookup.h"
 #include "platform/filelist.h"
+#include "platform/filename.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace tracks {
 
@@ -20,16 +22,21 @@ TrackList listTracks(std::span<const TrackEntry> catalogue, const QString& gameF
     if (base.isEmpty())
         return list;
 
-    // One pass over "tracks", keyed by lower-case name, instead of one lookup per catalogue entry.
+    // One pass over "tracks", keyed by lower-case name, instead of one lookup per catalogue entry;
+    // only the catalogue's names are kept, for "tracks" may hold thousands of other folders.
+    QSet<QString> wanted;
+    for (const TrackEntry& entry : catalogue)
+        wanted.insert(QString::fromLatin1(entry.folder));
     QHash<QString, QString> present;
-    QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        const QString key = it.fileName().toLower();
+    const QDir dir(base);
+    (void)platform::forEachFolder(base, [&](const QByteArray& bytes) {
+        const QString name = QFile::decodeName(bytes);
+        const QString key = name.toLower();
         // The exact lower-case name wins over another spelling.
-        if (!present.contains(key) || it.fileName() == key)
-            present.insert(key, it.filePath());
-    }
+        if (wanted.contains(key) && (!present.contains(key) || name == key))
+            present.insert(key, dir.filePath(name));
+        return true;
+    });
     for (const TrackEntry& entry : catalogue) {
         const QString folder = QString::fromLatin1(entry.folder);
         const auto found = present.constFind(folder);
