@@ -126,7 +126,10 @@ QWidget* Builder::navigation()
     row->addWidget(toMain);
     row->addWidget(toOther);
     stack->addWidget(buttons);
-    stack->addWidget(title);
+    // Alone, the title stays out of the layout too: hidden, it would still be measured, its font
+    // loaded for that alone.
+    if (!m_alone)
+        stack->addWidget(title);
     title->lower();
     if (m_alone) {
         for (QWidget* w : {static_cast<QWidget*>(toMain), static_cast<QWidget*>(toOther),
