@@ -33,7 +33,7 @@ void gameArgs(benchmark::internal::Benchmark* b)
     b->ArgName("game")->Arg(0)->Arg(1);
 }
 
-// Every value list of one panel, as a window builds them twice in its load step.
+// A panel model, as a window makes two in its load step; the game's value lists are built once.
 void BM_PanelLists(benchmark::State& state)
 {
     const editor::Game& game = gameOf(state);

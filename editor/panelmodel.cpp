@@ -3,6 +3,8 @@
 #include "platform/filehead.h"
 #include "platform/savefile.h"
 
+#include <map>
+
 namespace editor {
 
 using platform::Status;
@@ -15,26 +17,36 @@ SettingRecord recordOf(const QByteArray& bytes)
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
+// The value lists of a game, built once: the lists never change, and every panel reads them.
+const std::vector<ValueList>& listsOf(const Game& game)
+{
+    static std::map<const Game*, std::vector<ValueList>> built;
+    auto [found, fresh] = built.try_emplace(&game);
+    if (fresh) {
+        found->second.reserve(game.settings.size());
+        for (const Setting& s : game.settings)
+            found->second.emplace_back(s.list);
+    }
+    return found->second;
+}
+
 } // namespace
 
-PanelModel::PanelModel(const Game& game) : m_game(&game)
+PanelModel::PanelModel(const Game& game) : m_game(&game), m_lists(&listsOf(game))
 {
-    m_lists.reserve(game.settings.size());
-    for (const Setting& s : game.settings)
-        m_lists.emplace_back(s.list);
-    m_values.resize(m_lists.size());
-    m_saved.resize(m_lists.size());
+    m_values.resize(m_lists->size());
+    m_saved.resize(m_lists->size());
 }
 
 std::optional<int> PanelModel::position(int setting) const
 {
     const auto& v = m_values[setting];
-    return v ? m_lists[setting].positionOf(*v) : std::nullopt;
+    return v ? (*m_lists)[setting].positionOf(*v) : std::nullopt;
 }
 
 void PanelModel::select(int setting, std::optional<int> position)
 {
-    const ValueList& list = m_lists[setting];
+    const ValueList& list = (*m_lists)[setting];
     const bool onList = position && *position >= 0 && *position < list.count();
     m_values[setting] = onList ? std::optional(list.value(*position)) : std::nullopt;
 }
@@ -42,7 +54,7 @@ void PanelModel::select(int setting, std::optional<int> position)
 QString PanelModel::shownValue(int setting) const
 {
     const auto p = position(setting);
-    return p ? m_lists[setting].text(*p) : offListText(setting);
+    return p ? (*m_lists)[setting].text(*p) : offListText(setting);
 }
 
 QStringList PanelModel::shownValues() const

@@ -34,8 +34,8 @@ public:
     explicit PanelModel(const Game& game);
 
     [[nodiscard]] const Game& game() const { return *m_game; }
-    [[nodiscard]] int settingCount() const { return static_cast<int>(m_lists.size()); }
-    [[nodiscard]] const ValueList& list(int setting) const { return m_lists[setting]; }
+    [[nodiscard]] int settingCount() const { return static_cast<int>(m_lists->size()); }
+    [[nodiscard]] const ValueList& list(int setting) const { return (*m_lists)[setting]; }
 
     // The value a setting's box holds: its entry's value, or a value on no list (the file's own,
     // or one carried from the other panel); none when the box shows nothing. A save writes it.
@@ -109,7 +109,7 @@ private:
     [[nodiscard]] SettingRecord withShownValues(SettingRecord record, bool current) const;
 
     const Game* m_game;
-    std::vector<ValueList> m_lists;
+    const std::vector<ValueList>* m_lists; // the game's, shared by every panel
     std::vector<std::optional<std::int32_t>> m_values;
     std::vector<std::optional<std::int32_t>> m_saved; // the values the file holds
     SettingRecord m_record;
