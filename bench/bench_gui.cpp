@@ -13,9 +13,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -243,25 +247,35 @@ void BM_FileBoxPopup(benchmark::State& state)
 }
 BENCHMARK(BM_FileBoxPopup)->ArgName("files")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Opening an editor on a game whose tracks folder holds many folders, most of them no track of
-// the catalogue.
+// Opening an editor on a game whose tracks folder holds 3,000 folders, most of them no track of
+// the catalogue, timed; and in turn on one of 30, so that "vs30", the median of the ratios of
+// each pair, does not move with the machine's load.
 void BM_OpenEditorFolders(benchmark::State& state)
 {
-    QuietNavigator navigator(nascar::game(), gameWithFolders(int(state.range(0))));
-    for (auto _ : state) {
+    QuietNavigator few(nascar::game(), gameWithFolders(30));
+    QuietNavigator many(nascar::game(), gameWithFolders(3000));
+    auto timeOpen = [](QuietNavigator& navigator) {
+        const auto start = std::chrono::steady_clock::now();
         auto window = openEditor(nascar::game(), navigator);
-        state.PauseTiming();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         window.reset();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+        return took.count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double fewTime = timeOpen(few);
+        const double manyTime = timeOpen(many);
+        state.SetIterationTime(manyTime);
+        ratios.push_back(manyTime / fewTime);
     }
     requireNoMessages();
+    std::sort(ratios.begin(), ratios.end());
+    // A label, not a counter: every run of a CSV file would need the same counters.
+    if (!ratios.empty())
+        state.SetLabel("vs30=" + std::to_string(ratios[ratios.size() / 2]));
 }
-BENCHMARK(BM_OpenEditorFolders)
-    ->ArgName("folders")
-    ->Arg(30)
-    ->Arg(3000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEditorFolders)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The offscreen platform says, for every window, what it cannot do; the tables should stay legible.
 QtMessageHandler standardHandler = nullptr;
