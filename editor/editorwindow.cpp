@@ -130,8 +130,7 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
     buildStatusBar();
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
-    for (Panel* panel : m_panels)
-        panel->initTracks();
+    initTracks();
     if (!folders.exeReported)
         reportGameFolder(this, game, folders.game, m_panels[0]->trackBox()->count());
     if (m_context.navigator)
@@ -514,6 +513,20 @@ void EditorWindow::moveTo(bool toStart)
     });
 }
 
+void EditorWindow::initTracks()
+{
+    // Both panels list the same game folder, which may hold thousands of folders: read it once.
+    const QString& folder = m_panels[0]->gameFolder();
+    if (folder != m_panels[1]->gameFolder()) {
+        for (Panel* panel : m_panels)
+            panel->initTracks();
+        return;
+    }
+    const tracks::TrackList listed = tracks::initTracks(m_game.catalogue, folder);
+    for (Panel* panel : m_panels)
+        panel->initTracks(listed);
+}
+
 void EditorWindow::rereadFolders()
 {
     const QString folder = m_context.navigator->gameFolders.value(QLatin1String(m_game.info.key));
@@ -522,10 +535,9 @@ void EditorWindow::rereadFolders()
     // Kept changes keep the panels on the folder they show.
     if (!settleUnsaved(this, {m_panels[0], m_panels[1]}))
         return;
-    for (Panel* panel : m_panels) {
+    for (Panel* panel : m_panels)
         panel->setGameFolder(folder);
-        panel->initTracks();
-    }
+    initTracks();
     reportGameFolder(this, m_game, folder, m_panels[0]->trackBox()->count());
 }
 

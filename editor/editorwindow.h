@@ -97,6 +97,8 @@ private:
     void moveTo(bool toStart);
     void open(int panel);
     void rereadFolders();
+    // Lists the tracks of the game folder and shows them in both panels, each on its first.
+    void initTracks();
     void exitProgram(bool closeFirst);
     void print(const Printout& printout);
     void exportTo(const Printout& printout, const QString& title);

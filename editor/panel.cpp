@@ -131,7 +131,12 @@ QString Panel::objectName(QString name) const
 
 void Panel::initTracks()
 {
-    m_tracks = tracks::initTracks(m_game.catalogue, m_gameFolder);
+    initTracks(tracks::initTracks(m_game.catalogue, m_gameFolder));
+}
+
+void Panel::initTracks(tracks::TrackList listed)
+{
+    m_tracks = std::move(listed);
     m_trackBox->clear();
     m_trackBox->addItems(m_tracks.names);
     m_track = -1;

@@ -49,6 +49,8 @@ public:
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
     // What the panel showed goes without a question: the caller has asked.
     void initTracks();
+    // initTracks with the tracks already listed from the panel's game folder.
+    void initTracks(tracks::TrackList listed);
     // Lists the tracks again, keeping the track shown: a folder may have got its first file.
     void refreshTracks();
     // Lists the files of the track shown again, keeping the file shown.
