@@ -1,5 +1,6 @@
 #include "editor/panel.h"
 
+#include "editor/listbox.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
@@ -36,10 +37,10 @@ void name(QComboBox* box, const QString& name, int helpTopic)
 
 // A value box sized for its widest entry, found by length, so that sizing it does not measure
 // every entry each time the layout asks.
-class ValueBox : public QComboBox
+class ValueBox : public ListBox
 {
 public:
-    ValueBox(QWidget* parent, const QStringList& entries) : QComboBox(parent)
+    ValueBox(QWidget* parent, const QStringList& entries) : ListBox(parent)
     {
         for (const QString& t : entries) {
             if (t.size() > m_widest.size())
@@ -80,8 +81,8 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     : QObject(window), m_game(game), m_number(number), m_gameFolder(std::move(gameFolder)),
       m_window(window), m_model(game)
 {
-    m_trackBox = new QComboBox(window);
-    m_fileBox = new QComboBox(window);
+    m_trackBox = new ListBox(window);
+    m_fileBox = new ListBox(window);
     name(m_trackBox, objectName(QStringLiteral("cboTracks")), game.trackHelpTopic);
     name(m_fileBox, objectName(QStringLiteral("cboFiles")), game.fileHelpTopic);
     // Sized by a number of characters: a track may hold thousands of files.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace editor {
+
+// A drop-down list of a panel. Its popup is a scrolling list of about `VisibleEntries` entries
+// that opens with the current entry selected in its middle, however long the list; the mouse
+// wheel changes the entry only while the box has the focus, so that it never changes a value
+// the player scrolled over.
+class ListBox : public QComboBox
+{
+public:
+    static constexpr int VisibleEntries = 20;
+
+    explicit ListBox(QWidget* parent);
+
+    void showPopup() override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+} // namespace editor
