@@ -155,6 +155,7 @@ void EditorWindow::createActions()
         command(names.toOtherItem, QLatin1String(names.toOtherCaption), [this] { moveTo(false); });
     a.printComparison = command("mnuPrintCompare", QStringLiteral("Print &Comparison"),
                                 [this] { print(comparison()); });
+    a.printComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     a.exportComparison =
         command("mnuExportCompare", QStringLiteral("Export Comparison..."),
                 [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
@@ -196,6 +197,12 @@ void EditorWindow::createPanelActions()
                             {m_game.names.printFile2Item, "Pri&nt File 2"},
                             {"mnuExportFile2", "Export File 2..."},
                             {"mnuCopy2To1", "Copy Panel &2 to Panel 1"}}};
+    // Panel 1 has the standard keys; panel 2 adds Alt to them.
+    const QKeySequence keys[][3] = {{QKeySequence(QKeySequence::Save),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                     QKeySequence(QKeySequence::Print)},
+                                    {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), QKeySequence(),
+                                     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}};
     for (int p = 0; p < 2; ++p) {
         const Texts& t = texts[p];
         Panel* panel = m_panels[p];
@@ -212,6 +219,9 @@ void EditorWindow::createPanelActions()
             });
         m_actions.copyPanel[p] =
             command(t.copy[0], QLatin1String(t.copy[1]), [this, n] { copyAll(n); });
+        m_actions.save[p]->setShortcut(keys[p][0]);
+        m_actions.saveAs[p]->setShortcut(keys[p][1]);
+        m_actions.print[p]->setShortcut(keys[p][2]);
     }
 }
 

@@ -3,9 +3,9 @@
 #include "editor/panel.h"
 #include "editor/valuelist.h"
 #include "platform/messagebox.h"
+#include "tests/editor/demowindow.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
-#include "tools/demogame.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -50,27 +50,7 @@ private Q_SLOTS:
     void everyBoxOfAWindowIsAListBox();
     void wheelChangesOnlyTheFocusedBox_data() { gameRows(); }
     void wheelChangesOnlyTheFocusedBox();
-
-private:
-    // A window on a demo folder of the row's game.
-    std::unique_ptr<EditorWindow> open();
-
-    std::optional<QTemporaryDir> m_dir;
-    FakeNavigator m_nav;
 };
-
-std::unique_ptr<EditorWindow> TestListBox::open()
-{
-    QFETCH(QString, game);
-    const editor::Game& g = gameNamed(game);
-    m_dir.emplace();
-    if (!tools::makeDemoGame(g, m_dir->path()).ok())
-        return {};
-    m_nav.setFolders(m_dir->path());
-    auto w = std::make_unique<EditorWindow>(g, editor::EditorContext{&m_nav, nullptr, {}, {}});
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    return w;
-}
 
 void TestListBox::popupIsAShortListCentredOnTheCurrentEntry_data()
 {
@@ -127,9 +107,10 @@ void TestListBox::popupIsAShortListCentredOnTheCurrentEntry()
 
 void TestListBox::everyBoxOfAWindowIsAListBox()
 {
-    auto window = open();
-    QVERIFY(window);
-    EditorWindow& w = *window;
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), false));
+    EditorWindow& w = *demo.window;
     const editor::Game& g = w.game();
     const auto boxes = w.findChildren<QComboBox*>();
     QCOMPARE(boxes.size(), 2 * (int(g.settings.size()) + 2));
@@ -141,13 +122,11 @@ void TestListBox::everyBoxOfAWindowIsAListBox()
 
 void TestListBox::wheelChangesOnlyTheFocusedBox()
 {
-    auto window = open();
-    QVERIFY(window);
-    EditorWindow& w = *window;
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), true));
+    EditorWindow& w = *demo.window;
     const editor::Game& g = w.game();
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
     QComboBox* focused = w.panel(1).valueBox(indexOf(g, "GR1"));
     QComboBox* other = w.panel(1).valueBox(indexOf(g, "GR2"));
     focused->setFocus();
