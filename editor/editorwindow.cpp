@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -355,16 +356,31 @@ void EditorWindow::updateMarks()
     std::map<QLabel*, bool> marks; // a wheel's label stands for all settings of its row
     for (int i = 0; i < int(differences.size()); ++i) {
         marks[m_rowLabels[i]] |= differences[i].differs;
+        for (int p = 1; p <= 2; ++p)
+            style::colourBox(m_panels[p - 1]->valueBox(i), p, differences[i].differs);
         m_panels[1]->valueBox(i)->setToolTip(
             panelTwoTip(m_panels[1]->offListNote(i), differences[i]));
     }
     for (const auto& [label, marked] : marks)
-        style::markLabel(label, marked, palette().color(QPalette::WindowText));
+        style::markLabel(label, marked);
     const int differ = differingCount(differences);
     m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
                                        : count(differ, "setting differs", "settings differ"));
     m_unsaved->setText(
         QStringLiteral("Panel 1: %1; Panel 2: %2").arg(unsavedText(one), unsavedText(two)));
+}
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A new desktop theme: the panels' colours follow it.
+    if (event->type() != QEvent::PaletteChange || !m_differences)
+        return;
+    for (int p = 1; p <= 2; ++p) {
+        style::colourBox(m_panels[p - 1]->trackBox(), p);
+        style::colourBox(m_panels[p - 1]->fileBox(), p);
+    }
+    updateMarks();
 }
 
 void EditorWindow::centre()

@@ -57,6 +57,9 @@ public:
     [[nodiscard]] QMenu* valueMenu(int panel, int setting);
     [[nodiscard]] QUndoStack& undoStack() const { return *m_undo; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Folders
     {
