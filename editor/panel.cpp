@@ -88,6 +88,8 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     // Sized by a number of characters: a track may hold thousands of files.
     for (QComboBox* box : {m_trackBox, m_fileBox})
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_trackBox->setAccessibleName(spokenName(QStringLiteral("track")));
+    m_fileBox->setAccessibleName(spokenName(QStringLiteral("setting file")));
     connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
     connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
 
@@ -96,11 +98,17 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
         const Setting& s = game.settings[i];
         QComboBox* box = new ValueBox(window, m_model.list(i).texts());
         name(box, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
+        box->setAccessibleName(spokenName(spokenLabel(s.print.label)));
         box->setModel(sharedEntries(s.list, m_model.list(i)));
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
         m_valueBoxes.push_back(box);
     }
+}
+
+QString Panel::spokenName(const QString& what) const
+{
+    return QStringLiteral("Panel %1, %2").arg(m_number).arg(what);
 }
 
 QString Panel::objectName(QString name) const

@@ -72,6 +72,8 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
+    // What a screen reader says for one of the panel's boxes: "Panel 1, track".
+    [[nodiscard]] QString spokenName(const QString& what) const;
     void fillFileBox();
     [[nodiscard]] bool load(const QString& path);
     void showModel();

@@ -109,7 +109,7 @@ void TestListBox::everyBoxOfAWindowIsAListBox()
 {
     QFETCH(QString, game);
     DemoWindow demo;
-    QVERIFY(demo.open(gameNamed(game), false));
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Hidden));
     EditorWindow& w = *demo.window;
     const editor::Game& g = w.game();
     const auto boxes = w.findChildren<QComboBox*>();
@@ -124,7 +124,7 @@ void TestListBox::wheelChangesOnlyTheFocusedBox()
 {
     QFETCH(QString, game);
     DemoWindow demo;
-    QVERIFY(demo.open(gameNamed(game), true));
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
     EditorWindow& w = *demo.window;
     const editor::Game& g = w.game();
     QComboBox* focused = w.panel(1).valueBox(indexOf(g, "GR1"));

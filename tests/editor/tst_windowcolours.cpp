@@ -99,7 +99,8 @@ void TestWindowColours::panelTextReadsOnItsBoxes()
     QFETCH(QPalette, after);
     QApplication::setPalette(before);
     DemoWindow demo;
-    QVERIFY(demo.open(gameNamed(game), true)); // a window follows a new theme once shown
+    QVERIFY(demo.open(gameNamed(game),
+                      DemoWindow::Kind::Shown)); // a window follows a new theme once shown
     editor::EditorWindow& w = *demo.window;
     w.panel(2).selectFile(1); // another file: some settings differ, some do not
     QApplication::setPalette(after);

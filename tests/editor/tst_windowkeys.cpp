@@ -6,6 +6,7 @@
 #include "tests/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 using editor::EditorWindow;
@@ -31,6 +34,8 @@ private Q_SLOTS:
 
     void keysRunTheirCommands_data();
     void keysRunTheirCommands();
+    void tabWalksPanelByPanel_data();
+    void tabWalksPanelByPanel();
 };
 
 void TestWindowKeys::keysRunTheirCommands_data()
@@ -57,7 +62,7 @@ void TestWindowKeys::keysRunTheirCommands()
     QFETCH(QString, item);
     QFETCH(QString, keys);
     DemoWindow demo;
-    QVERIFY(demo.open(gameNamed(game), true));
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
     EditorWindow* w = demo.window.get();
     auto* action = w->findChild<QAction*>(item);
     QVERIFY(action);
@@ -70,6 +75,57 @@ void TestWindowKeys::keysRunTheirCommands()
     QSignalSpy triggered(action, &QAction::triggered);
     QTest::keySequence(w, QKeySequence(keys));
     QCOMPARE(triggered.count(), 1);
+}
+
+void TestWindowKeys::tabWalksPanelByPanel_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("alone");
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s", key) << key << false;
+        QTest::addRow("%s alone", key) << key << true;
+    }
+}
+
+void TestWindowKeys::tabWalksPanelByPanel()
+{
+    QFETCH(QString, game);
+    QFETCH(bool, alone);
+    const editor::Game& g = gameNamed(game);
+    DemoWindow demo;
+    QVERIFY(demo.open(g, alone ? DemoWindow::Kind::Alone : DemoWindow::Kind::Shown));
+
+    // Each panel as it is read: the tyres a wheel at a time, then the groups below from the left.
+    std::vector<int> reading(g.settings.size());
+    std::iota(reading.begin(), reading.end(), 0);
+    std::ranges::stable_sort(reading, {}, [&g](int i) {
+        const editor::Place& at = g.settings[i].place;
+        return at.block == editor::Block::Tyres ? std::pair(at.row, at.column)
+                                                : std::pair(4 + at.column, at.row);
+    });
+    QStringList expected;
+    for (const QString suffix : {"", "2"}) {
+        expected << "cboTracks" + suffix << "cboFiles" + suffix;
+        for (int i : reading)
+            expected << "cbo" + QLatin1String(g.settings[i].code) + suffix;
+        expected << "cmdSave" + suffix << "cmdSaveAs" + suffix << "cmdPrint" + suffix;
+    }
+    if (!alone)
+        expected << QLatin1String(g.names.toMainButton) << QLatin1String(g.names.toOtherButton);
+    expected << "cmdPrintCompare"
+             << "cmdExit";
+
+    QWidget* first = demo.window->panel(1).trackBox();
+    first->setFocus();
+    QStringList walked;
+    for (QWidget* at = first; walked.size() <= expected.size(); at = QApplication::focusWidget()) {
+        QVERIFY(at);
+        walked << at->objectName();
+        QTest::keyClick(at, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    QCOMPARE(walked, expected);
 }
 
 QTEST_MAIN(TestWindowKeys)
