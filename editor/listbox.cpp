@@ -1,6 +1,7 @@
 #include "editor/listbox.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
@@ -33,10 +34,71 @@ QStyle* listPopupStyle()
     return style;
 }
 
+// A list box as a screen reader sees it. Qt's own interface of a drop-down list names it by its
+// entry on some desktops, so that every box of a row would be called "0.0"; this one names it by
+// its accessible name everywhere and gives the entry as its value.
+class AccessibleListBox : public QAccessibleWidget
+{
+public:
+    explicit AccessibleListBox(ListBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Name && box()->accessibleName().isEmpty()))
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+    // The popup list is its one child.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            box()->view()->isVisible() ? box()->hidePopup() : box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ListBox* box() const { return static_cast<ListBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleListBox(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ListBox::staticMetaObject.className()) && object->isWidgetType())
+        return new AccessibleListBox(static_cast<ListBox*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ListBox::ListBox(QWidget* parent) : QComboBox(parent)
 {
+    static const bool installed = (QAccessible::installFactory(accessibleListBox), true);
+    Q_UNUSED(installed);
     setStyle(listPopupStyle());
     setMaxVisibleItems(VisibleEntries);
     setFocusPolicy(Qt::StrongFocus); // not the wheel

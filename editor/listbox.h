@@ -7,9 +7,11 @@ namespace editor {
 // A drop-down list of a panel. Its popup is a scrolling list of about `VisibleEntries` entries
 // that opens with the current entry selected in its middle, however long the list; the mouse
 // wheel changes the entry only while the box has the focus, so that it never changes a value
-// the player scrolled over.
+// the player scrolled over. A screen reader speaks its accessible name, then its entry.
 class ListBox : public QComboBox
 {
+    Q_OBJECT
+
 public:
     static constexpr int VisibleEntries = 20;
 
