@@ -3,10 +3,17 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+#ifdef SIGPIPE
+    // A closed pipe on the output is an error to report, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return app::runStgTool(QCoreApplication::arguments().mid(1), out, err);
+    const int code = app::runStgTool(QCoreApplication::arguments().mid(1), out, err);
+    return app::endOutput(code, out, err);
 }

@@ -1,6 +1,7 @@
 #include "app/startalone.h"
 
 #include "app/appnavigator.h"
+#include "app/desktopentry.h"
 #include "editor/editorwindow.h"
 
 #include <QApplication>
@@ -11,9 +12,7 @@ void startAlone(const editor::Game& game, const shell::Program& program,
                 const QString& programFolder)
 {
     const QString helpDocument = QString::fromLatin1(game.helpDocument);
-    // The desktop entry the windows belong to, for the desktop's icon and menu.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.") +
-                                        QLatin1String(game.product));
+    belongToDesktopEntry(program.desktopFileName);
     auto* nav = new AppNavigator(qApp);
     const shell::Window window = shell::Window::editor(game.info.key);
     nav->add(window, [&game, &program, helpDocument, programFolder](AppNavigator& n) -> QWidget* {
@@ -24,7 +23,9 @@ void startAlone(const editor::Game& game, const shell::Program& program,
 
 shell::Program aloneProgram(const char* name, const editor::Game& game)
 {
-    return {.name = name, .games = {&game.info}};
+    return {.name = name,
+            .desktopFileName = QStringLiteral("io.github.pado.") + QLatin1String(game.product),
+            .games = {&game.info}};
 }
 
 } // namespace app

@@ -11,7 +11,8 @@ namespace app {
 void startAlone(const editor::Game& game, const shell::Program& program,
                 const QString& programFolder);
 
-// The program of a stand-alone editor: its INI file holds its game's folder alone.
+// The program of a stand-alone editor: its INI file holds its game's folder alone, and its desktop
+// entry is named after the editor.
 [[nodiscard]] shell::Program aloneProgram(const char* name, const editor::Game& game);
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/appnavigator.h"
+#include "app/desktopentry.h"
 #include "app/games.h"
 #include "app/start.h"
 #include "editor/editorwindow.h"
@@ -14,6 +15,7 @@ const shell::Program& padoProgram()
     static const shell::Program program = [] {
         shell::Program p{
             .name = "pado",
+            .desktopFileName = QStringLiteral("io.github.pado.Pado"),
             .defaultsWhenUnreadable = true,
             .startHelp = {QStringLiteral("No help is available at this screen."),
                           QStringLiteral("Select IndyCar or NASCAR editor. You"),
@@ -33,7 +35,7 @@ void startPado(const QString& programFolder)
 {
     // One help document serves every window of pado.
     const QString help = QStringLiteral(":/help/pado.html");
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pado.Pado"));
+    belongToDesktopEntry(padoProgram().desktopFileName);
     auto* nav = new AppNavigator(qApp);
     nav->add(shell::Window::start(), [=](AppNavigator& n) -> QWidget* {
         return new shell::StartWindow(n, padoProgram(), programFolder, help);

@@ -96,6 +96,8 @@ ParsedCommand parse(const QStringList& args)
         return Status::failure(QStringLiteral("%1 takes %2")
                                    .arg(c.verb, files == 1 ? QStringLiteral("one file")
                                                            : QStringLiteral("two files")));
+    if (c.files.contains(QString()))
+        return Status::failure(QStringLiteral("a file name is empty"));
     if (c.changed && files == 1)
         return Status::failure(QStringLiteral("--changed goes with diff"));
     return {Status::success(), c};
@@ -188,6 +190,18 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     out << changedOnly(game, panels, snapshots);
     return 0;
+}
+
+int endOutput(int code, QTextStream& out, QTextStream& err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok || code != 0)
+        return code;
+    const QIODevice* device = out.device();
+    err << "pado-stg: the output could not be written: "
+        << (device ? device->errorString() : QStringLiteral("unknown error")) << '\n';
+    err.flush();
+    return 1;
 }
 
 } // namespace app

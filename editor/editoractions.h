@@ -19,6 +19,7 @@ struct EditorActions
     QAction* toOther = nullptr;
     QAction* printComparison = nullptr;
     QAction* exportComparison = nullptr;
+    QAction* gameFolders = nullptr;  // opens the Game Folders dialog
     QAction* exit = nullptr;         // ends the program at once
     QAction* closeAndExit = nullptr; // closes this window first, then ends the program
     QAction* undo = nullptr;

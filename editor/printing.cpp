@@ -1,5 +1,6 @@
 #include "editor/printing.h"
 
+#include "platform/filekind.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
@@ -44,6 +45,9 @@ enum class Format
 
 platform::Status write(const Printout& printout, const QString& path, Format format)
 {
+    // As a setup save: a pipe or a device is not replaced by a file of the printout.
+    if (platform::Status kind = platform::regularOrMissing(path); !kind.ok())
+        return kind;
     if (format == Format::Text)
         return platform::replaceFile(path, printoutText(printout).toUtf8());
     const QByteArray pdf = platform::pdfDocument(documentName(printout), drawing(printout));
@@ -58,10 +62,12 @@ void save(QWidget* parent, const Printout& printout, const QString& path, Format
 {
     const platform::Status result = write(printout, path, format);
     if (!result.ok()) {
+        QString why = result.error(); // a line of its own: a sentence
+        why[0] = why[0].toUpper();
         platform::message(parent, title,
                           {QStringLiteral("The printout could not be saved as \"%1\".")
                                .arg(QDir::toNativeSeparators(path)),
-                           result.error()});
+                           why});
     }
 }
 

@@ -77,7 +77,7 @@ void checkPanel(PanelModel& panel, const QByteArray& input)
     QFile::remove(fresh);
 
     const auto loaded = panel.initDisplay(source);
-    require(loaded.ok, "a readable file loads");
+    require(loaded.ok(), "a readable file loads");
     require(loaded.size == input.size(), "the load reports the file's length");
     require(loaded.isShort() == (input.size() < SettingRecord::Size), "short file flagged");
 
@@ -91,7 +91,7 @@ void checkPanel(PanelModel& panel, const QByteArray& input)
     }
 
     // Unchanged, to a new file: the first 128 bytes, nothing more.
-    require(panel.saveFileAs(fresh).ok, "save to a new file");
+    require(panel.saveFileAs(fresh).ok(), "save to a new file");
     require(readFile(fresh) == expected, "an unchanged save reproduces the record");
 
     // Picks taken from the bytes after the record, saved over a copy of the input: the picked
@@ -106,7 +106,7 @@ void checkPanel(PanelModel& panel, const QByteArray& input)
         panel.select(i, position);
         putField(expected, setting.field.offset, entryValue(setting.list, position));
     }
-    require(panel.saveFileAs(existing).ok, "save over an existing file");
+    require(panel.saveFileAs(existing).ok(), "save over an existing file");
     require(readFile(existing) == expected + input.mid(SettingRecord::Size),
             "a save writes the picks and keeps the tail");
 }

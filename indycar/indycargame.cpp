@@ -5,6 +5,7 @@
 #include "indycar/indycarsetting.h"
 #include "platform/version.h"
 #include "tracks/indycarcatalogue.h"
+#include "tracks/tracklist.h"
 
 namespace indycar {
 namespace {
@@ -166,6 +167,11 @@ const editor::Game& game()
                  .exeName = "indycar.exe",
                  .iniKey = "IndyCarIIPath",
                  .defaultFolder = "C:\\ICR2",
+                 .objectSuffix = "IndyCar",
+                 .tracksWithSetups =
+                     [](const QString& folder) {
+                         return tracks::tracksWithSetups(tracks::indycarCatalogue, folder);
+                     },
                  .start = {.button = "cmdIndyCar",
                            .caption = "&IndyCar Racing II Editor",
                            .item = "mnuIndyCar",

@@ -5,6 +5,7 @@
 #include "nascar/nascarsetting.h"
 #include "platform/version.h"
 #include "tracks/nascarcatalogue.h"
+#include "tracks/tracklist.h"
 
 namespace nascar {
 namespace {
@@ -154,6 +155,11 @@ const editor::Game& game()
                  .exeName = "nascar.exe",
                  .iniKey = "NascarPath",
                  .defaultFolder = "C:\\Nascar",
+                 .objectSuffix = "Nascar",
+                 .tracksWithSetups =
+                     [](const QString& folder) {
+                         return tracks::tracksWithSetups(tracks::nascarCatalogue, folder);
+                     },
                  .start = {.button = "cmdNascar",
                            .caption = "&NASCAR Racing Editor",
                            .item = "mnuNascar",

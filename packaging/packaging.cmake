@@ -4,13 +4,26 @@ include(GNUInstallDirs)
 
 set(pado_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
-# Each program that is built installs with its desktop entry and icons; the help documents and
-# pictures are compiled into the programs.
-foreach(program pado braxo torvek)
-  if(NOT TARGET ${program})
-    message(STATUS "Packaging: no target ${program}, nothing of it is installed")
-    continue()
-  endif()
+# Installs packaging/<file> into <destination> compressed as Debian wants manual pages and
+# changelogs: gzip at its best, with no name or time stamp in the header, so that every build
+# gives the same bytes. The project's version is filled in first (@PROJECT_VERSION@).
+find_program(PADO_GZIP gzip REQUIRED)
+set(pado_gzipped "")
+function(pado_install_gzipped file destination)
+  get_filename_component(name ${file} NAME)
+  set(plain ${CMAKE_BINARY_DIR}/packaging/${name})
+  configure_file(${pado_packaging_dir}/${file} ${plain} @ONLY)
+  add_custom_command(OUTPUT ${plain}.gz
+                     COMMAND ${PADO_GZIP} -9 -n -k -f ${plain}
+                     DEPENDS ${plain}
+                     VERBATIM)
+  install(FILES ${plain}.gz DESTINATION ${destination})
+  set(pado_gzipped ${pado_gzipped} ${plain}.gz PARENT_SCOPE)
+endfunction()
+
+# Each program installs with its desktop entry and icons; the help documents and pictures are
+# compiled into the programs.
+foreach(program ${PADO_PROGRAMS})
   string(SUBSTRING ${program} 0 1 initial)
   string(SUBSTRING ${program} 1 -1 rest)
   string(TOUPPER ${initial} initial)
@@ -22,17 +35,21 @@ foreach(program pado braxo torvek)
   install(DIRECTORY ${pado_packaging_dir}/icons/hicolor
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
           FILES_MATCHING PATTERN "${id}.png" PATTERN "${id}.svg")
+  pado_install_gzipped(man/${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
 # The command line tool has no window and so no desktop entry.
-if(TARGET pado-stg)
-  install(TARGETS pado-stg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS pado-stg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+pado_install_gzipped(man/pado-stg.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
-if(TARGET pado)
-  install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-endif()
+# What Debian wants of every package: its copyright and its changelog, in the folder named after
+# the package (not the project's DOCDIR, which is spelt "Pado").
+install(FILES ${pado_packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/pado)
+pado_install_gzipped(changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/pado)
+add_custom_target(pado_documents ALL DEPENDS ${pado_gzipped})
+
+install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(PADO_PACKAGE_MAINTAINER "Pado maintainers <pado@example.org>"
     CACHE STRING "Maintainer line of the Debian package")
@@ -49,7 +66,8 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PADO_PACKAGE_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A tool for players, not a game: Debian's section "games" is for games, installed in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries the programs link, found by dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,8 +1,10 @@
 #include "platform/profile.h"
 
+#include "platform/filekind.h"
 #include "platform/savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace platform {
@@ -156,29 +158,61 @@ QByteArray Profile::toBytes() const
     return text.toUtf8();
 }
 
+ProfileRead readProfile(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        ProfileRead missing(Status::success());
+        missing.missing = true;
+        return missing;
+    }
+    if (Status kind = regularOrMissing(file); !kind.ok()) {
+        ProfileRead refused(kind);
+        refused.refused = !info.isDir(); // a folder is a file that cannot be opened
+        return refused;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return Status::failure(f.errorString());
+    // One byte more than allowed tells a file that is too large, whatever size it claims.
+    const QByteArray bytes = f.read(MaxProfileBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return Status::failure(f.errorString());
+    if (bytes.size() > MaxProfileBytes) {
+        ProfileRead refused(
+            Status::failure(QStringLiteral("it is larger than %1 MiB, too large for an INI file")
+                                .arg(MaxProfileBytes / (1024 * 1024))));
+        refused.refused = true;
+        return refused;
+    }
+    return {Status::success(), Profile::fromBytes(bytes)};
+}
+
 QString readProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& fallback)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return fallback;
-    return Profile::fromBytes(f.readAll()).value(section, key, fallback);
+    return readProfile(file).profile.value(section, key, fallback);
 }
 
 Status writeProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& value)
 {
-    Profile profile;
-    if (QFile::exists(file)) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return Status::failure(f.errorString());
-        profile = Profile::fromBytes(f.readAll());
+    return writeProfileString(file, section, {{key, value}});
+}
+
+Status writeProfileString(const QString& file, const QString& section,
+                          const QList<ProfileEntry>& entries)
+{
+    ProfileRead read = readProfile(file);
+    if (!read.ok())
+        return read;
+    Profile& profile = read.profile;
+    for (const ProfileEntry& e : entries) {
+        if (!profile.setValue(section, e.key, e.value))
+            return Status::failure(
+                QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile entry.")
+                    .arg(e.key, section));
     }
-    if (!profile.setValue(section, key, value))
-        return Status::failure(
-            QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile entry.")
-                .arg(key, section));
     return replaceFile(file, profile.toBytes());
 }
 

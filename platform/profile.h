@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace platform {
 
 // A Windows profile (INI) file: "[Section]" lines and "key=value" lines. Section and key names
 // match without regard to case, values come back trimmed and without enclosing quotes, and a write
 // changes one line and keeps every other line of the file as it was.
-// Not QSettings: it reads "\" as an escape (C:\Nascar), matches keys by case and rewrites the file.
+// Not QSettings: it reads "\" as an escape (C:\Games), matches keys by case and rewrites the file.
 class Profile
 {
 public:
@@ -36,12 +38,46 @@ private:
     bool m_latin1 = false; // written back as it was read
 };
 
-// GetPrivateProfileString: the value, or `fallback` for a missing file, section or key.
+// The most a profile file may hold. The INI files of these programs hold a few paths, well under a
+// kilobyte; a file larger than this is no profile of theirs, and reading it all would only spend
+// memory (a link to /dev/zero never ends).
+inline constexpr qint64 MaxProfileBytes = 1024 * 1024;
+
+// A profile file as read: empty and with no error when missing; otherwise the reason it could not
+// be read.
+struct [[nodiscard]] ProfileRead : Status
+{
+    ProfileRead(Status status, Profile read = {})
+        : Status(std::move(status)), profile(std::move(read))
+    {}
+
+    Profile profile;
+    bool missing = false;
+    // Not opened at all: a pipe, a device or a socket (or a link to one), or larger than
+    // MaxProfileBytes. Its content is not known, as if it were missing, but it is there.
+    bool refused = false;
+};
+
+// Reads a profile file, never waiting on a pipe and never more than MaxProfileBytes.
+[[nodiscard]] ProfileRead readProfile(const QString& file);
+
+// GetPrivateProfileString: the value, or `fallback` for a missing file, section or key, and for a
+// file that cannot be read.
 [[nodiscard]] QString readProfileString(const QString& file, const QString& section,
                                         const QString& key, const QString& fallback);
 
-// WritePrivateProfileString: creates the file when missing. The file is replaced atomically.
+// WritePrivateProfileString: creates the file when missing. The file is replaced atomically; one
+// that cannot be read is left as it is.
 Status writeProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& value);
+
+// Several keys of one section in one replacement of the file: all of them are written, or none.
+struct ProfileEntry
+{
+    QString key;
+    QString value;
+};
+Status writeProfileString(const QString& file, const QString& section,
+                          const QList<ProfileEntry>& entries);
 
 } // namespace platform

@@ -9,10 +9,20 @@ namespace shell {
 
 inline constexpr const char* IniSection = "Paths";
 
-// Where the INI file of a program in `programFolder` lives: in that folder, unless it is missing
-// there and the folder cannot be written (an installed program); then in the user's configuration
-// folder.
-[[nodiscard]] QString iniPath(const Program& program, const QString& programFolder);
+// Where the system installs programs. A program in it, or below it, is an installed one.
+inline constexpr const char* SystemFolder = "/usr";
+
+// True when `folder` is `systemFolder` or lies below it, symbolic links followed.
+[[nodiscard]] bool isSystemFolder(const QString& folder,
+                                  const QString& systemFolder = QLatin1String(SystemFolder));
+
+// Where the INI file of a program in `programFolder` lives. An installed program (one in
+// `systemFolder`) always uses the user's configuration folder, for every user, root included, so
+// that nothing is ever written into the folder the system installed it in, and it never reads a
+// file left beside it. Any other program (a build, a portable copy) uses the file beside itself
+// when there is one or its folder can be written, else the configuration folder.
+[[nodiscard]] QString iniPath(const Program& program, const QString& programFolder,
+                              const QString& systemFolder = QLatin1String(SystemFolder));
 
 // What readPathFromIni found.
 struct GameFolders
@@ -29,9 +39,28 @@ struct GameFolders
 };
 
 // Reads the game folders of a program, creating its INI file with the default folders when it
-// is missing; a first run then uses those defaults. Values are used whole and trimmed. When the
-// file exists but cannot be read, the program's defaultsWhenUnreadable says what is used.
-[[nodiscard]] GameFolders readPathFromIni(const Program& program, const QString& programFolder);
+// is missing; a first run then uses those defaults. Values are used whole and trimmed, a leading
+// "~/" taken as the home folder. A file that is refused unread (a pipe, a device, far too large)
+// gives the defaults and is not written; when the file cannot be read for another reason, the
+// program's defaultsWhenUnreadable says what is used.
+[[nodiscard]] GameFolders
+readPathFromIni(const Program& program, const QString& programFolder,
+                const QString& systemFolder = QLatin1String(SystemFolder));
+
+// A folder as written in the INI file or typed, as the programs use it: a leading "~/" is the home
+// folder (no DOS or Windows path starts so); any other value is used as it is.
+[[nodiscard]] QString expandHome(const QString& folder);
+
+// What a folder holds for a game: whether the game is there, and a line that says so or why not.
+struct FolderState
+{
+    bool holdsGame = false;
+    QString line;
+};
+
+// Checks a folder as written (see expandHome): "nascar.exe is not in /home/x/NASCAR",
+// "/home/x/NASCAR does not exist", or that the executable is there and how many tracks hold setups.
+[[nodiscard]] FolderState checkGameFolder(const GameInfo& game, const QString& written);
 
 // True when `gameFolder` holds the game's executable, whatever the letter case of its name.
 [[nodiscard]] bool searchExe(const QString& gameFolder, const QString& exeName);

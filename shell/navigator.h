@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
 namespace shell {
+
+struct Program;
 
 // A window of a program: the start window, or the editor of the game with key `game`.
 struct Window
@@ -16,6 +23,15 @@ struct Window
     [[nodiscard]] static Window editor(const char* gameKey) { return {QLatin1String(gameKey)}; }
     [[nodiscard]] bool isStart() const { return game.isEmpty(); }
     friend bool operator==(const Window&, const Window&) = default;
+};
+
+// A window that may hold work not yet saved, asked before the program ends.
+class UnsavedWork
+{
+public:
+    virtual ~UnsavedWork() = default;
+    // Settles the work with the user (save, discard or keep it); true when the window may go.
+    [[nodiscard]] virtual bool mayLeave() = 0;
 };
 
 // How windows open one another without knowing each other. Each program gives its windows one
@@ -30,6 +46,9 @@ public:
     virtual void moveTo(const Window& to, QWidget* from) = 0;
     // Shows `to`, creating it first when it does not exist; every other window stays.
     virtual void show(const Window& to) = 0;
+    // Asks each window that may hold unsaved work whether it may go; false when the user keeps
+    // one. Nothing is dropped here: run it before exit().
+    [[nodiscard]] virtual bool mayExit() = 0;
     // Ends the program at once; every window closes.
     virtual void exit() = 0;
     // Whether this program has the window `w`.
@@ -37,6 +56,19 @@ public:
 
     // The game folders the start window read, by game key, for the editors of the same program.
     QMap<QString, QString> gameFolders;
+    // Whose folders they are and the INI file they were read from, for the Game Folders dialog:
+    // set by the window that read them (in pado the start window, else the editor). None before.
+    const Program* program = nullptr;
+    QString iniPath;
+
+    // Asks for `changed` to be called each time the game folders have been chosen anew, until
+    // `receiver` is destroyed.
+    void whenFoldersChange(QObject* receiver, std::function<void()> changed);
+    // Tells every window that asked, in the order they asked.
+    void foldersChanged();
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_listeners;
 };
 
 } // namespace shell

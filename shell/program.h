@@ -14,6 +14,8 @@ namespace shell {
 struct Program
 {
     const char* name; // "pado": its INI file is "pado.ini"
+    // Its desktop entry without ".desktop", which its windows name for the desktop's icon and menu.
+    QString desktopFileName = {};
     std::vector<const GameInfo*> games = {};
     // With a start window, an INI file that cannot be read leaves the default folders; an editor
     // alone then has no folder.

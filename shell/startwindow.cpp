@@ -2,8 +2,10 @@
 
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/statusline.h"
 #include "platform/version.h"
 #include "platform/windowplace.h"
+#include "shell/gamefoldersdialog.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -56,6 +58,7 @@ StartWindow::StartWindow(Navigator& navigator, const Program& program, QString p
     for (std::size_t i = 0; i < m_games.size(); ++i)
         platform::setHelpTopic(m_games[i], m_program.games[i]->start.helpTopic);
     platform::installContextHelp(this, m_helpDocument);
+    m_navigator.whenFoldersChange(this, [this] { showGames(); });
     load();
 }
 
@@ -90,6 +93,20 @@ void StartWindow::buildLayout()
     m_exit->setMinimumSize(size.width(), px(ExitHeightTwips));
     layout->addWidget(m_exit, 0, Qt::AlignHCenter);
     layout->addStretch();
+    layout->addSpacing(px(ButtonGapTwips));
+    for (const GameInfo* game : m_program.games) {
+        auto* line = new QLabel(central);
+        line->setObjectName(QStringLiteral("lblNotFound") + QLatin1String(game->objectSuffix));
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignHCenter);
+        line->setTextFormat(Qt::RichText);
+        line->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        line->hide();
+        layout->addWidget(line);
+        connect(line, &QLabel::linkActivated, this,
+                [this] { chooseGameFolders(this, m_navigator); });
+        m_notFound.push_back(line);
+    }
     setCentralWidget(central);
     connect(m_exit, &QPushButton::clicked, this, &StartWindow::exitProgram);
 }
@@ -105,6 +122,9 @@ void StartWindow::buildMenus()
                 [this, game] { m_navigator.show(Window::editor(game->key)); });
         file->addSeparator()->setObjectName(QStringLiteral("mnuSep%1").arg(++separators));
     }
+    connect(action(file, "mnuGameFolders", QStringLiteral("&Game Folders...")), &QAction::triggered,
+            this, [this] { chooseGameFolders(this, m_navigator); });
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep%1").arg(++separators));
     connect(action(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &StartWindow::exitProgram);
 
@@ -118,30 +138,44 @@ void StartWindow::buildMenus()
 
 void StartWindow::load()
 {
-    centre();
     const GameFolders folders = readPathFromIni(m_program, m_programFolder);
     m_navigator.gameFolders = folders.folders;
+    m_navigator.program = &m_program;
+    m_navigator.iniPath = folders.iniPath;
+    m_iniProblem = folders.problem;
+    platform::showProblem(this, folders.problem);
+    showGames();
+    centre(); // sized with the lines of the games not found and the status line
+}
 
-    const QString ini = QDir::toNativeSeparators(folders.iniPath);
+void StartWindow::showGames()
+{
+    const QString ini = QDir::toNativeSeparators(m_navigator.iniPath);
     for (std::size_t i = 0; i < m_games.size(); ++i) {
         const GameInfo& game = *m_program.games[i];
         QPushButton* button = m_games[i];
-        const QString gameFolder = folders.folderOf(game);
+        const QString gameFolder = m_navigator.gameFolders.value(QLatin1String(game.key));
         const QString folder = gameFolder.isEmpty() ? QStringLiteral("(no folder)")
                                                     : QDir::toNativeSeparators(gameFolder);
         const bool found = searchExe(gameFolder, QLatin1String(game.exeName));
         button->setEnabled(found);
+        m_notFound[i]->setVisible(!found);
         if (found) {
             button->setToolTip(QStringLiteral("Opens the %1 editor on the game in %2.")
                                    .arg(QLatin1String(game.name), folder));
             continue;
         }
-        QString why = QStringLiteral("%1 was not found in %2.\nTo use this button, set %3 in "
-                                     "section [%4] of %5 to the %6 folder, then start Pado again.")
+        m_notFound[i]->setText(QStringLiteral("%1 was not found in %2: choose the %3 folder in "
+                                              "<a href=\"#game-folders\">Game Folders...</a>")
+                                   .arg(QLatin1String(game.exeName), folder.toHtmlEscaped(),
+                                        QLatin1String(game.name)));
+        QString why = QStringLiteral("%1 was not found in %2.\nChoose the %6 folder in File > "
+                                     "Game Folders, or set %3 in section [%4] of %5 and start "
+                                     "Pado again.")
                           .arg(QLatin1String(game.exeName), folder, QLatin1String(game.iniKey),
                                QLatin1String(IniSection), ini, QLatin1String(game.name));
-        if (!folders.problem.isEmpty())
-            why += u'\n' + folders.problem;
+        if (!m_iniProblem.isEmpty())
+            why += u'\n' + m_iniProblem;
         button->setToolTip(why);
     }
 }
@@ -153,6 +187,8 @@ void StartWindow::centre()
 
 void StartWindow::exitProgram()
 {
+    if (!m_navigator.mayExit())
+        return;
     close();
     m_navigator.exit();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -19,7 +20,8 @@ class Navigator;
 // games. Its load step runs in the constructor and again in every new start window: it reads the
 // program's INI file (writing it with the default folders when missing), hands the game folders to
 // the navigator, and enables a game's button only when the game's executable is in its folder. A
-// button that cannot be used says why in its tooltip.
+// game that is not found gets a line in the window that says why, with a link to the Game Folders
+// dialog; the check runs again as soon as that dialog has written new folders.
 class StartWindow : public QMainWindow
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ private:
     void buildLayout();
     void buildMenus();
     void load();
+    void showGames();
     void centre();
     void exitProgram();
     QPushButton* button(QWidget* parent, const char* name, const QString& caption);
@@ -44,6 +47,8 @@ private:
     QString m_programFolder;
     QString m_helpDocument;
     std::vector<QPushButton*> m_games; // one a game, in the program's order
+    std::vector<QLabel*> m_notFound;   // the line of each game, shown when it is not found
+    QString m_iniProblem;              // why the INI file could not be read, if it could not
     QPushButton* m_exit = nullptr;
 };
 

@@ -2,44 +2,93 @@
 
 #include "editor/settingrecord.h"
 #include "editor/valuelist.h"
+#include "tools/demosetups.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
-
 namespace tools {
+namespace {
+
+const DemoSetups& demoOf(const editor::Game& game)
+{
+    for (const DemoSetups* demo : {&nascarDemo(), &indycarDemo()}) {
+        if (qstrcmp(demo->key, game.info.key) == 0)
+            return *demo;
+    }
+    qFatal("no demo setups for the game \"%s\"", game.info.key);
+}
+
+// The text of `code` in a file: its own change, else the track's baseline.
+const char* textOf(const DemoFolder& folder, const DemoFile& file, const char* code)
+{
+    for (const auto* values : {&file.changes, &folder.baseline}) {
+        for (const DemoValue& v : *values) {
+            if (qstrcmp(v.code, code) == 0)
+                return v.text;
+        }
+    }
+    qFatal("the demo setup %s/%s gives no %s", folder.folder, file.name, code);
+}
+
+std::int32_t storedValue(const editor::Setting& s, const char* text)
+{
+    const editor::ValueList list(s.list);
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.text(i).trimmed() == QLatin1String(text))
+            return list.value(i);
+    }
+    qFatal("the demo value %s of %s is not on its list", text, s.code);
+}
+
+QByteArray settingBytes(const editor::Game& game, const DemoFolder& folder, const DemoFile& file)
+{
+    for (const auto* values : {&file.changes, &folder.baseline}) {
+        for (const DemoValue& v : *values) {
+            if (editor::settingIndex(game, v.code) < 0)
+                qFatal("the demo setup %s/%s names %s, which the game lacks", folder.folder,
+                       file.name, v.code);
+        }
+    }
+    editor::SettingRecord record;
+    for (const editor::Setting& s : game.settings)
+        record.set(s.field, storedValue(s, textOf(folder, file, s.code)));
+    const auto bytes = record.encode();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+} // namespace
+
+QString demoFolderName(const editor::Game& game)
+{
+    const QString folder = QString::fromLatin1(game.info.defaultFolder);
+    return folder.section(QLatin1Char('\\'), -1).toLower();
+}
 
 QList<DemoTrack> demoTracks(const editor::Game& game)
 {
-    const auto& c = game.catalogue;
-    auto folder = [&](int i) { return QString::fromLatin1(c[i].folder); };
-    // The first two tracks of the catalogue, one further on, and one in DOS upper case.
-    return {
-        {folder(0),
-         {QStringLiteral("qualify.stg"), QStringLiteral("race.stg"), QStringLiteral("wet.stg")}},
-        {folder(1), {QStringLiteral("baseline.stg"), QStringLiteral("long-run.stg")}},
-        {folder(4), {QStringLiteral("notes.txt")}},
-        {folder(13).toUpper(), {QStringLiteral("FAST.STG"), QStringLiteral("SAFE.STG")}},
-    };
+    QList<DemoTrack> tracks;
+    for (const DemoFolder& folder : demoOf(game).folders) {
+        DemoTrack track{QString::fromLatin1(folder.folder), {}};
+        for (const DemoFile& file : folder.files)
+            track.files.append(QString::fromLatin1(file.name));
+        if (folder.textFile)
+            track.files.append(QString::fromLatin1(folder.textFile));
+        tracks.append(track);
+    }
+    return tracks;
 }
 
 QByteArray demoSetting(const editor::Game& game, int index)
 {
-    editor::SettingRecord record;
-    int k = 0;
-    for (const editor::Setting& s : game.settings) {
-        const editor::ValueList list(s.list);
-        // A baseline spread over each list, away from the ends; each further file moves a fifth
-        // of the settings a few entries, as a player tunes a copy.
-        int position = (list.count() * (3 + (k * 5) % 11)) / 17;
-        if (index > 0 && (k * 3 + index) % 5 == 0)
-            position = std::clamp(position + (k % 2 ? index : -index), 0, list.count() - 1);
-        record.set(s.field, list.value(position));
-        ++k;
+    int i = 0;
+    for (const DemoFolder& folder : demoOf(game).folders) {
+        for (const DemoFile& file : folder.files) {
+            if (i++ == index)
+                return settingBytes(game, folder, file);
+        }
     }
-    const auto bytes = record.encode();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+    qFatal("there is no demo setting file %d", index);
 }
 
 platform::Status makeDemoGame(const editor::Game& game, const QString& folder)

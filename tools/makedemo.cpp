@@ -1,12 +1,12 @@
-#include "indycar/indycargame.h"
-#include "nascar/nascargame.h"
+#include "app/games.h"
 #include "tools/demogame.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
-// pado-makedemo FOLDER: writes FOLDER/nascar and FOLDER/icr2, demo game folders of both games.
+// pado-makedemo FOLDER: writes a demo game folder of each game into FOLDER, named as in
+// demoFolderName: FOLDER/icr2 and FOLDER/nascar.
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
@@ -17,13 +17,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir out(args[1]);
-    platform::Status made =
-        tools::makeDemoGame(nascar::game(), out.filePath(QStringLiteral("nascar")));
-    if (made.ok())
-        made = tools::makeDemoGame(indycar::game(), out.filePath(QStringLiteral("icr2")));
-    if (!made.ok()) {
-        err << "pado-makedemo: " << made.error() << '\n';
-        return 1;
+    for (const editor::Game* game : app::allGames()) {
+        const platform::Status made =
+            tools::makeDemoGame(*game, out.filePath(tools::demoFolderName(*game)));
+        if (!made.ok()) {
+            err << "pado-makedemo: " << made.error() << '\n';
+            return 1;
+        }
     }
     return 0;
 }

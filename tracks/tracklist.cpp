@@ -1,6 +1,7 @@
 #include "tracks/tracklist.h"
 
 #include "platform/caselookup.h"
+#include "platform/filelist.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +35,18 @@ TrackList initTracks(std::span<const TrackEntry> catalogue, const QString& gameF
         list.folders.append(folder);
     }
     return list;
+}
+
+int tracksWithSetups(std::span<const TrackEntry> catalogue, const QString& gameFolder)
+{
+    int count = 0;
+    const TrackList listed = initTracks(catalogue, gameFolder);
+    for (const QString& folder : listed.folders) {
+        platform::FileList files;
+        if (files.setFolder(trackFolder(gameFolder, folder)).ok() && files.count() > 0)
+            ++count;
+    }
+    return count;
 }
 
 QString trackFolder(const QString& gameFolder, const QString& folderName)

@@ -23,6 +23,10 @@ struct TrackList
 [[nodiscard]] TrackList initTracks(std::span<const TrackEntry> catalogue,
                                    const QString& gameFolder);
 
+// How many tracks of the catalogue hold at least one setting file ("*.stg") in `gameFolder`.
+[[nodiscard]] int tracksWithSetups(std::span<const TrackEntry> catalogue,
+                                   const QString& gameFolder);
+
 // The folder of a listed track below the game folder, found without regard to case; empty when it
 // is not there (any more).
 [[nodiscard]] QString trackFolder(const QString& gameFolder, const QString& folderName);

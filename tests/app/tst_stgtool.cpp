@@ -8,6 +8,11 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
 using namespace testsupport;
 
 namespace {
@@ -42,9 +47,13 @@ private Q_SLOTS:
     void printsTheGoldenPrintouts_data();
     void printsTheGoldenPrintouts();
     void changedShowsOnlyDifferingRows();
+    void offListValuesAsTheBoxShowsThem_data();
+    void offListValuesAsTheBoxShowsThem();
     void errors_data();
     void errors();
     void programExitCodes();
+    void programOutputThatCannotBeWritten_data();
+    void programOutputThatCannotBeWritten();
 
 private:
     // The two fixtures of a game in the folders of its first two tracks, as the golden
@@ -117,6 +126,50 @@ void TestStgTool::changedShowsOnlyDifferingRows()
     QVERIFY(!same.out.contains("Compound:"));
 }
 
+void TestStgTool::offListValuesAsTheBoxShowsThem_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("shown"); // on the row in this order; none: no row
+    const QString example = dataFile("nascar-example.stg");
+    const QString offList = dataFile("nascar-offlist.stg");
+    const QString others = dataFile("offlist-tail-150.stg"); // other values off their lists
+    QTest::newRow("show") << QStringList{"show", "--game", "nascar", offList}
+                          << "RF Camber:" << QStringList{"-255 ?"};
+    QTest::newRow("diff") << QStringList{"diff", "--game", "nascar", example, offList}
+                          << "RF Compound:" << QStringList{"Hard", "3 ?"};
+    QTest::newRow("changed, an entry and an off-list value")
+        << QStringList{"diff", "--changed", "--game", "nascar", offList, others}
+        << "Cross Weight:" << QStringList{"7 ?", "-300"};
+    QTest::newRow("changed, two off-list values")
+        << QStringList{"diff", "--changed", "--game", "nascar", offList, others}
+        << "Stagger:" << QStringList{"1510 ?", "-205 ?"};
+    QTest::newRow("changed, the same off-list value")
+        << QStringList{"diff", "--changed", "--game", "nascar", offList, others}
+        << "RF Compound:" << QStringList{};
+}
+
+void TestStgTool::offListValuesAsTheBoxShowsThem()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, label);
+    QFETCH(QStringList, shown);
+    const Run r = run(args);
+    QCOMPARE(r.code, 0);
+    QString row;
+    for (const QString& line : r.out.split('\n')) {
+        if (line.trimmed().startsWith(label))
+            row = line;
+    }
+    QCOMPARE(row.isEmpty(), shown.isEmpty());
+    qsizetype at = 0;
+    for (const QString& text : shown) {
+        at = row.indexOf(text, at);
+        QVERIFY2(at >= 0, qPrintable(row + " lacks " + text));
+        at += text.size();
+    }
+}
+
 void TestStgTool::errors_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -135,6 +188,10 @@ void TestStgTool::errors_data()
     QTest::newRow("no command") << QStringList{} << 2 << "no command";
     QTest::newRow("show takes one")
         << QStringList{"show", "--game", "nascar", example, example} << 2 << "one file";
+    QTest::newRow("empty file") << QStringList{"show", "--game", "nascar", ""} << 2
+                                << "a file name is empty";
+    QTest::newRow("empty second file")
+        << QStringList{"diff", "--game", "nascar", example, ""} << 2 << "a file name is empty";
     QTest::newRow("changed without diff")
         << QStringList{"show", "--changed", "--game", "nascar", example} << 2 << "--changed";
     QTest::newRow("unknown option") << QStringList{"show", "-x"} << 2 << "\"-x\"";
@@ -166,6 +223,44 @@ void TestStgTool::programExitCodes()
     p.start(PADO_STG, {"show", "--game", "nascar", "/no/such.stg"});
     QVERIFY(p.waitForFinished());
     QCOMPARE(p.exitCode(), 1);
+}
+
+void TestStgTool::programOutputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << "/dev/full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("closed pipe") << "pipe" << QString::fromLocal8Bit(std::strerror(EPIPE));
+}
+
+// What was asked for was not printed: the program says so and fails.
+void TestStgTool::programOutputThatCannotBeWritten()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    QProcess p;
+    if (output == "pipe") {
+        // A pipe whose reading end is closed, with the signal a write to it raises as a shell
+        // leaves it.
+        p.setChildProcessModifier([] {
+            int ends[2];
+            if (::pipe(ends) != 0 || ::close(ends[0]) != 0 || ::dup2(ends[1], 1) < 0)
+                ::_exit(99);
+            std::signal(SIGPIPE, SIG_DFL);
+        });
+    } else {
+        p.setStandardOutputFile(output);
+    }
+    for (const QStringList& args :
+         {QStringList{"show", "--game", "nascar", dataFile("nascar-offlist.stg")},
+          QStringList{"--help"}}) {
+        p.start(PADO_STG, args);
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
+                 "pado-stg: the output could not be written: " + reason + "\n");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStgTool)

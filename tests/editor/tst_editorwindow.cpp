@@ -3,20 +3,26 @@
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/messagebox.h"
+#include "platform/profile.h"
 #include "platform/savedialog.h"
+#include "shell/gamefoldersdialog.h"
 #include "shell/navigator.h"
+#include "shell/program.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using editor::EditorWindow;
@@ -48,9 +54,13 @@ private Q_SLOTS:
     void failedSaveSaysSoAndKeepsEdits();
     void saveWithoutFileSaysSo();
     void offListValueShownRawAndKept();
+    void printoutsShowOffListValuesAsTheBoxes();
     void unreadableFileKeepsFormerFile();
     void navigationAndExit();
-    void wrongGameFolderLeavesPanelsEmpty();
+    void folderProblemSaidOnce_data();
+    void folderProblemSaidOnce();
+    void gameFoldersChosenHere_data();
+    void gameFoldersChosenHere();
 
 private:
     void games();
@@ -151,6 +161,8 @@ void TestEditorWindow::controlsCarryTheirNames()
                               "mnuExportFile2",
                               "mnuExportCompare",
                               "mnuSep3",
+                              "mnuGameFolders",
+                              "mnuSep5",
                               "mnuExit",
                               QLatin1String(n.helpItem),
                               "mnuHelpAbout"};
@@ -333,6 +345,34 @@ void TestEditorWindow::offListValueShownRawAndKept()
     QCOMPARE(readBytes(track + "/offlist.stg"), fixture("nascar-offlist.stg"));
 }
 
+void TestEditorWindow::printoutsShowOffListValuesAsTheBoxes()
+{
+    const QString track = gameFolder() + "/tracks/" + QLatin1String(m_game->catalogue[0].folder);
+    QVERIFY(QFile::remove(track + "/qualify.stg"));
+    QVERIFY(QFile::copy(dataFile("nascar-offlist.stg"), track + "/offlist.stg"));
+    auto w = open(*m_game);
+    for (const char* action : {"mnuExportFile1", "mnuExportCompare"}) {
+        const QString file = m_dir->filePath(QString(action) + ".txt");
+        platform::savedialog::setNextFileNames({file});
+        w->findChild<QAction*>(action)->trigger();
+        const QStringList lines = QString::fromUtf8(readBytes(file)).split('\n');
+        QStringList offList;
+        for (int i = 0; i < int(m_game->settings.size()); ++i) {
+            const QString shown = w->panel(1).valueBox(i)->placeholderText();
+            if (shown.isEmpty())
+                continue;
+            offList.append(shown);
+            const QString label = QString::fromLatin1(m_game->settings[i].print.label).trimmed();
+            const auto row = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.trimmed().startsWith(label);
+            });
+            QVERIFY2(row != lines.end(), qPrintable(label));
+            QVERIFY2(row->contains(shown), qPrintable(*row + " lacks " + shown));
+        }
+        QVERIFY(offList.contains("-255 ?"));
+    }
+}
+
 void TestEditorWindow::unreadableFileKeepsFormerFile()
 {
     auto w = open(*m_game);
@@ -343,11 +383,13 @@ void TestEditorWindow::unreadableFileKeepsFormerFile()
     // The file vanishes between listing and loading.
     QVERIFY(QFile::remove(track + "/race.stg"));
     panel.fileBox()->setCurrentIndex(1);
+    platform::messages::setNextChoices({platform::Answer::Discard});
     panel.selectFile(1);
     const auto shown = platform::messages::take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, "Cannot Read Setting File");
-    QCOMPARE(shown[0].lines[1], "The panel still shows \"qualify.stg\".");
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].title, "Unsaved Changes");
+    QCOMPARE(shown[1].title, "Cannot Read Setting File");
+    QCOMPARE(shown[1].lines[1], "The panel still shows \"qualify.stg\".");
     QCOMPARE(panel.model().currentFile(), shownBefore);
     QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
     QCOMPARE(panel.files().selectedName(), "qualify.stg");
@@ -371,14 +413,150 @@ void TestEditorWindow::navigationAndExit()
     QCOMPARE(m_nav.exits, 2);
 }
 
-void TestEditorWindow::wrongGameFolderLeavesPanelsEmpty()
+namespace {
+
+// A game folder below `root` as a row of the tables below names it: "none" (not there), "exe"
+// (the executable alone), "empty tracks" (the executable and track folders without a file),
+// "demo" (the demo game) or "no exe" (the demo game without its executable).
+QString gameFolderOfKind(const Game& game, const QString& root, const QString& kind)
 {
-    m_nav.gameFolders["nascar"] = m_dir->filePath("nowhere");
-    auto w = open(nascar::game());
+    const QString folder = root + "/" + QString(kind).replace(' ', '-');
+    const QString exe = folder + "/" + QString::fromLatin1(game.info.exeName).toUpper();
+    if (kind == "exe" || kind == "empty tracks")
+        writeBytes(exe, "MZ");
+    if (kind == "empty tracks") {
+        QDir().mkpath(folder + "/tracks/" + QLatin1String(game.catalogue[0].folder));
+        QDir().mkpath(folder + "/tracks/" + QLatin1String(game.catalogue[1].folder) + "/sub");
+    }
+    if (kind == "demo" || kind == "no exe")
+        (void)tools::makeDemoGame(game, folder);
+    if (kind == "no exe")
+        QFile::remove(exe);
+    return folder;
+}
+
+} // namespace
+
+void TestEditorWindow::folderProblemSaidOnce_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("kind");  // see gameFolderOfKind
+    QTest::addColumn<QString>("title"); // empty: no message
+    QTest::addColumn<QString>("said");  // the first line, after the game's name and folder
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s, folder not there", key) << key << "none"
+                                                   << "Game Folder Not Found"
+                                                   << " does not exist.";
+        QTest::addRow("%s, executable alone", key)
+            << key << "exe"
+            << "No Tracks Found"
+            << " holds no track: no track folder below its tracks folder holds a file.";
+        QTest::addRow("%s, track folders without files", key)
+            << key << "empty tracks"
+            << "No Tracks Found"
+            << " holds no track: no track folder below its tracks folder holds a file.";
+        // The start window said that the executable is missing; the tracks can still be edited.
+        QTest::addRow("%s, tracks without the executable", key) << key << "no exe"
+                                                                << ""
+                                                                << "";
+    }
+}
+
+void TestEditorWindow::folderProblemSaidOnce()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    const Game& g = gameNamed(game);
+    const QString folder = gameFolderOfKind(g, m_dir->filePath("kinds"), kind);
+    m_nav.gameFolders[game] = folder;
+    auto w = open(g);
+    const auto shown = platform::messages::take();
+    if (title.isEmpty()) {
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(w->panel(1).trackBox()->count(), tools::demoTracks(g).size());
+        return;
+    }
+    QCOMPARE(shown.size(), 1); // once, not once a panel
+    QCOMPARE(shown[0].title, title);
+    QCOMPARE(shown[0].lines,
+             (QStringList{"The " + QLatin1String(g.info.name) + " folder " + folder + said,
+                          "Choose the game's folder in File > Game Folders."}));
     for (int p = 1; p <= 2; ++p) {
         QCOMPARE(w->panel(p).trackBox()->count(), 0);
         QCOMPARE(w->panel(p).fileBox()->count(), 0);
         QCOMPARE(w->panel(p).valueBox(0)->currentIndex(), -1);
+    }
+}
+
+void TestEditorWindow::gameFoldersChosenHere_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("kind"); // the folder chosen; see gameFolderOfKind
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s, a game with tracks", key) << key << "demo";
+        QTest::addRow("%s, the executable alone", key) << key << "exe";
+    }
+}
+
+void TestEditorWindow::gameFoldersChosenHere()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, kind);
+    const Game& g = gameNamed(game);
+    const Game& other = gameNamed(QLatin1String(g.otherGame));
+    const QString ini = m_dir->filePath("pado.ini");
+    QVERIFY(writeBytes(ini, "[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
+    static const shell::Program pado = [] {
+        shell::Program p{.name = "pado"};
+        for (const Game* each : app::allGames())
+            p.games.push_back(&each->info);
+        return p;
+    }();
+    m_nav.program = &pado;
+    m_nav.iniPath = ini;
+    m_nav.gameFolders[game] = m_dir->filePath("none");
+    auto w = open(g);
+    QCOMPARE(platform::messages::take().size(), 1); // the folder is not there
+    // The other editor is open too, with an edit: its folder stays, and so does the edit.
+    auto o = open(other);
+    auto edit = [](editor::Panel& panel) {
+        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+        return panel.model().position(0);
+    };
+    const auto edited = edit(o->panel(1));
+
+    const QString chosen = gameFolderOfKind(g, m_dir->filePath("kinds"), kind);
+    w->findChild<QAction*>("mnuGameFolders")->trigger();
+    auto* dialog = w->findChild<shell::GameFoldersDialog*>();
+    QVERIFY(dialog);
+    const QString suffix = QLatin1String(g.info.objectSuffix);
+    dialog->findChild<QLineEdit*>("txtFolder" + suffix)->setText(chosen);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+
+    QCOMPARE(m_nav.gameFolders[game], chosen);
+    QCOMPARE(platform::readProfileString(ini, "Paths", QLatin1String(g.info.iniKey), {}), chosen);
+    const auto shown = platform::messages::take();
+    const int tracks = kind == "demo" ? int(tools::demoTracks(g).size()) : 0;
+    QCOMPARE(shown.size(), tracks > 0 ? 0 : 1);
+    if (tracks == 0)
+        QCOMPARE(shown[0].title, "No Tracks Found");
+    for (int p = 1; p <= 2; ++p) {
+        QCOMPARE(w->panel(p).gameFolder(), chosen);
+        QCOMPARE(w->panel(p).trackBox()->count(), tracks);
+    }
+    QCOMPARE(o->panel(1).model().position(0), edited);
+    QCOMPARE(o->panel(1).model().editedCount(), 1);
+
+    // OK with nothing changed: the panels keep what they show.
+    if (tracks > 0) {
+        const auto mine = edit(w->panel(1));
+        w->findChild<QAction*>("mnuGameFolders")->trigger();
+        dialog = w->findChild<shell::GameFoldersDialog*>();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(w->panel(1).model().position(0), mine);
+        QCOMPARE(w->panel(1).model().editedCount(), 1);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,7 +228,7 @@ void TestGameFolders::letterCase()
 void TestGameFolders::brokenIni_data()
 {
     QTest::addColumn<bool>("nascar");
-    QTest::addColumn<bool>("folder"); // the INI file is a folder
+    QTest::addColumn<QString>("kind"); // what the INI file is: a file, or why it is not read
     QTest::addColumn<QByteArray>("ini");
     static constexpr char garbage[] = "\x00\x01[Paths\n=\xff\xfe\n[[]]\nNascarPath\r\r\n\x7f";
     const QList<std::pair<const char*, QByteArray>> contents{
@@ -237,16 +238,17 @@ void TestGameFolders::brokenIni_data()
     };
     for (const bool nascar : {true, false}) {
         const char* program = nascar ? "braxo" : "torvek";
-        QTest::addRow("%s, a folder", program) << nascar << true << QByteArray();
+        for (const char* kind : {"it is a folder", "it is a pipe", "it is a device"})
+            QTest::addRow("%s, %s", program, kind) << nascar << kind << QByteArray();
         for (const auto& [name, bytes] : contents)
-            QTest::addRow("%s, %s", program, name) << nascar << false << bytes;
+            QTest::addRow("%s, %s", program, name) << nascar << "file" << bytes;
     }
 }
 
 void TestGameFolders::brokenIni()
 {
     QFETCH(bool, nascar);
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
     QFETCH(QByteArray, ini);
     const Game& g = nascar ? gameNamed("nascar") : gameNamed("indycar");
     // A game is there, so that nothing but the INI file keeps the editor from it.
@@ -255,35 +257,50 @@ void TestGameFolders::brokenIni()
     const QString program = m_dir->filePath("program");
     const QString iniName = nascar ? "braxo.ini" : "torvek.ini";
     const QString path = program + "/" + iniName;
-    if (folder)
+    QVERIFY(QDir().mkpath(program));
+    if (kind == "it is a folder")
         QVERIFY(QDir().mkpath(path + "/inner"));
+    else if (kind == "it is a pipe")
+        QVERIFY(makePipe(path));
+    else if (kind == "it is a device")
+        QVERIFY(QFile::link("/dev/zero", path));
     else
         QVERIFY(writeBytes(path, ini));
+    const bool file = kind == "file";
+    const QString problem = QDir::toNativeSeparators(path) + " could not be read: " + kind;
+    if (!file) // told on standard error as well
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QCoreApplication::applicationName() + ": " + problem));
 
-    startProgram(nascar, program);
+    {
+        const Watchdog guard("starting the editor");
+        startProgram(nascar, program);
+    }
     const QString exe = nascar ? "Nascar.exe" : "Indycar.exe";
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, exe + " not found!");
-    const QString where =
-        folder ? QDir::toNativeSeparators(path) + " could not be read: it is a folder"
-               : "It is " + QDir::toNativeSeparators(path) + ".";
+    const QString where = file ? "It is " + QDir::toNativeSeparators(path) + "." : problem;
     QCOMPARE(shown[0].lines,
              (QStringList{"Your " + exe + " file has not been found.",
                           "Check the " + iniName + " file for correct path.", where}));
     EditorWindow* w = editorWindow();
     QVERIFY(w);
     QCOMPARE(w->objectName(), QLatin1String(g.windowName));
+    const auto* status = w->findChild<QLabel*>("lblProblem");
+    QCOMPARE(status ? status->text() : QString(), file ? QString() : problem);
     for (int p = 1; p <= 2; ++p) {
         QCOMPARE(w->panel(p).trackBox()->count(), 0);
         QVERIFY(!w->panel(p).model().showsFile());
     }
     // The INI file is never rewritten once it exists.
-    if (folder)
+    if (kind == "it is a folder")
         QCOMPARE(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"inner"});
-    else
+    else if (file)
         QCOMPARE(readBytes(path), ini);
+    QCOMPARE(isPipe(path), kind == "it is a pipe");
+    QCOMPARE(QFileInfo(path).symLinkTarget(), kind == "it is a device" ? "/dev/zero" : "");
 }
 
 void TestGameFolders::iniNamesAnUnusualFolder_data()

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void refusesWhatWouldNotReadBack_data();
     void refusesWhatWouldNotReadBack();
     void readsAndWritesFiles();
+    void refusesWhatIsNoProfileFile_data();
+    void refusesWhatIsNoProfileFile();
 };
 
 void TestProfile::reads_data()
@@ -208,6 +210,11 @@ void TestProfile::refusesWhatWouldNotReadBack()
     QVERIFY(!written.ok());
     QVERIFY(!written.error().isEmpty());
     QCOMPARE(testsupport::readBytes(ini), before);
+    // Written together with a good entry: all or nothing.
+    QVERIFY(
+        !platform::writeProfileString(ini, section, {{"NascarPath", "/games/nascar"}, {key, value}})
+             .ok());
+    QCOMPARE(testsupport::readBytes(ini), before);
 }
 
 void TestProfile::readsAndWritesFiles()
@@ -227,6 +234,64 @@ void TestProfile::readsAndWritesFiles()
     QVERIFY(!failed.ok());
     QVERIFY(!failed.error().isEmpty());
     QVERIFY(!platform::writeProfileString(dir.filePath("no/such/dir.ini"), "P", "k", "v").ok());
+}
+
+void TestProfile::refusesWhatIsNoProfileFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: the file is read
+    QTest::newRow("a pipe") << "pipe"
+                            << "it is a pipe";
+    QTest::newRow("a link to a pipe") << "link to a pipe"
+                                      << "it is a pipe";
+    QTest::newRow("a link to /dev/zero") << "link to /dev/zero"
+                                         << "it is a device";
+    QTest::newRow("2 GiB, sparse") << "large"
+                                   << "it is larger than 1 MiB, too large for an INI file";
+    QTest::newRow("1 MiB exactly is read") << "largest"
+                                           << "";
+}
+
+void TestProfile::refusesWhatIsNoProfileFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("pado.ini"));
+    QByteArray largest = "[Paths]\nNascarPath=/games/nascar\n;";
+    largest += QByteArray(platform::MaxProfileBytes - largest.size() - 1, 'x') + '\n';
+    if (kind == "pipe") {
+        QVERIFY(testsupport::makePipe(ini));
+    } else if (kind == "link to a pipe") {
+        QVERIFY(testsupport::makePipe(dir.filePath("pipe")));
+        QVERIFY(QFile::link(dir.filePath("pipe"), ini));
+    } else if (kind == "link to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", ini));
+    } else {
+        QVERIFY(testsupport::writeBytes(ini, largest));
+        if (kind == "large")
+            QVERIFY(QFile(ini).resize(2LL << 30));
+    }
+    const QFileInfo before(ini);
+
+    const testsupport::Watchdog guard("reading the profile file");
+    const platform::ProfileRead read = platform::readProfile(ini);
+    if (reason.isEmpty()) {
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read.profile.value("Paths", "NascarPath"), "/games/nascar");
+        return;
+    }
+    QCOMPARE(read.error(), reason);
+    QVERIFY(read.refused);
+    QVERIFY(!read.missing);
+    QCOMPARE(platform::readProfileString(ini, "Paths", "NascarPath", "C:\\Nascar"), "C:\\Nascar");
+    // Never written over: the pipe, the link and the large file stay as they were.
+    QCOMPARE(platform::writeProfileString(ini, "Paths", "NascarPath", "/x").error(), reason);
+    const QFileInfo after(ini);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+    QCOMPARE(testsupport::isPipe(ini), kind.contains("pipe"));
+    QCOMPARE(after.size(), before.size());
 }
 
 QTEST_GUILESS_MAIN(TestProfile)

@@ -110,16 +110,36 @@ void TestPrinting::exportCancelledWritesNothing()
 void TestPrinting::exportFailureSaysWhy_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("text") << "missing/compare.txt";
-    QTest::newRow("pdf") << "missing/compare.pdf";
+    QTest::addColumn<QString>("target"); // what lies at the name
+    QTest::addColumn<QString>("reason"); // empty: the system's
+    for (const char* suffix : {"txt", "pdf"}) {
+        QTest::addRow("%s, missing folder", suffix)
+            << QString("missing/compare.%1").arg(suffix) << "nothing"
+            << "";
+        // Not replaced by a file, as a setup save would not replace it.
+        QTest::addRow("%s, a pipe", suffix) << QString("out/compare.%1").arg(suffix) << "pipe"
+                                            << "It is a pipe";
+        QTest::addRow("%s, a link to a pipe", suffix)
+            << QString("out/compare.%1").arg(suffix) << "link"
+            << "It is a pipe";
+    }
 }
 
 void TestPrinting::exportFailureSaysWhy()
 {
     QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
     const QString file = path(name);
+    if (target == "pipe")
+        QVERIFY(makePipe(file));
+    if (target == "link")
+        QVERIFY(makePipe(path("pipe")) && QFile::link(path("pipe"), file));
     platform::savedialog::setNextFileNames({file});
-    editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
+    {
+        const Watchdog guard("exporting");
+        editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
+    }
 
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
@@ -128,7 +148,11 @@ void TestPrinting::exportFailureSaysWhy()
     QVERIFY2(shown[0].lines[0].contains(QDir::toNativeSeparators(file)),
              qPrintable(shown[0].lines[0]));
     QVERIFY(!shown[0].lines[1].isEmpty()); // the reason
-    QVERIFY(!QFileInfo::exists(file));
+    if (!reason.isEmpty())
+        QCOMPARE(shown[0].lines[1], reason);
+    QCOMPARE(QFileInfo::exists(file), target != "nothing");
+    QCOMPARE(isPipe(file), target != "nothing");
+    QCOMPARE(QFileInfo(file).isSymLink(), target == "link");
 }
 
 void TestPrinting::longPrintoutContinuesOnNewPages()

@@ -2,9 +2,12 @@
 #include "tests/games.h"
 #include "tests/testsupport.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 using namespace shell;
@@ -22,6 +25,8 @@ private Q_SLOTS:
     {
         m_dir.emplace(); // a fresh folder for every test row
         QVERIFY(m_dir->isValid());
+        // The configuration folder, too, so that no test writes the user's own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
     }
     void firstRunWritesAndUsesDefaults_data();
     void firstRunWritesAndUsesDefaults();
@@ -29,11 +34,23 @@ private Q_SLOTS:
     void readsTheFile();
     void unreadableIni_data();
     void unreadableIni();
+    void iniThatIsNoFileGivesTheDefaults_data();
+    void iniThatIsNoFileGivesTheDefaults();
+    void iniFolderThatCannotBeMade_data();
+    void iniFolderThatCannotBeMade();
     void iniBesideTheProgram();
+    void iniOfLockedProgramFolder();
+    void systemFolder_data();
+    void systemFolder();
+    void installedProgramKeepsNothingBesideItself_data();
+    void installedProgramKeepsNothingBesideItself();
+    void programInTheSystemUsesTheConfigurationFolder();
     void searchExe_data();
     void searchExe();
 
 private:
+    QString configFolder() const { return m_dir->filePath(QStringLiteral("config")); }
+
     std::optional<QTemporaryDir> m_dir;
 };
 
@@ -105,6 +122,17 @@ void TestGamePaths::readsTheFile_data()
     QTest::newRow("spaces and non-ASCII")
         << QByteArray("[Paths]\nIndyCarIIPath=/Spiele/Indy Car \xc3\xa4\xc3\xb6\n") << "C:\\Nascar"
         << QStringLiteral("/Spiele/Indy Car \u00e4\u00f6");
+    // The home folder is /home/tester here.
+    QTest::newRow("~/ is the home folder")
+        << QByteArray("[Paths]\nNascarPath=~/dosbox/NASCAR\nIndyCarIIPath=\"~/my games/icr2\"\n")
+        << "/home/tester/dosbox/NASCAR"
+        << "/home/tester/my games/icr2";
+    QTest::newRow("any other ~ used as written")
+        << QByteArray("[Paths]\nNascarPath=~player/nascar\nIndyCarIIPath=/g/~/icr2\n")
+        << "~player/nascar"
+        << "/g/~/icr2";
+    QTest::newRow("~ alone used as written") << QByteArray("[Paths]\nNascarPath=~\n") << "~"
+                                             << "C:\\ICR2";
 }
 
 void TestGamePaths::readsTheFile()
@@ -113,7 +141,10 @@ void TestGamePaths::readsTheFile()
     QFETCH(QString, nascar);
     QFETCH(QString, indycar);
     QVERIFY(writeBytes(m_dir->filePath("pado.ini"), ini));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/tester");
     const GameFolders f = readPathFromIni(programNamed("pado"), m_dir->path());
+    qputenv("HOME", home);
     QVERIFY(!f.created);
     QCOMPARE(f.problem, QString());
     QCOMPARE(f.folders.value("nascar"), nascar);
@@ -142,18 +173,169 @@ void TestGamePaths::unreadableIni()
     QVERIFY(QFileInfo(ini).isDir());
 }
 
+void TestGamePaths::iniThatIsNoFileGivesTheDefaults_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const char* program : {"pado", "braxo"}) {
+        QTest::addRow("%s, a pipe", program) << program << "pipe"
+                                             << "it is a pipe";
+        QTest::addRow("%s, a link to /dev/zero", program) << program << "device"
+                                                          << "it is a device";
+        QTest::addRow("%s, 2 GiB", program) << program << "large"
+                                            << "it is larger than 1 MiB, too large for an INI file";
+    }
+}
+
+// Taken as missing, but not written over; the reason is told.
+void TestGamePaths::iniThatIsNoFileGivesTheDefaults()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString ini = m_dir->filePath(programNamed(program).iniFileName());
+    if (kind == "pipe")
+        QVERIFY(testsupport::makePipe(ini));
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", ini));
+    else
+        QVERIFY(writeBytes(ini, "[Paths]\n") && QFile(ini).resize(2LL << 30));
+
+    const testsupport::Watchdog guard("reading the INI file");
+    const GameFolders f = readPathFromIni(programNamed(program), m_dir->path());
+    QCOMPARE(f.problem, QDir::toNativeSeparators(ini) + " could not be read: " + reason);
+    QVERIFY(!f.created);
+    QCOMPARE(f.folders.value("nascar"), "C:\\Nascar");
+    QCOMPARE(testsupport::isPipe(ini), kind == "pipe");
+    QCOMPARE(QFileInfo(ini).isSymLink(), kind == "device");
+    if (kind == "large")
+        QCOMPARE(QFileInfo(ini).size(), 2LL << 30);
+}
+
+void TestGamePaths::iniFolderThatCannotBeMade_data()
+{
+    QTest::addColumn<bool>("home"); // HOME set, to a folder that cannot be written
+    QTest::newRow("HOME unset") << false;
+    QTest::newRow("HOME in a locked folder") << true;
+}
+
+// An installed program whose configuration folder cannot be made says why, truly.
+void TestGamePaths::iniFolderThatCannotBeMade()
+{
+    RUN_AS_ORDINARY_USER();
+    QFETCH(bool, home);
+    const QString locked = m_dir->filePath("locked");
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qunsetenv("XDG_CONFIG_HOME");
+    home ? qputenv("HOME", QFile::encodeName(locked + "/home")) : qunsetenv("HOME");
+
+    const GameFolders f = readPathFromIni(programNamed("braxo"), locked);
+    QVERIFY(!f.iniPath.startsWith(locked + "/braxo.ini"));
+    QVERIFY(!f.created);
+    QCOMPARE(f.problem, QDir::toNativeSeparators(f.iniPath) +
+                            " could not be created: its folder could not be made: " +
+                            QString::fromLocal8Bit(std::strerror(EACCES)));
+    QCOMPARE(f.folders.value("nascar"), "C:\\Nascar");
+}
+
 void TestGamePaths::iniBesideTheProgram()
 {
-    // A program at the root looks beside itself, not in a "//" path.
-    QCOMPARE(iniPath(programNamed("pado"), QStringLiteral("/")), QStringLiteral("/pado.ini"));
+    // A program at the root looks beside itself, not in a "//" path; only root can write there.
+    const QString atRoot = iniPath(programNamed("pado"), QStringLiteral("/"));
+    if (!testsupport::runningAsRoot())
+        QVERIFY(atRoot.endsWith(QStringLiteral("/pado/pado.ini")));
+    else
+        QCOMPARE(atRoot, QStringLiteral("/pado.ini"));
     QCOMPARE(iniPath(programNamed("braxo"), m_dir->path() + u'/'), m_dir->filePath("braxo.ini"));
-    if (testsupport::permissionsHold()) {
-        const QString locked = m_dir->filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(locked));
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
-        QVERIFY(
-            iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
+}
+
+// A program whose folder it may not write to keeps its INI file in the configuration folder.
+void TestGamePaths::iniOfLockedProgramFolder()
+{
+    RUN_AS_ORDINARY_USER();
+    const QString locked = m_dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
+    QVERIFY(iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
+}
+
+void TestGamePaths::systemFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("system");
+    QTest::newRow("the system's programs") << "/usr/bin" << true;
+    QTest::newRow("the local ones") << "/usr/local/bin" << true;
+    QTest::newRow("the system folder itself") << "/usr/" << true;
+    QTest::newRow("a name that starts alike") << "/usrdata/bin" << false;
+    QTest::newRow("out of it again") << "/usr/../home/player/pado" << false;
+    QTest::newRow("elsewhere") << "/opt/pado" << false;
+    QTest::newRow("the root") << "/" << false;
+    QTest::newRow("no folder") << "" << false;
+}
+
+void TestGamePaths::systemFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, system);
+    QCOMPARE(isSystemFolder(folder), system);
+}
+
+void TestGamePaths::installedProgramKeepsNothingBesideItself_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("folder");  // below the temporary folder, whose "usr" is the system's
+    QTest::addColumn<bool>("leftBeside"); // an INI file naming other folders lies beside it
+    QTest::newRow("pado") << "pado"
+                          << "usr/bin" << false;
+    QTest::newRow("braxo, a file left beside it") << "braxo"
+                                                  << "usr/bin" << true;
+    QTest::newRow("torvek below the system folder") << "torvek"
+                                                    << "usr/local/bin" << true;
+    QTest::newRow("pado reached through a link") << "pado"
+                                                 << "link" << true;
+}
+
+// The system's folder can be written to, as root can write /usr/bin, and still holds no INI file.
+void TestGamePaths::installedProgramKeepsNothingBesideItself()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, folder);
+    QFETCH(bool, leftBeside);
+    const Program& p = programNamed(program);
+    const QString system = m_dir->filePath("usr");
+    QVERIFY(QDir().mkpath(system + "/bin") && QDir().mkpath(system + "/local/bin"));
+    QVERIFY(QFile::link(system + "/bin", m_dir->filePath("link")));
+    const QString programFolder = m_dir->filePath(folder);
+    const QString beside = QDir(programFolder).filePath(p.iniFileName());
+    const QByteArray left("[Paths]\nNascarPath=/beside\nIndyCarIIPath=/beside\n");
+    if (leftBeside)
+        QVERIFY(writeBytes(beside, left));
+
+    const GameFolders f = readPathFromIni(p, programFolder, system);
+    QCOMPARE(f.iniPath, configFolder() + "/pado/" + p.iniFileName());
+    QVERIFY(f.created);
+    for (const GameInfo* game : p.games)
+        QCOMPARE(f.folderOf(*game), QLatin1String(game->defaultFolder));
+    QCOMPARE(QDir(programFolder).entryList(QDir::Files).size(), leftBeside ? 1 : 0);
+    if (leftBeside)
+        QCOMPARE(readBytes(beside), left);
+}
+
+void TestGamePaths::programInTheSystemUsesTheConfigurationFolder()
+{
+    for (const char* program : {"pado", "braxo", "torvek"}) {
+        const Program& p = programNamed(QLatin1String(program));
+        QCOMPARE(iniPath(p, QStringLiteral("/usr/bin")),
+                 configFolder() + "/pado/" + p.iniFileName());
     }
 }
 

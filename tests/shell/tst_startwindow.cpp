@@ -1,16 +1,21 @@
 #include "app/start.h"
 #include "platform/messagebox.h"
+#include "platform/profile.h"
+#include "shell/gamefoldersdialog.h"
 #include "shell/navigator.h"
 #include "shell/startwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +40,7 @@ public:
         froms.append(from);
     }
     void show(const Window& to) override { calls.append("show " + name(to)); }
+    [[nodiscard]] bool mayExit() override { return true; }
     void exit() override
     {
         // The start window is to be closed before the program ends.
@@ -73,6 +79,10 @@ private Q_SLOTS:
     void buttonsFollowTheGames();
     void firstRunWritesIni();
     void newWindowRereadsIni();
+    void homeFolderInIni();
+    void gameFoldersChosenHere_data();
+    void gameFoldersChosenHere();
+    void iniThatIsAPipe();
     void commands_data();
     void commands();
     void helpNoticeAndAbout();
@@ -165,7 +175,8 @@ void TestStartWindow::controlsAndMenus()
     // The menu bar, item for item: names, captions, separators, no shortcut keys.
     const QList<std::pair<QString, QStringList>> menus = {
         {"mnuFile &File",
-         {"mnuIndyCar &Torvek", "mnuSep1 -", "mnuNascar &Braxo", "mnuSep2 -", "mnuExit E&xit"}},
+         {"mnuIndyCar &Torvek", "mnuSep1 -", "mnuNascar &Braxo", "mnuSep2 -",
+          "mnuGameFolders &Game Folders...", "mnuSep3 -", "mnuExit E&xit"}},
         {"mnuHelp &Help", {"mnuPadoHelp &Pado Help", "mnuHelpAbout &About"}},
     };
     QList<std::pair<QString, QStringList>> shown;
@@ -230,11 +241,20 @@ void TestStartWindow::buttonsFollowTheGames()
     for (const auto& [name, enabled, exe, key] : buttons) {
         auto* b = w->findChild<QPushButton*>(name);
         QCOMPARE(b->isEnabled(), enabled);
+        // In the window, not only in the tooltip: a line for each game not found, with the link.
+        auto* line = w->findChild<QLabel*>(QString(name).replace("cmd", "lblNotFound"));
+        QVERIFY(line);
+        QCOMPARE(line->isVisibleTo(w), !enabled);
         const QString tip = b->toolTip();
         if (enabled) {
             QVERIFY2(!tip.contains("not found"), qPrintable(tip));
             continue;
         }
+        QVERIFY2(line->text().startsWith(exe + " was not found in " +
+                                         QDir::toNativeSeparators(m_dir->filePath(
+                                             name == QString("cmdNascar") ? "nascar" : "icr2"))),
+                 qPrintable(line->text()));
+        QVERIFY2(line->text().contains(">Game Folders...</a>"), qPrintable(line->text()));
         // A button that cannot be used says what is missing where, and what to change.
         for (const QString& part :
              {exe, QDir::toNativeSeparators(m_dir->path()), key, QString("[Paths]"),
@@ -275,6 +295,94 @@ void TestStartWindow::newWindowRereadsIni()
     QVERIFY(m_window->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
     QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("nascar"));
     QCOMPARE(m_navigator->gameFolders["indycar"], m_dir->filePath("icr2"));
+}
+
+void TestStartWindow::homeFolderInIni()
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", m_dir->path().toLocal8Bit());
+    installGames();
+    writeIni("~/icr2", "~/nascar");
+    StartWindow* w = open();
+    qputenv("HOME", home);
+    QVERIFY(w->findChild<QPushButton*>("cmdNascar")->isEnabled());
+    QVERIFY(w->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
+    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("nascar"));
+    QCOMPARE(m_navigator->gameFolders["indycar"], m_dir->filePath("icr2"));
+}
+
+void TestStartWindow::gameFoldersChosenHere_data()
+{
+    QTest::addColumn<QString>("from"); // the command that opens the dialog
+    QTest::newRow("File menu") << "mnuGameFolders";
+    QTest::newRow("the line of the game not found") << "lblNotFoundNascar";
+}
+
+void TestStartWindow::gameFoldersChosenHere()
+{
+    QFETCH(QString, from);
+    QVERIFY(writeBytes(m_dir->filePath("games/NASCAR/NASCAR.EXE"), "MZ"));
+    writeIni("C:\\ICR2", m_dir->filePath("none"));
+    StartWindow* w = open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* line = w->findChild<QLabel*>("lblNotFoundNascar");
+    QVERIFY(line->isVisible());
+    if (auto* link = w->findChild<QLabel*>(from)) {
+        const auto href =
+            QRegularExpression("href=\"([^\"]*)\">Game Folders...</a>").match(link->text());
+        QVERIFY2(href.hasMatch(), qPrintable(link->text()));
+        Q_EMIT link->linkActivated(href.captured(1));
+    } else {
+        trigger(qPrintable(from));
+    }
+    auto* dialog = w->findChild<shell::GameFoldersDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit*>("txtFolderNascar")->text(), m_dir->filePath("none"));
+    QCOMPARE(dialog->findChild<QLineEdit*>("txtFolderIndyCar")->text(), "C:\\ICR2");
+    dialog->findChild<QLineEdit*>("txtFolderNascar")->setText(m_dir->filePath("games/NASCAR"));
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+
+    // Checked again at once: the button can be used, the line has gone.
+    QVERIFY(w->findChild<QPushButton*>("cmdNascar")->isEnabled());
+    QVERIFY(!line->isVisible());
+    QVERIFY(!w->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
+    QVERIFY(w->findChild<QLabel*>("lblNotFoundIndyCar")->isVisible());
+    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("games/NASCAR"));
+    QCOMPARE(platform::readProfileString(m_dir->filePath("pado.ini"), "Paths", "NascarPath", {}),
+             m_dir->filePath("games/NASCAR"));
+    QCOMPARE(readBytes(m_dir->filePath("pado.ini")).count("\n"), 3); // no line more or less
+    QVERIFY(m_navigator->calls.isEmpty());
+    QVERIFY(platform::messages::take().isEmpty());
+}
+
+// Never waited on: the defaults are used, the pipe is left, and the reason is told on standard
+// error, in the status line and in the buttons' tips.
+void TestStartWindow::iniThatIsAPipe()
+{
+    const QString ini = m_dir->filePath("pado.ini");
+    QVERIFY(testsupport::makePipe(ini));
+    const QString problem = QDir::toNativeSeparators(ini) + " could not be read: it is a pipe";
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QCoreApplication::applicationName() + ": " + problem));
+    StartWindow* w = nullptr;
+    {
+        const testsupport::Watchdog guard("opening the start window");
+        w = open();
+    }
+    QCOMPARE(m_navigator->gameFolders["nascar"], QString("C:\\Nascar"));
+    QCOMPARE(m_navigator->gameFolders["indycar"], QString("C:\\ICR2"));
+    const auto* status = w->findChild<QLabel*>("lblProblem");
+    QVERIFY(status);
+    QCOMPARE(status->text(), problem);
+    for (const char* name : {"cmdIndyCar", "cmdNascar"}) {
+        const auto* b = w->findChild<QPushButton*>(name);
+        QVERIFY(!b->isEnabled());
+        QVERIFY2(b->toolTip().contains(problem), qPrintable(b->toolTip()));
+    }
+    QVERIFY(testsupport::isPipe(ini));
+    QVERIFY(platform::messages::take().isEmpty());
 }
 
 void TestStartWindow::commands_data()
@@ -386,14 +494,19 @@ void TestStartWindow::sizeAndPlace()
     QVERIFY2(qAbs(off.x()) <= frame.x() + 1 && qAbs(off.y()) <= frame.y() + 1,
              qPrintable(QString("%1 %2 off the centre").arg(off.x()).arg(off.y())));
 
-    // Every control lies inside the window, none is cut short, and none covers another.
+    // Every control lies inside the window, none is cut short, and none covers another. On a first
+    // run neither game is found: the lines of both are shown, wrapped to the window's width.
     const QRect area = w->centralWidget()->rect();
     QList<QRect> taken;
-    for (const char* name : {"Image1", "cmdIndyCar", "cmdNascar", "cmdExit"}) {
+    for (const char* name : {"Image1", "cmdIndyCar", "cmdNascar", "cmdExit", "lblNotFoundIndyCar",
+                             "lblNotFoundNascar"}) {
         auto* c = w->findChild<QWidget*>(name);
+        QVERIFY2(c->isVisible(), name);
         QVERIFY2(area.contains(c->geometry()), name);
-        QVERIFY2(c->width() >= c->sizeHint().width() && c->height() >= c->sizeHint().height(),
-                 name);
+        const bool whole = c->hasHeightForWidth() ? c->height() >= c->heightForWidth(c->width())
+                                                  : c->width() >= c->sizeHint().width() &&
+                                                        c->height() >= c->sizeHint().height();
+        QVERIFY2(whole, name);
         for (const QRect& other : taken)
             QVERIFY2(!other.intersects(c->geometry()), name);
         taken.append(c->geometry());

@@ -23,6 +23,18 @@ QSet<QString> names(const Catalogue& c, bool marked)
     return s;
 }
 
+// Files and folders below `dir`; a path ending in "/" is a folder.
+bool layOut(const QTemporaryDir& dir, const QStringList& onDisk)
+{
+    for (const QString& path : onDisk) {
+        const bool made = path.endsWith(u'/') ? QDir().mkpath(dir.filePath(path))
+                                              : writeBytes(dir.filePath(path), "x");
+        if (!made)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestTrackList : public QObject
@@ -33,6 +45,8 @@ private Q_SLOTS:
     void catalogues();
     void onlyFoldersWithFiles_data();
     void onlyFoldersWithFiles();
+    void tracksWithSetups_data();
+    void tracksWithSetups();
 };
 
 void TestTrackList::catalogues()
@@ -95,12 +109,7 @@ void TestTrackList::onlyFoldersWithFiles()
     QFETCH(QStringList, indycar);
     QFETCH(QStringList, folders);
     QTemporaryDir dir;
-    for (const QString& path : onDisk) {
-        if (path.endsWith(u'/'))
-            QVERIFY(QDir().mkpath(dir.filePath(path)));
-        else
-            QVERIFY(writeBytes(dir.filePath(path), "x"));
-    }
+    QVERIFY(layOut(dir, onDisk));
     const TrackList n = initTracks(nascarCatalogue, dir.path());
     QCOMPARE(n.names, nascar);
     QCOMPARE(n.folders, folders);
@@ -109,6 +118,34 @@ void TestTrackList::onlyFoldersWithFiles()
     for (const QString& folder : folders)
         QVERIFY(QFileInfo(trackFolder(dir.path(), folder)).isDir());
     QVERIFY(initTracks(nascarCatalogue, QString()).names.isEmpty());
+}
+
+void TestTrackList::tracksWithSetups_data()
+{
+    QTest::addColumn<QStringList>("onDisk"); // files below the game folder; "/" ends a folder
+    QTest::addColumn<int>("nascar");
+    QTest::addColumn<int>("indycar");
+    QTest::newRow("setups in any case")
+        << QStringList{"TRACKS/ATLANTA/RACE.STG", "TRACKS/Indy/a.Stg"} << 2 << 2;
+    QTest::newRow("a track with other files only")
+        << QStringList{"tracks/atlanta/race.stg", "tracks/indy/notes.txt", "tracks/indy/stg"} << 1
+        << 1;
+    QTest::newRow("setups in a sub-folder or hidden do not count")
+        << QStringList{"tracks/atlanta/old/race.stg", "tracks/dover/.race.stg", "tracks/dover/x"}
+        << 0 << 0;
+    QTest::newRow("a folder no catalogue names") << QStringList{"tracks/unknown/a.stg"} << 0 << 0;
+    QTest::newRow("no tracks") << QStringList{"NASCAR.EXE"} << 0 << 0;
+}
+
+void TestTrackList::tracksWithSetups()
+{
+    QFETCH(QStringList, onDisk);
+    QFETCH(int, nascar);
+    QFETCH(int, indycar);
+    QTemporaryDir dir;
+    QVERIFY(layOut(dir, onDisk));
+    QCOMPARE(tracks::tracksWithSetups(nascarCatalogue, dir.path()), nascar);
+    QCOMPARE(tracks::tracksWithSetups(indycarCatalogue, dir.path()), indycar);
 }
 
 QTEST_GUILESS_MAIN(TestTrackList)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QMainWindow;
+
+namespace platform {
+
+// A problem a window goes on without, such as an INI file it could not read: written to standard
+// error, and kept in the window's status line in a label "lblProblem". Nothing for an empty one.
+void showProblem(QMainWindow* window, const QString& problem);
+
+} // namespace platform
