@@ -189,7 +189,7 @@ void Builder::addBoxes(QGridLayout* tyres, QGridLayout* lower, int panel)
     Panel* p = m_panels[panel - 1];
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         const Setting& s = m_game.settings[i];
-        QComboBox* box = p->valueBox(i);
+        ListBox* box = p->valueBox(i);
         style::colourBox(box, panel);
         if (s.place.block == Block::Tyres) {
             tyres->addWidget(box, 1 + s.place.row, 2 * s.place.column + panel);

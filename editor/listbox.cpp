@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace editor {
@@ -26,10 +27,11 @@ public:
     }
 };
 
+// One for the application's style of the moment.
 QStyle* listPopupStyle()
 {
     static QPointer<ListPopupStyle> style;
-    if (!style)
+    if (!style || style->baseStyle()->name() != QApplication::style()->name())
         style = new ListPopupStyle;
     return style;
 }
@@ -109,6 +111,33 @@ void ListBox::showPopup()
     QComboBox::showPopup();
     if (currentIndex() >= 0)
         view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void ListBox::setMark(const QColor& face)
+{
+    if (face == m_mark)
+        return;
+    m_mark = face;
+    update();
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    if (!m_mark.isValid()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As the box paints itself, with the mark between its frame and its entry: a style may
+    // draw its face in colours of its own rather than the palette's.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.fillRect(
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this),
+        m_mark);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void ListBox::wheelEvent(QWheelEvent* event)

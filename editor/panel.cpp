@@ -1,6 +1,5 @@
 #include "editor/panel.h"
 
-#include "editor/listbox.h"
 #include "editor/unsavedquestion.h"
 #include "platform/filehead.h"
 #include "platform/filename.h"
@@ -100,7 +99,7 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
         const Setting& s = game.settings[i];
-        QComboBox* box = new ValueBox(window, m_model.list(i).texts());
+        ListBox* box = new ValueBox(window, m_model.list(i).texts());
         name(box, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
         box->setAccessibleName(spokenName(spokenLabel(s.print.label)));
         box->setModel(sharedEntries(s.list, m_model.list(i)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/game.h"
+#include "editor/listbox.h"
 #include "editor/panelmodel.h"
 #include "editor/printout.h"
 #include "platform/filelist.h"
@@ -13,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QComboBox;
 class QWidget;
 
 namespace editor {
@@ -30,9 +30,9 @@ public:
     Panel(const Game& game, int number, QString gameFolder, QWidget* window);
 
     [[nodiscard]] int number() const { return m_number; }
-    [[nodiscard]] QComboBox* trackBox() const { return m_trackBox; }
-    [[nodiscard]] QComboBox* fileBox() const { return m_fileBox; }
-    [[nodiscard]] QComboBox* valueBox(int setting) const { return m_valueBoxes[setting]; }
+    [[nodiscard]] ListBox* trackBox() const { return m_trackBox; }
+    [[nodiscard]] ListBox* fileBox() const { return m_fileBox; }
+    [[nodiscard]] ListBox* valueBox(int setting) const { return m_valueBoxes[setting]; }
     [[nodiscard]] const PanelModel& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
@@ -112,9 +112,9 @@ private:
     platform::FileList m_files;
     tracks::TrackList m_tracks;
     int m_track = -1;
-    QComboBox* m_trackBox;
-    QComboBox* m_fileBox;
-    std::vector<QComboBox*> m_valueBoxes;
+    ListBox* m_trackBox;
+    ListBox* m_fileBox;
+    std::vector<ListBox*> m_valueBoxes;
     bool m_changedOnDisk = false;
     PanelModel::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };

@@ -1,7 +1,8 @@
 #include "editor/windowstyle.h"
 
+#include "editor/listbox.h"
+
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -125,14 +126,15 @@ void setWindowFonts(QMainWindow* window)
     window->statusBar()->setFont(plain);
 }
 
-void colourBox(QComboBox* box, int panel, bool marked)
+void colourBox(ListBox* box, int panel, bool marked)
 {
     const QPalette& plain = box->window()->palette();
     QPalette p = box->palette();
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         p.setColor(role, panelColour(panel, plain));
-    p.setColor(QPalette::Button, marked ? markedFace(plain) : plain.color(QPalette::Button));
+    p.setColor(QPalette::Button, plain.color(QPalette::Button));
     box->setProperty("differs", marked);
+    box->setMark(marked ? markedFace(plain) : QColor());
     if (p != box->palette())
         box->setPalette(p);
 }

@@ -3,10 +3,13 @@
 #include <QColor>
 #include <QFont>
 
-class QComboBox;
 class QLabel;
 class QMainWindow;
 class QPalette;
+
+namespace editor {
+class ListBox;
+}
 
 // The fonts and colours of an editor window.
 namespace editor::style {
@@ -31,7 +34,7 @@ namespace editor::style {
 void setWindowFonts(QMainWindow* window);
 // Writes a box's texts in its panel's colour on the window's palette; a marked box, whose
 // setting differs between the panels, has a quiet orange face.
-void colourBox(QComboBox* box, int panel, bool marked = false);
+void colourBox(ListBox* box, int panel, bool marked = false);
 // Marks a label whose settings differ between the panels, or gives it back its plain colour.
 void markLabel(QLabel* label, bool marked);
 

@@ -150,10 +150,9 @@ void TestCompareWindow::differencesAreMarked()
         differ += steps != 0 ? 1 : 0;
         // The pair of boxes is marked too, on a face of its own.
         for (Panel* p : {&one, &two}) {
-            QComboBox* box = p->valueBox(i);
+            const editor::ListBox* box = p->valueBox(i);
             QCOMPARE(box->property("differs").toBool(), steps != 0);
-            QCOMPARE(box->palette().color(QPalette::Button) != w->palette().color(QPalette::Button),
-                     steps != 0);
+            QCOMPARE(box->mark().isValid(), steps != 0);
         }
         const QString tip = two.valueBox(i)->toolTip();
         if (steps == 0)
@@ -172,8 +171,7 @@ void TestCompareWindow::differencesAreMarked()
     two.choose(gear, one.model().position(gear));
     QVERIFY(!rowLabel(*w, "1st Gear:")->property("differs").toBool());
     QVERIFY(!one.valueBox(gear)->property("differs").toBool());
-    QCOMPARE(two.valueBox(gear)->palette().color(QPalette::Button),
-             w->palette().color(QPalette::Button));
+    QVERIFY(!two.valueBox(gear)->mark().isValid());
     QCOMPARE(two.valueBox(gear)->toolTip(), QString());
     const bool frontDiffers = [&] {
         for (int i = 0; i < int(m_game->settings.size()); ++i) {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using editor::style::contrast;
@@ -36,10 +38,15 @@ class TestWindowColours : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_light = QApplication::palette(); }
+    void initTestCase()
+    {
+        m_light = QApplication::palette();
+        m_style = QApplication::style()->name();
+    }
     void init() { platform::messages::startRecording(); }
     void cleanup()
     {
+        QApplication::setStyle(m_style);
         QApplication::setPalette(m_light);
         QCOMPARE(platform::messages::take().size(), 0);
     }
@@ -48,9 +55,12 @@ private Q_SLOTS:
     void contrastAsTheGuidelinesReckonIt();
     void panelTextReadsOnItsBoxes_data();
     void panelTextReadsOnItsBoxes();
+    void marksShowInEveryStyle_data();
+    void marksShowInEveryStyle();
 
 private:
     QPalette m_light;
+    QString m_style;
 };
 
 void TestWindowColours::contrastAsTheGuidelinesReckonIt_data()
@@ -109,16 +119,19 @@ void TestWindowColours::panelTextReadsOnItsBoxes()
     int marked = 0;
     for (int p = 1; p <= 2; ++p) {
         editor::Panel& panel = w.panel(p);
-        QList<QComboBox*> boxes{panel.trackBox(), panel.fileBox()};
+        QList<editor::ListBox*> boxes{panel.trackBox(), panel.fileBox()};
         for (int i = 0; i < int(w.game().settings.size()); ++i)
             boxes.append(panel.valueBox(i));
-        for (QComboBox* box : boxes) {
+        for (const editor::ListBox* box : boxes) {
             const QPalette& c = box->palette();
             const QString name = box->objectName();
             QVERIFY2(contrast(c.color(QPalette::ButtonText), c.color(QPalette::Button)) >= 4.5,
                      qPrintable(name));
             QVERIFY2(contrast(c.color(QPalette::Text), c.color(QPalette::Base)) >= 4.5,
                      qPrintable(name));
+            if (box->mark().isValid())
+                QVERIFY2(contrast(c.color(QPalette::ButtonText), box->mark()) >= 4.5,
+                         qPrintable(name));
             if (!editor::style::isDark(after)) {
                 // The panels' own colours, on a light theme.
                 QCOMPARE(c.color(QPalette::ButtonText),
@@ -137,6 +150,57 @@ void TestWindowColours::panelTextReadsOnItsBoxes()
                          qPrintable(label->text()));
         }
     }
+}
+
+void TestWindowColours::marksShowInEveryStyle_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("palette");
+    for (const QString& style : QStyleFactory::keys()) {
+        for (const char* key : gameKeys()) {
+            QTest::addRow("%s %s light", key, qPrintable(style))
+                << key << style << QStyleFactory::create(style)->standardPalette();
+            QTest::addRow("%s %s dark", key, qPrintable(style))
+                << key << style << darkPalette(QColor(53, 53, 53));
+        }
+    }
+}
+
+// A style may paint a box's face in colours of its own: the mark shows whatever it does.
+void TestWindowColours::marksShowInEveryStyle()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    QApplication::setStyle(style);
+    QApplication::setPalette(palette);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    editor::EditorWindow& w = *demo.window;
+    w.panel(2).selectFile(1);
+    bool someMarked = false;
+    for (int p = 1; p <= 2; ++p) {
+        for (int i = 0; i < int(w.game().settings.size()); ++i) {
+            editor::ListBox* box = w.panel(p).valueBox(i);
+            // The face beside the entry, clear of its text.
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = false;
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            const QColor face =
+                box->grab().toImage().pixelColor(field.right() - 1, field.top() + 1);
+            const bool marked = box->property("differs").toBool();
+            someMarked |= marked;
+            if (marked)
+                QCOMPARE(face.rgb(), box->mark().rgb());
+            else
+                QVERIFY2(face.rgb() != w.panel(p).valueBox(0)->mark().rgb(),
+                         qPrintable(box->objectName()));
+        }
+    }
+    QVERIFY(someMarked);
 }
 
 QTEST_MAIN(TestWindowColours)
