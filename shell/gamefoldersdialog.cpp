@@ -66,6 +66,9 @@ void GameFoldersDialog::addRow(const GameInfo& game)
     name->setBuddy(field);
     auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setObjectName(rowName("cmdBrowse", game));
+    // Spoken apart from the other rows' buttons.
+    browse->setAccessibleName(
+        QStringLiteral("Browse for the %1 folder").arg(QLatin1String(game.name)));
     browse->setAutoDefault(false);
     auto* state = new QLabel(this);
     state->setObjectName(rowName("lblFolder", game));

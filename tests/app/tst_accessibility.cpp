@@ -2,6 +2,7 @@
 #include "editor/editorwindow.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "shell/gamefoldersdialog.h"
 #include "tests/editor/demowindow.h"
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <map>
+#include <memory>
 
 using namespace testsupport;
 
@@ -23,13 +25,15 @@ struct Control
     QString where; // the object it stands for, to say which one failed
 };
 
-// Every control below `at`: boxes, buttons and menu items, the items of each menu included; a
-// box's own popup list is part of the box.
+// Every control below `at`: boxes, buttons, fields and menu items, the items of each menu
+// included; a box's own popup list is part of the box.
 void collect(QAccessibleInterface* at, QList<Control>& out)
 {
+    static const QList<QAccessible::Role> controls{QAccessible::ComboBox, QAccessible::PushButton,
+                                                   QAccessible::MenuItem, QAccessible::EditableText,
+                                                   QAccessible::CheckBox, QAccessible::RadioButton};
     const QAccessible::Role role = at->role();
-    if (role == QAccessible::ComboBox || role == QAccessible::PushButton ||
-        role == QAccessible::MenuItem) {
+    if (controls.contains(role)) {
         const QObject* object = at->object();
         out.append({at->text(QAccessible::Name), role == QAccessible::MenuItem,
                     object ? object->objectName() : QString()});
@@ -82,6 +86,8 @@ void TestAccessibility::everyControlHasItsOwnName_data()
     QTest::addColumn<bool>("alone");
     QTest::newRow("start window") << "frmPADO" << QString() << false;
     QTest::newRow("help viewer") << "helpViewer" << QString() << false;
+    for (const char* program : {"pado", "braxo", "torvek"})
+        QTest::addRow("%s game folders", program) << "dlgGameFolders" << program << false;
     for (const char* key : gameKeys()) {
         QTest::addRow("%s editor", key) << QString() << key << false;
         QTest::addRow("%s editor alone", key) << QString() << key << true;
@@ -95,7 +101,13 @@ void TestAccessibility::everyControlHasItsOwnName()
     QFETCH(bool, alone);
     DemoWindow demo;
     QWidget* w = nullptr;
-    if (!game.isEmpty()) {
+    std::unique_ptr<shell::GameFoldersDialog> folders;
+    if (window == QLatin1String("dlgGameFolders")) {
+        folders = std::make_unique<shell::GameFoldersDialog>(programNamed(game),
+                                                             demo.dir.filePath("pado.ini"));
+        folders->show();
+        w = folders.get();
+    } else if (!game.isEmpty()) {
         QVERIFY(
             demo.open(gameNamed(game), alone ? DemoWindow::Kind::Alone : DemoWindow::Kind::Shown));
         w = demo.window.get();
