@@ -1,17 +1,12 @@
-#include "app/start.h"
 #include "editor/editorwindow.h"
-#include "platform/helpviewer.h"
 #include "platform/messagebox.h"
-#include "shell/gamefoldersdialog.h"
-#include "tests/editor/demowindow.h"
+#include "tests/app/appwindows.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QMainWindow>
 #include <QTest>
 
 #include <map>
-#include <memory>
 
 using namespace testsupport;
 
@@ -46,15 +41,6 @@ void collect(QAccessibleInterface* at, QList<Control>& out)
     }
 }
 
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name)
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // What a screen reader finds in each window.
@@ -81,43 +67,13 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::everyControlHasItsOwnName_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("game");
-    QTest::addColumn<bool>("alone");
-    QTest::newRow("start window") << "frmPADO" << QString() << false;
-    QTest::newRow("help viewer") << "helpViewer" << QString() << false;
-    for (const char* program : {"pado", "braxo", "torvek"})
-        QTest::addRow("%s game folders", program) << "dlgGameFolders" << program << false;
-    for (const char* key : gameKeys()) {
-        QTest::addRow("%s editor", key) << QString() << key << false;
-        QTest::addRow("%s editor alone", key) << QString() << key << true;
-    }
+    windowRows();
 }
 
 void TestAccessibility::everyControlHasItsOwnName()
 {
-    QFETCH(QString, window);
-    QFETCH(QString, game);
-    QFETCH(bool, alone);
-    DemoWindow demo;
-    QWidget* w = nullptr;
-    std::unique_ptr<shell::GameFoldersDialog> folders;
-    if (window == QLatin1String("dlgGameFolders")) {
-        folders = std::make_unique<shell::GameFoldersDialog>(programNamed(game),
-                                                             demo.dir.filePath("pado.ini"));
-        folders->show();
-        w = folders.get();
-    } else if (!game.isEmpty()) {
-        QVERIFY(
-            demo.open(gameNamed(game), alone ? DemoWindow::Kind::Alone : DemoWindow::Kind::Shown));
-        w = demo.window.get();
-    } else if (window == QLatin1String("frmPADO")) {
-        app::startPado(demo.dir.path());
-        w = topLevel(window);
-    } else {
-        platform::showHelp(nullptr, QStringLiteral(":/help/pado.html"), 0);
-        w = topLevel(window);
-    }
+    AppWindow shown;
+    QWidget* w = shown.openRow();
     QVERIFY(w);
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(w);
     QVERIFY(root);
