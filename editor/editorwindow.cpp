@@ -155,20 +155,23 @@ EditorWindow::Folders EditorWindow::readFolders()
     }
     platform::showProblem(this, read.problem);
     const QString ini = program.iniFileName();
+    // Where that file is, and the way to the folder without it.
     const QString where =
         read.problem.isEmpty()
             ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
-            : read.problem;
+            : platform::sentence(read.problem);
+    const QString choose = QStringLiteral("Or choose the game's folder in File > Game Folders.");
     Folders folders{
         read.folderOf(m_game.info),
-        {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where}};
+        {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where, choose}};
     if (!shell::searchExe(folders.game, QLatin1String(m_game.info.exeName))) {
         // The warning spells the executable with a capital.
         QString exe = QLatin1String(m_game.info.exeName);
         exe[0] = exe[0].toUpper();
         platform::message(this, QStringLiteral("%1 not found!").arg(exe),
                           {QStringLiteral("Your %1 file has not been found.").arg(exe),
-                           QStringLiteral("Check the %1 file for correct path.").arg(ini), where});
+                           QStringLiteral("Check the %1 file for correct path.").arg(ini), where,
+                           choose});
         folders.exeReported = true;
     }
     return folders;

@@ -216,10 +216,13 @@ bool Panel::load(const QString& path)
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Read Setting File"),
-            {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error()),
-             m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
-                                       .arg(native(QFileInfo(m_model.currentFile()).fileName()))
-                                 : QStringLiteral("The panel shows no file.")});
+            {platform::sentence(
+                 QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error())),
+             (m_model.showsFile() ? QStringLiteral("Panel %1 still shows \"%2\"; ")
+                                        .arg(m_number)
+                                        .arg(native(QFileInfo(m_model.currentFile()).fileName()))
+                                  : QStringLiteral("Panel %1 shows no file; ").arg(m_number)) +
+                 QStringLiteral("pick another file, or this one again once it can be read.")});
         return false;
     }
     m_changedOnDisk = false;
@@ -310,9 +313,11 @@ bool Panel::saveTo(const QString& path)
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
-            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
-             result.fileChanged ? QStringLiteral("The file may now hold part of the new values.")
-                                : QStringLiteral("Nothing was saved.")});
+            {platform::sentence(QStringLiteral("\"%1\" could not be written: %2")
+                                    .arg(native(path), result.error())),
+             (result.fileChanged ? QStringLiteral("The file may now hold part of the new values; ")
+                                 : QStringLiteral("Nothing was saved; ")) +
+                 QStringLiteral("Save As can write the setup to another file.")});
         return false;
     }
     if (platform::sameFile(path, m_model.currentFile())) {

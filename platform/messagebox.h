@@ -12,6 +12,10 @@ namespace platform {
 
 void message(QWidget* parent, const QString& title, const QStringList& lines);
 
+// `text` as a line of a message: a sentence, with a full stop unless it ends in one, a question
+// mark or an exclamation mark. The reasons the system gives have none.
+[[nodiscard]] QString sentence(const QString& text);
+
 // A question with Yes and No; true for Yes.
 [[nodiscard]] bool ask(QWidget* parent, const QString& title, const QStringList& lines);
 
