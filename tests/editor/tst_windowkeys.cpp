@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void keysRunTheirCommands();
     void tabWalksPanelByPanel_data();
     void tabWalksPanelByPanel();
+    void copyMenuFromTheKeyboard_data() { gameRows(); }
+    void copyMenuFromTheKeyboard();
 };
 
 void TestWindowKeys::keysRunTheirCommands_data()
@@ -126,6 +129,33 @@ void TestWindowKeys::tabWalksPanelByPanel()
             break;
     }
     QCOMPARE(walked, expected);
+}
+
+// The menu key on a value box opens the menu the right mouse button opens, and its items are
+// picked with the arrows and Return.
+void TestWindowKeys::copyMenuFromTheKeyboard()
+{
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    EditorWindow& w = *demo.window;
+    w.panel(2).selectFile(1);
+    const int gear = indexOf(w.game(), "GR1");
+    QComboBox* box = w.panel(1).valueBox(gear);
+    w.panel(2).choose(gear, w.panel(1).model().position(gear).value_or(0) + 1);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    // What the window system makes of the menu key, or of Shift+F10.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, box->rect().center());
+    QApplication::sendEvent(box, &request);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY(menu->activeAction());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // Its first item copies the setting across.
+    QCOMPARE(w.panel(2).model().position(gear), w.panel(1).model().position(gear));
 }
 
 QTEST_MAIN(TestWindowKeys)
