@@ -95,6 +95,8 @@ std::unique_ptr<QFileDialog> make(QWidget* parent, const SaveDialogOptions& opti
     d->setAcceptMode(QFileDialog::AcceptSave);
     d->setFileMode(QFileDialog::AnyFile);
     d->setDefaultSuffix(options.suffix);
+    if (!options.name.isEmpty())
+        d->selectFile(options.name);
     // A name typed without a suffix takes the suffix of the file type chosen.
     QObject::connect(d, &QFileDialog::filterSelected, d, [d](const QString& f) {
         const QString suffix = suffixOfFilter(f);

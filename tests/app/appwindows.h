@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/start.h"
+#include "editor/savetotracksdialog.h"
 #include "platform/helpviewer.h"
 #include "shell/gamefoldersdialog.h"
 #include "tests/editor/demowindow.h"
@@ -14,8 +15,8 @@
 namespace testsupport {
 
 // Columns "window", "game" and "alone", and a row for each window the programs show: the start
-// window, the help viewer, each program's Game Folders dialog and each editor, with and without
-// the start window.
+// window, the help viewer, each program's Game Folders dialog, the Save to Tracks dialog and each
+// editor, with and without the start window.
 inline void windowRows()
 {
     QTest::addColumn<QString>("window");
@@ -25,6 +26,7 @@ inline void windowRows()
     QTest::newRow("help viewer") << "helpViewer" << QString() << false;
     for (const char* program : {"pado", "braxo", "torvek"})
         QTest::addRow("%s game folders", program) << "dlgGameFolders" << program << false;
+    QTest::newRow("save to tracks") << "dlgSaveToTracks" << QString() << false;
     for (const char* key : gameKeys()) {
         QTest::addRow("%s editor", key) << QString() << key << false;
         QTest::addRow("%s editor alone", key) << QString() << key << true;
@@ -53,6 +55,12 @@ public:
             m_folders->show();
             return m_folders.get();
         }
+        if (window == QLatin1String("dlgSaveToTracks")) {
+            m_tracks = std::make_unique<editor::SaveToTracksDialog>(
+                nullptr, 1, QStringList{"Atlanta Motor Speedway", "Dover Downs"}, "race.stg");
+            m_tracks->show();
+            return m_tracks.get();
+        }
         if (!game.isEmpty()) {
             if (!m_demo.open(gameNamed(game),
                              alone ? DemoWindow::Kind::Alone : DemoWindow::Kind::Shown))
@@ -73,6 +81,7 @@ public:
 private:
     DemoWindow m_demo;
     std::unique_ptr<shell::GameFoldersDialog> m_folders;
+    std::unique_ptr<editor::SaveToTracksDialog> m_tracks;
 };
 
 } // namespace testsupport

@@ -146,7 +146,8 @@ void TestWindowKeys::copyMenuFromTheKeyboard()
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     // What the window system makes of the menu key, or of Shift+F10.
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, box->rect().center());
+    const QPoint at = box->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &request);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());

@@ -1,11 +1,14 @@
 #include "platform/savedialog.h"
 #include "tests/testsupport.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
@@ -17,6 +20,8 @@ class TestSaveDialog : public QObject
 private Q_SLOTS:
     void suffixOfFilter_data();
     void suffixOfFilter();
+    // Before the answers in advance, which stand in for the dialog from then on.
+    void dialogStartsWithTheName();
     void answersInAdvance();
     void columnsShowWhatTheyHold_data();
     void columnsShowWhatTheyHold();
@@ -97,6 +102,28 @@ void TestSaveDialog::columnsShowWhatTheyHold()
     }
     QTRY_VERIFY(header->length() <= view->viewport()->width());
     QVERIFY(dialog->screen()->availableGeometry().width() >= dialog->frameGeometry().width());
+}
+
+// The real dialog, shown: it starts in the folder with the name filled in.
+void TestSaveDialog::dialogStartsWithTheName()
+{
+    QTemporaryDir dir;
+    QString shownName;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        shownName = name->text();
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    const platform::SaveDialogOptions options{"Title", dir.path(), "Setting files (*.stg)", "stg",
+                                              "qualify.stg"};
+    QCOMPARE(platform::getSaveFileName(nullptr, options), QString());
+    QCOMPARE(shownName, "qualify.stg");
+    QCOMPARE(shownFolder, dir.path());
 }
 
 QTEST_MAIN(TestSaveDialog)
