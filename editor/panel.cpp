@@ -171,6 +171,32 @@ void Panel::selectFile(int position)
     }
 }
 
+void Panel::refreshFiles()
+{
+    if (!m_files.refresh().ok())
+        return;
+    const auto shown = m_files.names().indexOf(QFileInfo(m_model.currentFile()).fileName());
+    const bool here =
+        shown >= 0 && sameFolder(QFileInfo(m_model.currentFile()).absolutePath(), m_files.folder());
+    m_files.setSelected(here ? int(shown) : -1);
+    fillFileBox();
+    m_fileBox->setCurrentIndex(m_files.selected());
+}
+
+void Panel::followFile(const QString& path)
+{
+    m_model.followFile(path);
+    refreshFiles();
+    Q_EMIT changed();
+}
+
+void Panel::dropFile()
+{
+    m_model.dropFile();
+    refreshFiles();
+    showModel();
+}
+
 bool Panel::load(const QString& path)
 {
     const LoadResult result = m_model.initDisplay(path);

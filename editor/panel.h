@@ -49,6 +49,13 @@ public:
     void selectTrack(int position);
     // The file selection: loads the file into the boxes.
     void selectFile(int position);
+    // Lists the track's files again, keeping the file shown selected.
+    void refreshFiles();
+    // The file shown was renamed to `path`: the panel follows it, its unsaved changes kept.
+    void followFile(const QString& path);
+    // The file shown has gone to the trash: the panel keeps its values as unsaved changes and
+    // shows no file.
+    void dropFile();
     // Shows `position` (none: no entry) in a value box, as a pick of the user does.
     void choose(int setting, std::optional<int> position);
     // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.

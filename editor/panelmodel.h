@@ -60,6 +60,13 @@ public:
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     [[nodiscard]] bool showsFile() const { return !m_currentFile.isEmpty(); }
 
+    // The file shown now lies at `path` (renamed): the panel shows and saves it under that name,
+    // its values and unsaved changes as they were.
+    void followFile(const QString& path) { m_currentFile = path; }
+    // The file shown is gone (to the trash): the panel keeps its values and record, all of them
+    // unsaved, and shows no file.
+    void dropFile();
+
     // initDisplay: reads the whole file, then shows it. An empty path clears every selection and
     // keeps the record. A failed read changes nothing.
     LoadResult initDisplay(const QString& path);

@@ -1,0 +1,329 @@
+// What the garage does to setup files: open them in a panel, show their folder, rename them, move
+// them to the trash, and export the table.
+#include "editor/editorwindow.h"
+#include "editor/garagewindow.h"
+#include "editor/panel.h"
+#include "garage/csv.h"
+#include "garage/garagefilter.h"
+#include "garage/garageindex.h"
+#include "garage/garagemodel.h"
+#include "platform/caselookup.h"
+#include "platform/filekind.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+#include "platform/savefile.h"
+#include "tracks/tracklist.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QUrl>
+
+#include <set>
+
+namespace editor {
+namespace {
+
+using garage::GarageModel;
+
+bool samePath(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() &&
+           QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+               QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+QString quoted(const QString& path)
+{
+    return u'"' + QFileInfo(path).fileName() + u'"';
+}
+
+// A question whose one answer besides Cancel is `verb`; true when that was the answer.
+bool confirm(QWidget* parent, const QString& title, const QStringList& lines, const QString& verb)
+{
+    Q_UNUSED(verb);
+    return platform::ask(parent, title, lines);
+}
+
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// Shows `path` in `panel` as if its track and file had been picked there.
+bool openInPanel(Panel& panel, const Game& game, const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const tracks::TrackList listed = tracks::initTracks(game.catalogue, panel.gameFolder());
+    for (int t = 0; t < listed.count(); ++t) {
+        if (!samePath(tracks::trackFolder(panel.gameFolder(), listed.folders[t]), folder))
+            continue;
+        if (panel.trackBox()->currentIndex() != t || !samePath(panel.files().folder(), folder))
+            panel.selectTrack(t);
+        else
+            panel.refreshFiles();
+        const auto file = panel.files().names().indexOf(QFileInfo(path).fileName());
+        if (file < 0)
+            break;
+        panel.selectFile(int(file));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString GarageWindow::currentPath() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() && m_table->selectionModel()->isRowSelected(current.row())
+               ? current.data(GarageModel::PathRole).toString()
+               : QString();
+}
+
+QStringList GarageWindow::selectedPaths() const
+{
+    QStringList paths;
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
+        paths.append(row.data(GarageModel::PathRole).toString());
+    return paths;
+}
+
+void GarageWindow::updateActions()
+{
+    const bool one = !currentPath().isEmpty();
+    for (QAction* a : {m_open1, m_open2, m_showFolder, m_rename})
+        a->setEnabled(one);
+    m_trash->setEnabled(!selectedPaths().isEmpty());
+}
+
+QMenu* GarageWindow::rowMenu()
+{
+    updateActions();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuGarageRow"));
+    menu->addActions({m_open1, m_open2, m_showFolder});
+    menu->addSeparator();
+    menu->addActions({m_rename, m_trash});
+    return menu;
+}
+
+void GarageWindow::openIn(int panel)
+{
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    if (!openInPanel(m_editor.panel(panel), m_editor.game(), path)) {
+        platform::message(this, QStringLiteral("Cannot Open Setting File"),
+                          {QStringLiteral("%1 is in no track that panel %2 lists.")
+                               .arg(quoted(path))
+                               .arg(panel)});
+        return;
+    }
+    m_editor.raise();
+    m_editor.activateWindow();
+}
+
+void GarageWindow::showFolder()
+{
+    const QString path = currentPath();
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+void GarageWindow::startRename()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (currentPath().isEmpty())
+        return;
+    const QModelIndex name = current.siblingAtColumn(garage::FileColumn);
+    m_table->setCurrentIndex(name);
+    m_table->edit(name);
+}
+
+// What happens to each panel that shows `path`; with `onlyEdited`, only those with unsaved changes.
+QStringList GarageWindow::panelLines(const QString& path, const QString& happens,
+                                     bool onlyEdited) const
+{
+    QStringList lines;
+    for (int p = 1; p <= 2; ++p) {
+        const PanelModel& shown = m_editor.panel(p).model();
+        if (!samePath(shown.currentFile(), path) || (onlyEdited && shown.editedCount() == 0))
+            continue;
+        const int edits = shown.editedCount();
+        const QString with = edits == 0 ? QString()
+                                        : QStringLiteral(" with %1 unsaved change%2")
+                                              .arg(edits)
+                                              .arg(edits == 1 ? QString() : QStringLiteral("s"));
+        lines.append(
+            QStringLiteral("Panel %1 shows %2%3: it %4.").arg(p).arg(quoted(path), with, happens));
+    }
+    return lines;
+}
+
+void GarageWindow::rename(const QString& path, const QString& typed)
+{
+    QString name = typed.trimmed();
+    const QFileInfo from(path);
+    if (name.isEmpty() || name == from.fileName())
+        return;
+    const QString title = QStringLiteral("Rename Setting File");
+    if (name.contains(u'/') || name.contains(u'\\') || name == u'.' ||
+        name == QLatin1String("..")) {
+        platform::message(this, title,
+                          {QStringLiteral("\"%1\" is not a file name.").arg(name),
+                           QStringLiteral("Give a name without a folder.")});
+        return;
+    }
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".stg");
+    const QString folder = from.absolutePath();
+    const QString target = QDir(folder).filePath(name);
+    QString replaced = platform::findEntry(folder, name);
+    if (samePath(replaced, path))
+        replaced.clear(); // the same file, another letter case
+    QStringList lines;
+    if (!replaced.isEmpty()) {
+        lines << QStringLiteral("%1 already exists in this track's folder.").arg(quoted(replaced))
+              << QStringLiteral("Replace it? It goes to the trash, and %1 takes its name.")
+                     .arg(quoted(path));
+        lines += panelLines(replaced,
+                            QStringLiteral("keeps its values as unsaved changes, with "
+                                           "no file"),
+                            false);
+    }
+    lines += panelLines(
+        path, QStringLiteral("follows the new name, and a save writes its changes there"), true);
+    if (!lines.isEmpty() &&
+        !confirm(this, title, lines,
+                 replaced.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Replace")))
+        return;
+    if (!replaced.isEmpty()) {
+        QFile old(replaced);
+        if (!old.moveToTrash()) {
+            platform::message(this, title,
+                              {QStringLiteral("%1 could not be moved to the trash: %2")
+                                   .arg(quoted(replaced), old.errorString()),
+                               QStringLiteral("Nothing was renamed.")});
+            return;
+        }
+        for (int p = 1; p <= 2; ++p) {
+            if (samePath(m_editor.panel(p).model().currentFile(), replaced))
+                m_editor.panel(p).dropFile();
+        }
+    }
+    QFile file(path);
+    if (!file.rename(target)) {
+        platform::message(this, title,
+                          {QStringLiteral("%1 could not be renamed to \"%2\": %3")
+                               .arg(quoted(path), name, file.errorString())});
+        followOnDisk(folder);
+        return;
+    }
+    for (int p = 1; p <= 2; ++p) {
+        if (samePath(m_editor.panel(p).model().currentFile(), path))
+            m_editor.panel(p).followFile(target);
+    }
+    followOnDisk(folder);
+    selectWhenListed(target);
+}
+
+void GarageWindow::trash()
+{
+    const QStringList paths = selectedPaths();
+    if (paths.isEmpty())
+        return;
+    const QString title = QStringLiteral("Move to Trash");
+    QStringList lines{paths.size() == 1
+                          ? QStringLiteral("Move %1 to the trash?").arg(quoted(paths[0]))
+                          : QStringLiteral("Move these %1 setups to the trash?").arg(paths.size())};
+    for (const QString& path : paths)
+        lines += panelLines(
+            path, QStringLiteral("keeps its values as unsaved changes, with no file"), false);
+    if (!confirm(this, title, lines, title))
+        return;
+    QStringList failed;
+    std::set<QString> folders;
+    for (const QString& path : paths) {
+        folders.insert(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.moveToTrash()) {
+            failed << QStringLiteral("%1: %2").arg(quoted(path), file.errorString());
+            continue;
+        }
+        for (int p = 1; p <= 2; ++p) {
+            if (samePath(m_editor.panel(p).model().currentFile(), path))
+                m_editor.panel(p).dropFile();
+        }
+    }
+    for (const QString& folder : folders)
+        followOnDisk(folder);
+    if (!failed.isEmpty())
+        platform::message(this, title,
+                          QStringList{QStringLiteral("These could not be moved to the trash and "
+                                                     "stay where they are:")} +
+                              failed);
+}
+
+// After a change to `folder`: the panels that list it and the table show it at once.
+void GarageWindow::followOnDisk(const QString& folder)
+{
+    for (int p = 1; p <= 2; ++p) {
+        Panel& panel = m_editor.panel(p);
+        if (samePath(panel.files().folder(), folder))
+            panel.refreshFiles();
+    }
+    m_index->rescan({folder});
+}
+
+void GarageWindow::selectWhenListed(const QString& path)
+{
+    m_pendingSelection = path;
+    const int row = m_model->rowOf(path);
+    if (row < 0)
+        return;
+    const QModelIndex shown = m_filter->mapFromSource(m_model->index(row, garage::FileColumn));
+    m_pendingSelection.clear();
+    if (!shown.isValid())
+        return;
+    m_table->setCurrentIndex(shown);
+    m_table->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    m_table->scrollTo(shown);
+}
+
+void GarageWindow::exportCsv()
+{
+    const QString title = QStringLiteral("Export Garage Table");
+    const QString path = platform::getSaveFileName(
+        this,
+        {title, QDir::homePath(), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    if (path.isEmpty())
+        return;
+    // The columns shown, in the order the header shows them.
+    QList<int> columns;
+    const QHeaderView* header = m_table->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int column = header->logicalIndex(v);
+        if (!header->isSectionHidden(column))
+            columns.append(column);
+    }
+    platform::Status written = platform::regularOrMissing(path);
+    if (written.ok())
+        written = platform::replaceFile(path, garage::toCsv(*m_filter, columns));
+    if (!written.ok())
+        platform::message(this, title,
+                          {QStringLiteral("The table could not be saved as \"%1\".")
+                               .arg(QDir::toNativeSeparators(path)),
+                           sentence(written.error())});
+}
+
+} // namespace editor
