@@ -60,9 +60,20 @@ void AppNavigator::show(const shell::Window& to)
     }
 }
 
+bool AppNavigator::mayExit()
+{
+    for (const auto& w : std::as_const(m_windows)) {
+        auto* work = dynamic_cast<shell::UnsavedWork*>(w.data());
+        if (work && !work->mayLeave())
+            return false;
+    }
+    return true;
+}
+
 void AppNavigator::exit()
 {
-    QCoreApplication::quit();
+    // Not quit(): that would close each window, which would ask about its work again.
+    QCoreApplication::exit(0);
 }
 
 } // namespace app

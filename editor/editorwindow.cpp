@@ -7,7 +7,9 @@
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
+#include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
+#include "platform/filehead.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/statusline.h"
@@ -17,12 +19,17 @@
 #include "shell/navigator.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <map>
@@ -70,17 +77,23 @@ QString panelTwoTip(const QString& offListNote, const Difference& d)
     return tip.join(u'\n');
 }
 
-QString unsavedText(const PanelModel& m)
+QString unsavedText(const Panel& panel)
 {
-    const int n = m.editedCount();
-    return n == 0 ? QStringLiteral("no unsaved changes")
-                  : count(n, "unsaved change", "unsaved changes");
+    const int n = panel.model().editedCount();
+    const QString text = n == 0 ? QStringLiteral("no unsaved changes")
+                                : count(n, "unsaved change", "unsaved changes");
+    return panel.changedOnDisk() ? text + QStringLiteral(", file changed on disk") : text;
 }
+
+// How long a burst of writes to a watched file may last before the panels look at it.
+constexpr int DiskLookDelayMs = 200;
 
 } // namespace
 
 EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* parent)
-    : QMainWindow(parent), m_game(game), m_context(std::move(context)), m_undo(new QUndoStack(this))
+    : QMainWindow(parent), m_game(game), m_context(std::move(context)),
+      m_undo(new QUndoStack(this)), m_watcher(new QFileSystemWatcher(this)),
+      m_diskLook(new QTimer(this))
 {
     setObjectName(QLatin1String(game.windowName));
     setWindowTitle(QLatin1String(game.caption));
@@ -102,6 +115,16 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
     buildMenus();
     for (int p = 1; p <= 2; ++p)
         connectPanel(p);
+    m_diskLook->setSingleShot(true);
+    m_diskLook->setInterval(DiskLookDelayMs);
+    connect(m_diskLook, &QTimer::timeout, this, &EditorWindow::lookAtDisk);
+    // A look follows the first change of a burst, and another the changes after it.
+    const auto soon = [this] {
+        if (!m_diskLook->isActive())
+            m_diskLook->start();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, soon);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, soon);
     buildStatusBar();
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
@@ -176,8 +199,8 @@ void EditorWindow::createActions()
     a.gameFolders = command("mnuGameFolders", QStringLiteral("&Game Folders..."),
                             [this] { shell::chooseGameFolders(this, *m_context.navigator); });
     a.gameFolders->setEnabled(m_context.navigator != nullptr);
-    a.garage = command("mnuGarage", QStringLiteral("Garage..."),
-                       [this] { GarageWindow::showFor(*this); });
+    a.garage =
+        command("mnuGarage", QStringLiteral("Garage..."), [this] { GarageWindow::showFor(*this); });
     a.garage->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     a.exit = command("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
     a.closeAndExit = command(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
@@ -296,7 +319,15 @@ void EditorWindow::connectPanel(int number)
     connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
         m_undo->push(new SetValue(*panel, setting, from, to));
     });
-    connect(panel, &Panel::loaded, m_undo, &QUndoStack::clear);
+    connect(panel, &Panel::loaded, this, [this, panel] {
+        dropStepsOf(*m_undo, *panel);
+        watchFiles();
+    });
+    connect(panel, &Panel::saved, this, [this, panel](const QString& path) {
+        otherPanelSaved(*panel, path);
+        watchFiles();
+    });
+    connect(panel, &Panel::moved, this, &EditorWindow::watchFiles);
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         QComboBox* box = panel->valueBox(i);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -306,6 +337,38 @@ void EditorWindow::connectPanel(int number)
             menu->popup(box->mapToGlobal(at));
         });
     }
+}
+
+void EditorWindow::watchFiles()
+{
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    if (!watched.isEmpty())
+        m_watcher->removePaths(watched);
+    QStringList paths;
+    for (const Panel* panel : m_panels) {
+        const QString& file = panel->model().currentFile();
+        // A file replaced by another (a rename over it) is watched anew; its folder tells when.
+        for (const QString& path : {file, QFileInfo(file).absolutePath()}) {
+            if (!file.isEmpty() && !paths.contains(path) && QFileInfo::exists(path))
+                paths << path;
+        }
+    }
+    if (!paths.isEmpty())
+        m_watcher->addPaths(paths);
+}
+
+void EditorWindow::lookAtDisk()
+{
+    watchFiles();
+    for (Panel* panel : m_panels)
+        panel->lookAtDisk(false);
+}
+
+void EditorWindow::otherPanelSaved(const Panel& writer, const QString& path)
+{
+    Panel& other = *m_panels[writer.number() == 1 ? 1 : 0];
+    if (other.model().showsFile() && platform::sameFile(path, other.model().currentFile()))
+        other.lookAtDisk(true);
 }
 
 QMenu* EditorWindow::valueMenu(int panel, int setting)
@@ -376,8 +439,8 @@ void EditorWindow::updateMarks()
     const int differ = differingCount(differences);
     m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
                                        : count(differ, "setting differs", "settings differ"));
-    m_unsaved->setText(
-        QStringLiteral("Panel 1: %1; Panel 2: %2").arg(unsavedText(one), unsavedText(two)));
+    m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2")
+                           .arg(unsavedText(*m_panels[0]), unsavedText(*m_panels[1])));
 }
 
 void EditorWindow::centre()
@@ -385,12 +448,36 @@ void EditorWindow::centre()
     platform::sizeAndCentre(this, m_game.widthTwips, m_game.heightTwips);
 }
 
+bool EditorWindow::mayLeave()
+{
+    return m_leaving || settleUnsaved(this, {m_panels[0], m_panels[1]});
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (mayLeave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void EditorWindow::leave(const std::function<void()>& go)
+{
+    if (!mayLeave())
+        return;
+    const QScopedValueRollback leaving(m_leaving, true);
+    go();
+}
+
 void EditorWindow::moveTo(bool toStart)
 {
     shell::Navigator* nav = m_context.navigator;
     if (m_context.standalone || !nav)
         return;
-    nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame), this);
+    leave([&] {
+        nav->moveTo(toStart ? shell::Window::start() : shell::Window::editor(m_game.otherGame),
+                    this);
+    });
 }
 
 void EditorWindow::rereadFolders()
@@ -398,6 +485,9 @@ void EditorWindow::rereadFolders()
     const QString folder = m_context.navigator->gameFolders.value(QLatin1String(m_game.info.key));
     if (folder == m_panels[0]->gameFolder())
         return; // what the panels show stays
+    // Kept changes keep the panels on the folder they show.
+    if (!settleUnsaved(this, {m_panels[0], m_panels[1]}))
+        return;
     for (Panel* panel : m_panels) {
         panel->setGameFolder(folder);
         panel->initTracks();
@@ -424,10 +514,15 @@ QString EditorWindow::printFolder() const
 void EditorWindow::exitProgram(bool closeFirst)
 {
     shell::Navigator* nav = m_context.navigator;
-    if (closeFirst || !nav)
-        close();
-    if (nav)
-        nav->exit();
+    leave([&] {
+        // The other windows are asked before anything goes.
+        if (nav && !nav->mayExit())
+            return;
+        if (closeFirst || !nav)
+            close();
+        if (nav)
+            nav->exit();
+    });
 }
 
 void EditorWindow::print(const Printout& printout)

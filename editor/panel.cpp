@@ -1,5 +1,8 @@
 #include "editor/panel.h"
 
+#include "editor/unsavedquestion.h"
+#include "platform/filehead.h"
+#include "platform/filename.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
@@ -16,9 +19,10 @@
 namespace editor {
 namespace {
 
+// A path or name as the messages show it.
 QString native(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(platform::shownFileName(path));
 }
 
 bool sameFolder(const QString& a, const QString& b)
@@ -102,6 +106,11 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     }
 }
 
+QString Panel::shownPath() const
+{
+    return native(m_model.currentFile());
+}
+
 QString Panel::objectName(QString name) const
 {
     if (m_number == 2)
@@ -117,7 +126,7 @@ void Panel::initTracks()
     m_track = -1;
     if (m_tracks.count() > 0) {
         m_trackBox->setCurrentIndex(0);
-        selectTrack(0);
+        openTrack(0);
     }
 }
 
@@ -125,6 +134,15 @@ void Panel::selectTrack(int position)
 {
     if (position < 0 || position >= m_tracks.count())
         return;
+    if (!settleUnsaved(m_window, {this})) {
+        m_trackBox->setCurrentIndex(m_track);
+        return;
+    }
+    openTrack(position);
+}
+
+void Panel::openTrack(int position)
+{
     const QString folder = tracks::trackFolder(m_gameFolder, m_tracks.folders[position]);
     // Whatever the reason, the message is the game's own about its path.
     if (folder.isEmpty() || !m_files.setFolder(folder).ok()) {
@@ -139,7 +157,7 @@ void Panel::selectTrack(int position)
     fillFileBox();
     if (m_files.count() > 0) {
         m_fileBox->setCurrentIndex(0);
-        selectFile(0);
+        openFile(0);
     } else {
         (void)load(QString());
     }
@@ -148,11 +166,24 @@ void Panel::selectTrack(int position)
 void Panel::fillFileBox()
 {
     m_fileBox->clear();
-    m_fileBox->addItems(m_files.names());
+    for (const QString& name : m_files.names())
+        m_fileBox->addItem(platform::shownFileName(name));
     m_fileBox->setCurrentIndex(-1);
 }
 
 void Panel::selectFile(int position)
+{
+    // A Save As of the question may list a new file: the pick is its name.
+    const QString picked = m_files.names().value(position);
+    if (!settleUnsaved(m_window, {this})) {
+        m_fileBox->setCurrentIndex(m_files.selected());
+        return;
+    }
+    const auto now = m_files.names().indexOf(picked);
+    openFile(now >= 0 ? int(now) : position);
+}
+
+void Panel::openFile(int position)
 {
     const QString shown = m_model.currentFile();
     m_files.setSelected(position);
@@ -186,15 +217,20 @@ void Panel::refreshFiles()
 void Panel::followFile(const QString& path)
 {
     m_model.followFile(path);
+    m_lookedAt = m_model.lastRead();
     refreshFiles();
+    Q_EMIT moved();
     Q_EMIT changed();
 }
 
 void Panel::dropFile()
 {
     m_model.dropFile();
+    m_changedOnDisk = false;
+    m_lookedAt = {};
     refreshFiles();
     showModel();
+    Q_EMIT moved();
 }
 
 bool Panel::load(const QString& path)
@@ -205,17 +241,19 @@ bool Panel::load(const QString& path)
             m_window, QStringLiteral("Cannot Read Setting File"),
             {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error()),
              m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
-                                       .arg(QFileInfo(m_model.currentFile()).fileName())
+                                       .arg(native(QFileInfo(m_model.currentFile()).fileName()))
                                  : QStringLiteral("The panel shows no file.")});
         return false;
     }
+    m_changedOnDisk = false;
+    m_lookedAt = m_model.lastRead();
     showModel();
     Q_EMIT loaded();
     if (!path.isEmpty() && result.isShort()) {
         platform::message(
             m_window, QStringLiteral("Short Setting File"),
             {QStringLiteral("\"%1\" holds %2 bytes; a setting file holds 128.")
-                 .arg(QFileInfo(path).fileName())
+                 .arg(native(QFileInfo(path).fileName()))
                  .arg(result.size),
              QStringLiteral("The missing values were read as 0. A save writes all 128 bytes.")});
     }
@@ -291,49 +329,95 @@ bool Panel::refuseWithoutFile()
 
 bool Panel::saveTo(const QString& path)
 {
-    const platform::Status result = m_model.saveFileAs(path);
+    const platform::WriteResult result = m_model.saveFileAs(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
             {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
-             QStringLiteral("Nothing was saved.")});
+             result.fileChanged ? QStringLiteral("The file may now hold part of the new values.")
+                                : QStringLiteral("Nothing was saved.")});
         return false;
     }
+    if (platform::sameFile(path, m_model.currentFile())) {
+        m_changedOnDisk = false;
+        m_lookedAt = m_model.lastRead();
+    }
     showModel(); // the marks of unsaved changes go
+    Q_EMIT saved(path);
     return true;
 }
 
-void Panel::save()
+bool Panel::mayOverwriteShown()
 {
-    if (!refuseWithoutFile())
-        (void)saveTo(m_model.currentFile());
+    if (!m_model.changedOnDisk())
+        return true;
+    using platform::Answer;
+    const Answer answer = platform::choose(
+        m_window, QStringLiteral("Setting File Changed"),
+        {QStringLiteral("\"%1\" has changed on disk since panel %2 read it.")
+             .arg(shownPath())
+             .arg(m_number),
+         QStringLiteral("Overwrite writes every value the panel shows over it. Reload shows the "
+                        "file as it is now and drops the panel's changes.")},
+        {Answer::Overwrite, Answer::Reload});
+    if (answer == Answer::Reload)
+        (void)load(m_model.currentFile());
+    return answer == Answer::Overwrite;
 }
 
-void Panel::saveAs()
+void Panel::lookAtDisk(bool byOtherPanel)
+{
+    if (!m_model.showsFile())
+        return;
+    const PanelModel::OnDisk now = m_model.onDiskNow();
+    if (now == m_lookedAt && !byOtherPanel)
+        return; // nothing new since the last look
+    m_lookedAt = now;
+    const bool whole = now.size >= SettingRecord::Size;
+    if (!byOtherPanel && whole && m_model.editedCount() == 0 && now != m_model.lastRead()) {
+        (void)load(m_model.currentFile());
+        return;
+    }
+    m_changedOnDisk = now != m_model.lastRead();
+    Q_EMIT changed();
+}
+
+bool Panel::save()
+{
+    return !refuseWithoutFile() && mayOverwriteShown() && saveTo(m_model.currentFile());
+}
+
+bool Panel::saveAs()
 {
     if (refuseWithoutFile())
-        return;
+        return false;
     const QString path = platform::getSaveFileName(
         m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), m_files.folder(),
                    QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg")});
-    if (path.isEmpty() || !saveTo(path))
-        return;
-    // Saved into the track's own folder: list it, and show it as the panel's file.
-    if (!sameFolder(QFileInfo(path).absolutePath(), m_files.folder()))
-        return;
-    if (!m_files.refresh().ok())
-        return;
-    fillFileBox();
-    const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
-    if (saved >= 0) {
-        m_fileBox->setCurrentIndex(int(saved));
-        selectFile(int(saved));
+    if (path.isEmpty())
+        return false;
+    if (platform::sameFile(path, m_model.currentFile()) && !mayOverwriteShown())
+        return false;
+    if (!saveTo(path))
+        return false;
+    // Saved into the track's own folder and listed there: the panel shows it. Anywhere else it
+    // still shows its file, whose changes stay unsaved.
+    if (sameFolder(QFileInfo(path).absolutePath(), m_files.folder()) && m_files.refresh().ok()) {
+        fillFileBox();
+        const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
+        if (saved >= 0) {
+            m_fileBox->setCurrentIndex(int(saved));
+            openFile(int(saved));
+        } else {
+            m_fileBox->setCurrentIndex(m_files.selected());
+        }
     }
+    return true;
 }
 
 PanelSnapshot Panel::snapshot() const
 {
-    PanelSnapshot s{m_trackBox->currentText(), m_files.selectedName(), {}};
+    PanelSnapshot s{m_trackBox->currentText(), platform::shownFileName(m_files.selectedName()), {}};
     for (int i = 0; i < m_model.settingCount(); ++i)
         s.shown.append(m_model.shownValue(i));
     return s;

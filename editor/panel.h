@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const PanelModel& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
+    // The file shown as messages name it.
+    [[nodiscard]] QString shownPath() const;
     // Another game folder, for the next initTracks.
     void setGameFolder(const QString& folder) { m_gameFolder = folder; }
 
@@ -44,10 +46,12 @@ public:
     void setIniHint(const QStringList& lines) { m_iniHint = lines; }
 
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
+    // What the panel showed goes without a question: the caller has asked.
     void initTracks();
-    // The track selection: lists the track's setting files and loads the first.
+    // The track selection: lists the track's setting files and loads the first. The file
+    // selection: loads the file into the boxes. Either first settles unsaved changes; when the
+    // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
-    // The file selection: loads the file into the boxes.
     void selectFile(int position);
     // Lists the track's files again, keeping the file shown selected.
     void refreshFiles();
@@ -61,9 +65,19 @@ public:
     // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.
     void setValue(int setting, std::optional<std::int32_t> value);
 
-    // Save to the file shown, and Save As through the save dialog.
-    void save();
-    void saveAs();
+    // Save to the file shown, and Save As through the save dialog; true when a file was written.
+    // Over a file shown that changed on disk since the panel read it, either first asks whether
+    // to overwrite it or show it as it is now.
+    bool save();
+    bool saveAs();
+
+    // Whether the file shown changed on disk, as the panel last looked, since it read it.
+    [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
+    // Looks at the file shown on disk, which may have changed: a change another program made is
+    // shown at once by a panel without unsaved changes whose file is whole; else the panel says
+    // the file changed. `byOtherPanel`: the window's other panel wrote it, and the panel keeps
+    // what it shows.
+    void lookAtDisk(bool byOtherPanel);
 
     // What a box with a value on no list says about it; empty for any other box.
     [[nodiscard]] QString offListNote(int setting) const;
@@ -78,15 +92,22 @@ Q_SIGNALS:
     void edited(int setting, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
     // The panel shows another file, or none.
     void loaded();
+    // The panel wrote `path`.
+    void saved(const QString& path);
+    // The file shown was renamed or went: the same values, under another name or none.
+    void moved();
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
     void fillFileBox();
+    void openTrack(int position);
+    void openFile(int position);
     [[nodiscard]] bool load(const QString& path);
     void showModel();
     void showValue(int setting);
     void pick(int setting, int position);
     [[nodiscard]] bool saveTo(const QString& path);
+    [[nodiscard]] bool mayOverwriteShown();
     [[nodiscard]] bool refuseWithoutFile();
 
     const Game& m_game;
@@ -101,6 +122,8 @@ private:
     QComboBox* m_trackBox;
     QComboBox* m_fileBox;
     std::vector<QComboBox*> m_valueBoxes;
+    bool m_changedOnDisk = false;
+    PanelModel::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };
 
 } // namespace editor

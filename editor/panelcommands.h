@@ -2,6 +2,8 @@
 
 #include <QUndoCommand>
 
+class QUndoStack;
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,6 +22,9 @@ public:
     void undo() override;
     void redo() override;
 
+    [[nodiscard]] const Panel& panel() const { return m_panel; }
+    [[nodiscard]] SetValue* copy(QUndoCommand* parent) const;
+
 private:
     Panel& m_panel;
     int m_setting;
@@ -36,5 +41,9 @@ public:
     // Whether it would change no box.
     [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
 };
+
+// Takes the steps that change `panel` out of `stack`, as when the panel shows a file anew; the
+// other panel's steps stay, in their order, done or undone as they were.
+void dropStepsOf(QUndoStack& stack, const Panel& panel);
 
 } // namespace editor

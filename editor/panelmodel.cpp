@@ -1,13 +1,21 @@
 #include "editor/panelmodel.h"
 
+#include "platform/filehead.h"
 #include "platform/savefile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace editor {
 
 using platform::Status;
+
+namespace {
+
+SettingRecord recordOf(const QByteArray& bytes)
+{
+    return SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
+} // namespace
 
 PanelModel::PanelModel(const Game& game) : m_game(&game)
 {
@@ -60,6 +68,7 @@ void PanelModel::dropFile()
 {
     std::fill(m_saved.begin(), m_saved.end(), std::nullopt);
     m_currentFile.clear();
+    m_onDisk = {};
 }
 
 LoadResult PanelModel::initDisplay(const QString& path)
@@ -68,42 +77,53 @@ LoadResult PanelModel::initDisplay(const QString& path)
         std::fill(m_values.begin(), m_values.end(), std::nullopt);
         m_saved = m_values;
         m_currentFile.clear();
+        m_onDisk = {};
         return Status::success();
     }
-    const QFileInfo info(path);
-    if (info.isDir())
+    const platform::FileHead head = platform::readHead(path, SettingRecord::Size);
+    if (head.kind == platform::FileHead::Kind::Folder)
         return Status::failure(QStringLiteral("it is a folder, not a setting file."));
-    // Opening a pipe would wait for a writer for ever, and a device holds no setting file.
-    if (info.exists() && !info.isFile())
-        return Status::failure(QStringLiteral("it is not a regular file."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(file.errorString());
-    const QByteArray bytes = file.read(SettingRecord::Size);
-    if (file.error() != QFileDevice::NoError)
-        return Status::failure(file.errorString());
-    const qint64 size = std::max<qint64>(file.size(), bytes.size());
+    if (!head.ok())
+        return Status(head);
 
-    m_record = SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    m_record = recordOf(head.bytes);
     for (int i = 0; i < settingCount(); ++i)
         m_values[i] = m_record[m_game->settings[i].field];
     m_saved = m_values;
     m_currentFile = path;
-    return {Status::success(), size};
+    m_onDisk = {head.bytes, head.size};
+    return {Status::success(), head.size};
 }
 
-SettingRecord PanelModel::recordToSave() const
+PanelModel::OnDisk PanelModel::onDiskNow() const
 {
-    SettingRecord record = m_record;
+    if (!showsFile())
+        return {};
+    const platform::FileHead now = platform::readHead(m_currentFile, SettingRecord::Size);
+    return now.ok() ? OnDisk{now.bytes, now.size} : OnDisk{};
+}
+
+bool PanelModel::changedOnDisk() const
+{
+    return showsFile() && onDiskNow() != m_onDisk;
+}
+
+SettingRecord PanelModel::withShownValues(SettingRecord record, bool current) const
+{
     for (int i = 0; i < settingCount(); ++i) {
-        if (m_values[i])
+        const bool leftOffList = current && !isEdited(i) && !position(i);
+        if (m_values[i] && !leftOffList)
             record.set(m_game->settings[i].field, *m_values[i]);
     }
     return record;
 }
 
-Status PanelModel::saveFileAs(const QString& path)
+SettingRecord PanelModel::recordToSave() const
+{
+    return withShownValues(m_record, false);
+}
+
+platform::WriteResult PanelModel::saveFileAs(const QString& path)
 {
     if (!showsFile())
         return Status::failure(
@@ -111,38 +131,36 @@ Status PanelModel::saveFileAs(const QString& path)
     if (path.isEmpty())
         return Status::failure(QStringLiteral("No file name was given."));
 
-    const SettingRecord record = recordToSave();
-    const auto bytes = record.encode();
-    QByteArray content(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
-
-    const QFileInfo target(path);
-    if (target.isDir())
-        return Status::failure(QStringLiteral("it is a folder."));
-    // A save replaces the target, which must not happen to a device or a pipe.
-    if (target.exists() && !target.isFile())
-        return Status::failure(QStringLiteral("it is not a regular file."));
-    if (target.exists()) {
-        // Whatever the file holds after the record is the game's: keep it.
-        QFile existing(path);
-        if (!existing.open(QIODevice::ReadOnly))
-            return Status::failure(existing.errorString());
-        if (existing.size() > SettingRecord::Size) {
-            if (!existing.seek(SettingRecord::Size))
-                return Status::failure(existing.errorString());
-            const QByteArray tail = existing.readAll();
-            if (existing.error() != QFileDevice::NoError)
-                return Status::failure(existing.errorString());
-            content += tail;
-        }
-    }
-
-    // A writable file in a folder that is not: write it in place, tail included.
-    if (Status written = platform::replaceFile(path, content, true); !written.ok())
+    // The file shown keeps what others wrote to it since: the fields no box shows, and those
+    // whose box was left on a value of no list. Another file becomes a copy of the one shown.
+    const bool shown = platform::sameFile(path, m_currentFile);
+    SettingRecord record;
+    QByteArray content;
+    const auto compose = [&](const platform::FileHead& now) {
+        const bool current = shown && now.kind == platform::FileHead::Kind::File;
+        record =
+            current ? withShownValues(recordOf(now.bytes), true) : withShownValues(m_record, false);
+        const auto bytes = record.encode();
+        content = QByteArray(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
+        return content;
+    };
+    platform::WriteResult written = platform::writeHead(path, SettingRecord::Size, compose);
+    if (!written.ok())
         return written;
 
+    // Written to the file shown, the panel's values are saved; a copy elsewhere leaves its
+    // changes as unsaved as they were.
+    if (!shown)
+        return written;
     m_record = record;
+    for (int i = 0; i < settingCount(); ++i) {
+        // Each box holds what was written: one left on a value of no list, the file's own.
+        if (m_values[i])
+            m_values[i] = record[m_game->settings[i].field];
+    }
     m_saved = m_values;
-    return Status::success();
+    m_onDisk = {content, written.size};
+    return written;
 }
 
 } // namespace editor

@@ -3,6 +3,7 @@
 #include "editor/game.h"
 #include "editor/settingrecord.h"
 #include "editor/valuelist.h"
+#include "platform/savefile.h"
 #include "platform/status.h"
 
 #include <QString>
@@ -67,26 +68,50 @@ public:
     // unsaved, and shows no file.
     void dropFile();
 
-    // initDisplay: reads the whole file, then shows it. An empty path clears every selection and
-    // keeps the record. A failed read changes nothing.
+    // initDisplay: reads the file's first 128 bytes, then shows them. An empty path clears every
+    // selection and keeps the record. A failed read changes nothing.
     LoadResult initDisplay(const QString& path);
 
-    // saveFileAs: writes the 128-byte record at the start of `path`, each shown field as its box
-    // holds it.
-    // An existing file keeps its bytes after 127. Everything is collected before the target is
-    // touched, and a failure leaves it as it was. Refused when the panel shows no file.
-    platform::Status saveFileAs(const QString& path);
+    // A file shown as it is on disk: its first 128 bytes and its length; -1 when it cannot be
+    // read.
+    struct OnDisk
+    {
+        QByteArray bytes;
+        qint64 size = -1;
 
-    // The record a save would write now.
+        friend bool operator==(const OnDisk&, const OnDisk&) = default;
+    };
+    // The file shown as the panel loaded or last saved it, and as it is now (128 bytes read).
+    [[nodiscard]] const OnDisk& lastRead() const { return m_onDisk; }
+    [[nodiscard]] OnDisk onDiskNow() const;
+    // Whether the file shown is no longer as the panel loaded or last saved it: its first 128
+    // bytes or its length differ, or it cannot be read. Reads 128 bytes; false with no file.
+    [[nodiscard]] bool changedOnDisk() const;
+
+    // saveFileAs: writes 128 bytes in place at the start of `path` with one write: the value each
+    // box holds, over the file's current bytes when `path` is the file shown (what others wrote
+    // to the fields no box shows stays, and a box left on its value of no list takes the file's
+    // value now), else over the panel's record (a copy of the file shown). Bytes after 127,
+    // owner, mode and links stay; a new file is made whole. On failure the file is as it was
+    // unless the result says otherwise. Refused when the panel shows no file. Only a save to the
+    // file shown makes the panel's values saved: a copy elsewhere leaves its changes unsaved.
+    platform::WriteResult saveFileAs(const QString& path);
+
+    // The record a save to another file would write now.
     [[nodiscard]] SettingRecord recordToSave() const;
 
 private:
+    // `record` with the value each box holds; over the file's current bytes (`current`), a box
+    // left on a value of no list keeps the record's.
+    [[nodiscard]] SettingRecord withShownValues(SettingRecord record, bool current) const;
+
     const Game* m_game;
     std::vector<ValueList> m_lists;
     std::vector<std::optional<std::int32_t>> m_values;
     std::vector<std::optional<std::int32_t>> m_saved; // the values the file holds
     SettingRecord m_record;
     QString m_currentFile;
+    OnDisk m_onDisk;
 };
 
 } // namespace editor

@@ -1,5 +1,7 @@
 #include "platform/caselookup.h"
 
+#include "platform/filename.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -41,16 +43,13 @@ bool isVisibleFile(const QString& path)
 
 bool holdsVisibleFile(const QString& folder)
 {
-    if (folder.isEmpty())
-        return false;
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        // QDir::Files lets through a link to a pipe or a device.
-        if (it.fileInfo().isFile())
-            return true;
-    }
-    return false;
+    bool found = false;
+    if (!folder.isEmpty())
+        (void)forEachVisibleFile(folder, [&found](const QString&) {
+            found = true;
+            return false; // one is enough
+        });
+    return found;
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #include "platform/filelist.h"
 
+#include "platform/filename.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,15 +20,15 @@ Status FileList::setFolder(const QString& folder)
                                    .arg(QDir::toNativeSeparators(folder)));
 
     QStringList names;
-    QDirIterator files(folder, QDir::Files);
-    while (files.hasNext()) {
-        files.next();
-        // ".stg" finds "RACE.STG". QDir's name filters would do as well, but build a regular
-        // expression per listing. QDir::Files lets through a link to a pipe or a device.
-        if (files.fileName().endsWith(QLatin1String(".stg"), Qt::CaseInsensitive) &&
-            files.fileInfo().isFile())
-            names.append(files.fileName());
-    }
+    // ".stg" finds "RACE.STG". Read by bytes: Qt hides a name that is not UTF-8.
+    const bool listed = forEachVisibleFile(folder, [&names](const QString& name) {
+        if (name.endsWith(QLatin1String(".stg"), Qt::CaseInsensitive))
+            names.append(name);
+        return true;
+    });
+    if (!listed)
+        return Status::failure(QStringLiteral("The folder \"%1\" cannot be opened.")
+                                   .arg(QDir::toNativeSeparators(folder)));
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;

@@ -8,7 +8,8 @@
 namespace platform {
 
 // The hidden list of a panel's setting files: the visible regular files of one folder whose names
-// end in ".stg", without regard to case, sorted by name, with a selected position.
+// end in ".stg", without regard to case, sorted by name, with a selected position. A name that
+// is not UTF-8 is listed under its own bytes (platform/filename.h).
 class FileList
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,18 +15,38 @@ void message(QWidget* parent, const QString& title, const QStringList& lines);
 // A question with Yes and No; true for Yes.
 [[nodiscard]] bool ask(QWidget* parent, const QString& title, const QStringList& lines);
 
+// The buttons a question may offer: Yes, No, Save, Discard and Cancel are the standard ones,
+// the others a plain verb.
+enum class Answer
+{
+    Yes,
+    No,
+    Save,
+    Discard,
+    Overwrite,
+    Reload,
+    Cancel
+};
+
+// A question with the buttons `answers` and Cancel; the answer is the button pressed. Escape, or
+// closing the box, cancels.
+[[nodiscard]] Answer choose(QWidget* parent, const QString& title, const QStringList& lines,
+                            const QList<Answer>& answers);
+
 struct ShownMessage
 {
     QString title;
     QStringList lines;
+    QList<Answer> buttons = {}; // a question's buttons, Cancel included; none for a message
 };
 
 // While recording, nothing is shown: messages are kept, and questions take the next answer
-// given (No when none is left).
+// given (No, or Cancel, when none is left; Cancel when a question does not offer it).
 namespace messages {
 void startRecording();
 [[nodiscard]] QList<ShownMessage> take();
 void setNextAnswers(const QList<bool>& answers);
+void setNextChoices(const QList<Answer>& answers); // for choose(), and ask() as Yes or No
 } // namespace messages
 
 } // namespace platform

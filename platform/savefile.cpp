@@ -1,13 +1,157 @@
 #include "platform/savefile.h"
 
+#include "platform/descriptor.h"
+#include "platform/filename.h"
+
+#include <QRandomGenerator>
 #include <QSaveFile>
 
-namespace platform {
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
-Status replaceFile(const QString& path, const QByteArray& bytes, bool inPlaceFallback)
+namespace platform {
+namespace {
+
+constexpr char TemporaryPrefix[] = ".pado-tmp-";
+
+QByteArray folderOf(const QByteArray& name)
+{
+    const auto slash = name.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
+}
+
+// Writes all of `bytes` from offset 0 of a new file, and sees them on the disk.
+Status writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, bytes.size() - done, done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Status::systemFailure(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    return ::fdatasync(fd) == 0 ? Status::success() : Status::systemFailure(errno);
+}
+
+// Whether the entry `name` of the folder `dir` is the regular file open as `fd`.
+bool names(int dir, const char* name, int fd)
+{
+    struct stat entry;
+    struct stat open;
+    return ::fstatat(dir, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           S_ISREG(entry.st_mode) && entry.st_dev == open.st_dev && entry.st_ino == open.st_ino;
+}
+
+// Removes the temporary files that stopped saves left in `folder`. A save still writing holds
+// a lock on its own.
+void removeLeftTemporaries(const QByteArray& folder)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, TemporaryPrefix, sizeof TemporaryPrefix - 1) != 0)
+            continue;
+        const Descriptor fd(
+            ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.isOpen() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+            names(::dirfd(dir), entry->d_name, fd.get()))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+Status createByTemporaryName(const QByteArray& name, const QByteArray& bytes)
+{
+    const QByteArray folder = folderOf(name);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QByteArray temporary = folder + '/' + TemporaryPrefix;
+        for (int i = 0; i < 6; ++i)
+            temporary +=
+                "abcdefghijklmnopqrstuvwxyz0123456789"[QRandomGenerator::global()->bounded(36)];
+        const Descriptor fd(
+            ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd.isOpen() && errno == EEXIST)
+            continue;
+        if (!fd.isOpen())
+            return Status::systemFailure(errno);
+        // Another save's cleaning may have come between the opening and the lock.
+        if (::flock(fd.get(), LOCK_EX) != 0 || !names(AT_FDCWD, temporary.constData(), fd.get()))
+            continue;
+        Status written = writeAll(fd.get(), bytes);
+        if (written.ok() && ::link(temporary.constData(), name.constData()) != 0)
+            written = Status::systemFailure(errno);
+        ::unlink(temporary.constData());
+        return written;
+    }
+    return Status::failure(QStringLiteral("no temporary file could be made in its folder."));
+}
+
+Status createNameless(const QByteArray& name, const QByteArray& bytes)
+{
+    const Descriptor fd(::open(folderOf(name).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!fd.isOpen()) {
+        // Refused by a file system or a kernel without nameless files.
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            return createByTemporaryName(name, bytes);
+        return Status::systemFailure(errno);
+    }
+    if (Status written = writeAll(fd.get(), bytes); !written.ok())
+        return written;
+    // Linking the descriptor itself takes a privilege; its name under /proc does not.
+    if (::linkat(fd.get(), "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+        return Status::success();
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd.get());
+    if (errno != EEXIST &&
+        ::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return Status::success();
+    return errno == EEXIST ? Status::systemFailure(EEXIST) : createByTemporaryName(name, bytes);
+}
+
+// One write at offset 0. Should the system write only part of it (a file that grows reached
+// the size limit or a full disk), the rest is tried once; if that fails too, the old bytes and
+// length are put back.
+WriteResult writeInPlace(Descriptor& fd, const QByteArray& bytes, const FileHead& old)
+{
+    const ssize_t first = ::pwrite(fd.get(), bytes.constData(), bytes.size(), 0);
+    if (first < 0)
+        return WriteResult(Status::systemFailure(errno));
+    if (first < bytes.size()) {
+        const qsizetype rest = bytes.size() - first;
+        const ssize_t more = ::pwrite(fd.get(), bytes.constData() + first, rest, first);
+        if (more != rest) {
+            const Status failed =
+                more < 0 ? Status::systemFailure(errno)
+                         : Status::failure(QStringLiteral("only %1 of %2 bytes could be written.")
+                                               .arg(first + more)
+                                               .arg(bytes.size()));
+            const bool restored =
+                ::pwrite(fd.get(), old.bytes.constData(), old.bytes.size(), 0) ==
+                    old.bytes.size() &&
+                (old.size >= bytes.size() || ::ftruncate(fd.get(), old.size) == 0);
+            return WriteResult(failed, !restored);
+        }
+    }
+    if (::fdatasync(fd.get()) != 0 || !fd.close())
+        return WriteResult(Status::systemFailure(errno), true);
+    WriteResult done(Status::success());
+    done.size = std::max<qint64>(old.size, bytes.size());
+    return done;
+}
+
+} // namespace
+
+Status replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile out(path);
-    out.setDirectWriteFallback(inPlaceFallback);
     if (!out.open(QIODevice::WriteOnly))
         return Status::failure(out.errorString());
     // commit() misses a write that fails while flushing (a full disk) and would put the short
@@ -20,6 +164,38 @@ Status replaceFile(const QString& path, const QByteArray& bytes, bool inPlaceFal
     if (!out.commit())
         return Status::failure(out.errorString());
     return Status::success();
+}
+
+WriteResult writeHead(const QString& path, qsizetype count,
+                      const std::function<QByteArray(const FileHead&)>& compose)
+{
+    const QByteArray name = fileNameBytes(path);
+    removeLeftTemporaries(folderOf(name));
+    Descriptor fd;
+    const FileHead now = openHead(path, count, O_RDWR, fd);
+    if (now.kind == FileHead::Kind::Missing) {
+        const QByteArray bytes = compose(now);
+        WriteResult made(createNameless(name, bytes));
+        made.size = bytes.size();
+        return made;
+    }
+    if (!now.ok())
+        return WriteResult(now);
+    return writeInPlace(fd, compose(now), now);
+}
+
+Status createFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = fileNameBytes(path);
+    removeLeftTemporaries(folderOf(name));
+    return createNameless(name, bytes);
+}
+
+Status createFileByTemporaryName(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = fileNameBytes(path);
+    removeLeftTemporaries(folderOf(name));
+    return createByTemporaryName(name, bytes);
 }
 
 } // namespace platform

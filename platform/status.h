@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -16,6 +17,11 @@ public:
     [[nodiscard]] static Status failure(QString reason)
     {
         return Status(reason.isEmpty() ? QStringLiteral("unknown error") : std::move(reason));
+    }
+    // A failure for the reason the system gives for `code`, an errno value.
+    [[nodiscard]] static Status systemFailure(int code)
+    {
+        return failure(QString::fromLocal8Bit(std::strerror(code)));
     }
 
     [[nodiscard]] bool ok() const { return m_error.isEmpty(); }

@@ -25,6 +25,15 @@ struct Window
     friend bool operator==(const Window&, const Window&) = default;
 };
 
+// A window that may hold work not yet saved, asked before the program ends.
+class UnsavedWork
+{
+public:
+    virtual ~UnsavedWork() = default;
+    // Settles the work with the user (save, discard or keep it); true when the window may go.
+    [[nodiscard]] virtual bool mayLeave() = 0;
+};
+
 // How windows open one another without knowing each other. Each program gives its windows one
 // Navigator; a program without a window (a stand-alone editor has no start window) ignores moves to
 // it.
@@ -37,6 +46,9 @@ public:
     virtual void moveTo(const Window& to, QWidget* from) = 0;
     // Shows `to`, creating it first when it does not exist; every other window stays.
     virtual void show(const Window& to) = 0;
+    // Asks each window that may hold unsaved work whether it may go; false when the user keeps
+    // one. Nothing is dropped here: run it before exit().
+    [[nodiscard]] virtual bool mayExit() = 0;
     // Ends the program at once; every window closes.
     virtual void exit() = 0;
     // Whether this program has the window `w`.

@@ -187,6 +187,8 @@ void StartWindow::centre()
 
 void StartWindow::exitProgram()
 {
+    if (!m_navigator.mayExit())
+        return;
     close();
     m_navigator.exit();
 }

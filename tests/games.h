@@ -67,6 +67,7 @@ struct FakeNavigator : shell::Navigator
     int exits = 0;
     void moveTo(const shell::Window& to, QWidget* from) override { moves.append({to, from}); }
     void show(const shell::Window& to) override { shown.append(to); }
+    bool mayExit() override { return true; } // no other window holds work
     void exit() override { ++exits; }
     bool has(const shell::Window&) const override { return true; }
     // Every game's folder is `folder`.

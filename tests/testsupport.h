@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -54,13 +55,13 @@ inline QByteArray fixture(const char* name)
     return readBytes(dataFile(name));
 }
 
-// Writing to a file without permission only fails when not running as root.
-inline bool permissionsHold()
+// Root may read and write any file whatever its permissions say, and may mount file systems.
+inline bool runningAsRoot()
 {
 #ifdef Q_OS_UNIX
-    return ::geteuid() != 0;
+    return ::geteuid() == 0;
 #else
-    return true;
+    return false;
 #endif
 }
 
@@ -143,30 +144,55 @@ private:
     std::thread m_thread; // last: it starts once the rest is made
 };
 
-// Runs the current test function (and data row) again in a child process as the ordinary user
-// "nobody", for the tests of file permissions, which root passes through. Call it when
-// permissionsHold() is false; true when the child passed. The child's output goes to the log.
-inline bool passesAsOrdinaryUser()
+// A case about permissions means nothing to root. As root, this runs the current test case
+// again in a child process as the user "nobody" (through setpriv) and fails unless it passed
+// there: true, and the caller returns. False for an ordinary user, who runs the case itself.
+inline bool ranAsOrdinaryUser()
 {
-    QString function = QString::fromLatin1(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        function += u':' + QString::fromLatin1(QTest::currentDataTag());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QDir::tempPath()); // nobody's own does not exist
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    if (!runningAsRoot())
+        return false;
+#ifdef Q_OS_UNIX
+    QString testCase = QString::fromLatin1(QTest::currentTestFunction());
+    const QByteArray tag = QTest::currentDataTag();
+    if (!tag.isEmpty())
+        testCase += u':' + QString::fromLocal8Bit(tag);
+    QTemporaryDir home; // the user's own: the program may keep settings there
+    const uid_t nobody = 65534;
+    if (!home.isValid() ||
+        ::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) != 0) {
+        QTest::qFail("no home folder for the user nobody", __FILE__, __LINE__);
+        return true;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME")); // root's
     QProcess child;
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                {QStringLiteral("--reuid=%1").arg(nobody), QStringLiteral("--regid=%1").arg(nobody),
                  QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                 QCoreApplication::applicationFilePath(), function});
-    const bool ran = child.waitForFinished(120000);
-    const bool passed = ran && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-    if (!passed)
-        qWarning("as nobody:\n%s", child.readAll().constData());
-    return passed;
+                 QCoreApplication::applicationFilePath(), testCase});
+    const bool finished = child.waitForFinished(10 * 60 * 1000);
+    const QByteArray output = child.readAll();
+    // A case that skipped itself there did not run.
+    const QByteArray passed = QByteArray("::") + QTest::currentTestFunction() +
+                              (tag.isEmpty() ? QByteArray("()") : "(" + tag + ")");
+    bool ran = false;
+    for (const QByteArray& line : output.split('\n'))
+        ran = ran || (line.startsWith("PASS   : ") && line.endsWith(passed));
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !ran)
+        QTest::qFail(("as the user nobody:\n" + output).constData(), __FILE__, __LINE__);
+#endif
+    return true;
 }
 
 } // namespace testsupport
+
+// Returns from the test function once the case has run as an ordinary user (see above).
+#define RUN_AS_ORDINARY_USER()                                                                     \
+    do {                                                                                           \
+        if (testsupport::ranAsOrdinaryUser())                                                      \
+            return;                                                                                \
+    } while (false)

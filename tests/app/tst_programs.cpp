@@ -102,6 +102,7 @@ private Q_SLOTS:
     void padoFolderChosenInAnEditor();
     void returningReReadsTheIni();
     void exitEndsEverything();
+    void exitAsksEveryEditorFirst();
     void standaloneWithIni_data();
     void standaloneWithIni();
     void standaloneFirstRun_data();
@@ -223,8 +224,11 @@ void TestPrograms::padoButtonsAndMenus()
     QCOMPARE(window("frmNascar"), nascar.data());
     QCOMPARE(box->currentIndex(), 0);
 
-    // From editor to editor: the one left is destroyed, the other made.
+    // From editor to editor: the one left is destroyed, the other made. The edit is dropped
+    // once the user says so.
+    platform::messages::setNextChoices({platform::Answer::Discard});
     child<QPushButton>(nascar, "cmdToIndyCar")->click();
+    QCOMPARE(platform::messages::take().size(), 1);
     settle();
     QVERIFY(!nascar);
     QPointer<QWidget> indycar = window("frmIndyCar");
@@ -269,6 +273,37 @@ void TestPrograms::exitEndsEverything()
     QVERIFY(window("frmIndyCar"));
     QVERIFY(endsProgram([start] { child<QPushButton>(start, "cmdExit")->click(); }));
     QCOMPARE(windowCount("frmPADO") + windowCount("frmIndyCar"), 0);
+}
+
+void TestPrograms::exitAsksEveryEditorFirst()
+{
+    writeIni("pado.ini", true, true);
+    app::startPado(folder("program"));
+    QPointer<QWidget> start = window("frmPADO");
+    child<QAction>(start, "mnuNascar")->trigger();
+    child<QAction>(start, "mnuIndyCar")->trigger();
+    const QPointer<QWidget> editors[] = {window("frmIndyCar"), window("frmNascar")};
+    for (QWidget* editor : editors) {
+        auto* box = child<QComboBox>(editor, "cboGR1");
+        box->setCurrentIndex(0); // the demo file's first gear is not the first entry
+        Q_EMIT box->activated(0);
+    }
+    // One editor's changes may go, the other's are kept: nothing goes.
+    platform::messages::setNextChoices({platform::Answer::Discard, platform::Answer::Cancel});
+    child<QPushButton>(start, "cmdExit")->click();
+    settle();
+    QCOMPARE(platform::messages::take().size(), 2);
+    QVERIFY(start && start->isVisible());
+    for (QWidget* editor : editors) {
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(child<QComboBox>(editor, "cboGR1")->currentIndex(), 0);
+    }
+    // From an editor, both may go: a question each, then the program ends without another.
+    platform::messages::setNextChoices({platform::Answer::Discard, platform::Answer::Discard});
+    QWidget* nascar = editors[1];
+    QVERIFY(endsProgram([nascar] { child<QAction>(nascar, "mnuExit")->trigger(); }));
+    QCOMPARE(platform::messages::take().size(), 2);
+    QCOMPARE(windowCount("frmPADO") + windowCount("frmIndyCar") + windowCount("frmNascar"), 0);
 }
 
 void TestPrograms::standaloneWithIni_data()

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void copyWholePanelThenUndoRedo_data() { games(); }
     void copyWholePanelThenUndoRedo();
     void loadingClearsUndo();
+    void loadingDropsOnlyThatPanelsSteps();
     void saveWritesOnlyWhatWasChosen_data() { games(); }
     void saveWritesOnlyWhatWasChosen();
     void offListValuesCompareAsValues();
@@ -267,9 +268,47 @@ void TestCompareWindow::loadingClearsUndo()
     auto w = open();
     w->copyAll(1);
     QVERIFY(w->undoStack().canUndo());
+    platform::messages::setNextChoices({platform::Answer::Discard});
     w->panel(2).selectFile(0);
+    QCOMPARE(platform::messages::take().size(), 1); // the question about the copy
     QVERIFY(!w->undoStack().canUndo());
     QVERIFY(!w->findChild<QAction*>("mnuUndo")->isEnabled());
+}
+
+void TestCompareWindow::loadingDropsOnlyThatPanelsSteps()
+{
+    m_game = &nascar::game();
+    auto w = open();
+    Panel& one = w->panel(1);
+    QComboBox* box = one.valueBox(1);
+    const int was = box->currentIndex();
+    const int first = was == 0 ? 1 : 0;
+    const int second = was == 2 ? 3 : 2;
+    auto pick = [box](int position) {
+        box->setCurrentIndex(position);
+        Q_EMIT box->activated(position);
+    };
+    pick(first);
+    w->copyAll(1); // a step of panel 2, between panel 1's
+    pick(second);
+    QAction* undo = w->findChild<QAction*>("mnuUndo");
+    QAction* redo = w->findChild<QAction*>("mnuRedo");
+    undo->trigger(); // the second pick waits to be done again
+
+    platform::messages::setNextChoices({platform::Answer::Discard});
+    w->panel(2).selectFile(0);
+    QCOMPARE(platform::messages::take().size(), 1);
+    // Panel 1's steps stay as they were: one done, one to do again.
+    QCOMPARE(w->undoStack().count(), 2);
+    QCOMPARE(box->currentIndex(), first);
+    const auto twoNow = positions(w->panel(2));
+    redo->trigger();
+    QCOMPARE(box->currentIndex(), second);
+    undo->trigger();
+    undo->trigger();
+    QCOMPARE(box->currentIndex(), was);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(positions(w->panel(2)), twoNow); // nothing of panel 2 was undone
 }
 
 void TestCompareWindow::saveWritesOnlyWhatWasChosen()

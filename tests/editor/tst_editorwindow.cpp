@@ -383,11 +383,13 @@ void TestEditorWindow::unreadableFileKeepsFormerFile()
     // The file vanishes between listing and loading.
     QVERIFY(QFile::remove(track + "/race.stg"));
     panel.fileBox()->setCurrentIndex(1);
+    platform::messages::setNextChoices({platform::Answer::Discard});
     panel.selectFile(1);
     const auto shown = platform::messages::take();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, "Cannot Read Setting File");
-    QCOMPARE(shown[0].lines[1], "The panel still shows \"qualify.stg\".");
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].title, "Unsaved Changes");
+    QCOMPARE(shown[1].title, "Cannot Read Setting File");
+    QCOMPARE(shown[1].lines[1], "The panel still shows \"qualify.stg\".");
     QCOMPARE(panel.model().currentFile(), shownBefore);
     QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
     QCOMPARE(panel.files().selectedName(), "qualify.stg");

@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 using editor::Game;
 using editor::PanelModel;
+using editor::SettingRecord;
 using nascar::NascarSetting;
 using namespace testsupport;
 
@@ -59,6 +62,12 @@ private Q_SLOTS:
     void failedSaveLeavesTargetAlone();
     void panelsShareNothing();
     void editedSinceLoaded();
+    void copyElsewhereLeavesChangesUnsaved();
+    void changedOnDisk_data();
+    void changedOnDisk();
+    void saveKeepsWhatOthersWrote();
+    void longNamesSave_data();
+    void longNamesSave();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -279,6 +288,8 @@ void TestPanelModel::failedLoadChangesNothing_data()
 void TestPanelModel::failedLoadChangesNothing()
 {
     QFETCH(QString, kind);
+    if (kind == QLatin1String("unreadable"))
+        RUN_AS_ORDINARY_USER();
     PanelModel panel(nascar::game());
     QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     choose(panel, "CRF", "Soft");
@@ -288,8 +299,6 @@ void TestPanelModel::failedLoadChangesNothing()
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(bad));
     } else if (kind == QLatin1String("unreadable")) {
-        if (!permissionsHold())
-            QSKIP("running as root: file permissions do not stop reading");
         QVERIFY(writeBytes(bad, fixture("nascar-offlist.stg")));
         QVERIFY(QFile::setPermissions(bad, QFileDevice::WriteOwner));
     }
@@ -333,14 +342,19 @@ void TestPanelModel::saveRefusedWithoutFile()
 void TestPanelModel::failedSaveLeavesTargetAlone_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing folder") << "missing folder";
-    QTest::newRow("target is a folder") << "folder";
-    QTest::newRow("read-only file") << "read-only";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing folder" << QString::fromLocal8Bit(strerror(ENOENT));
+    QTest::newRow("target is a folder") << "folder"
+                                        << "it is a folder.";
+    QTest::newRow("read-only file") << "read-only" << QString::fromLocal8Bit(strerror(EACCES));
 }
 
 void TestPanelModel::failedSaveLeavesTargetAlone()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    if (kind == QLatin1String("read-only"))
+        RUN_AS_ORDINARY_USER();
     PanelModel panel(nascar::game());
     QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     choose(panel, "CRF", "Soft");
@@ -353,15 +367,14 @@ void TestPanelModel::failedSaveLeavesTargetAlone()
         target = path("folder.stg");
         QVERIFY(QDir().mkpath(target));
     } else {
-        if (!permissionsHold())
-            QSKIP("running as root: a read-only file can still be written");
         target = path("readonly.stg");
         QVERIFY(writeBytes(target, original));
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
     }
     const auto result = panel.saveFileAs(target);
     QVERIFY(!result.ok());
-    QVERIFY2(!result.error().isEmpty(), qPrintable(kind));
+    QCOMPARE(result.error(), reason);
+    QVERIFY(!result.fileChanged);
     if (kind == QLatin1String("read-only"))
         QCOMPARE(readBytes(target), original);
     if (kind == QLatin1String("missing folder"))
@@ -390,7 +403,8 @@ void TestPanelModel::panelsShareNothing()
 void TestPanelModel::editedSinceLoaded()
 {
     PanelModel panel(nascar::game());
-    QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok());
+    QVERIFY(writeBytes(path("saved.stg"), fixture("nascar-offlist.stg")));
+    QVERIFY(panel.initDisplay(path("saved.stg")).ok());
     QCOMPARE(panel.editedCount(), 0);
     const int camber = indexOf(panel.game(), "CamRF");
     const int gear = indexOf(panel.game(), "GR1");
@@ -409,6 +423,139 @@ void TestPanelModel::editedSinceLoaded()
     QCOMPARE(panel.offListValue(camber), std::nullopt);
     QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
     QCOMPARE(panel.editedCount(), 0);
+}
+
+void TestPanelModel::copyElsewhereLeavesChangesUnsaved()
+{
+    PanelModel panel(nascar::game());
+    QVERIFY(writeBytes(path("shown.stg"), fixture("nascar-example.stg")));
+    QVERIFY(panel.initDisplay(path("shown.stg")).ok());
+    choose(panel, "GR1", "2.50");
+    QVERIFY(panel.saveFileAs(path("copy.stg")).ok());
+    // The copy holds the change; the file shown does not, so it is still unsaved.
+    PanelModel copy(nascar::game());
+    QVERIFY(copy.initDisplay(path("copy.stg")).ok());
+    QCOMPARE(copy.record()[NascarSetting::GR1], 250);
+    QCOMPARE(readBytes(path("shown.stg")), fixture("nascar-example.stg"));
+    QCOMPARE(panel.editedCount(), 1);
+    QCOMPARE(panel.record()[NascarSetting::GR1], 980);
+    // The same file by another spelling of its path is the file shown.
+    QVERIFY(panel.saveFileAs(path("./shown.stg")).ok());
+    QCOMPARE(panel.editedCount(), 0);
+    QCOMPARE(panel.record()[NascarSetting::GR1], 250);
+}
+
+void TestPanelModel::changedOnDisk_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("the same bytes written again") << "same bytes" << false;
+    QTest::newRow("saved by this panel") << "own save" << false;
+    QTest::newRow("a shown field") << "shown field" << true;
+    QTest::newRow("a field no box shows") << "unshown field" << true;
+    QTest::newRow("bytes after 127") << "grown" << true;
+    QTest::newRow("cut short") << "short" << true;
+    QTest::newRow("removed") << "removed" << true;
+    QTest::newRow("made a folder") << "folder" << true;
+    QTest::newRow("saved by another panel") << "other save" << true;
+}
+
+void TestPanelModel::changedOnDisk()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, changed);
+    const QString file = path("shown.stg");
+    const QByteArray original = fixture("nascar-example.stg");
+    QVERIFY(writeBytes(file, original));
+    PanelModel panel(nascar::game());
+    QVERIFY(panel.initDisplay(file).ok());
+    choose(panel, "GR1", "2.50"); // an edit is not a change on disk
+    QVERIFY(!panel.changedOnDisk());
+
+    QByteArray bytes = original;
+    if (change == QLatin1String("shown field"))
+        bytes[0] = 1; // compound Hard to Medium
+    else if (change == QLatin1String("unshown field"))
+        bytes[52] = 0;
+    else if (change == QLatin1String("grown"))
+        bytes += "tail";
+    else if (change == QLatin1String("short"))
+        bytes.chop(1);
+    PanelModel other(nascar::game());
+    if (change == QLatin1String("own save")) {
+        QVERIFY_OK(panel.saveFileAs(file));
+    } else if (change == QLatin1String("other save")) {
+        QVERIFY(other.initDisplay(file).ok());
+        choose(other, "GR2", "2.50");
+        QVERIFY_OK(other.saveFileAs(file));
+    } else if (change == QLatin1String("removed") || change == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(change == QLatin1String("removed") || QDir().mkpath(file));
+    } else if (change != QLatin1String("none")) {
+        QVERIFY(writeBytes(file, bytes));
+    }
+    QCOMPARE(panel.changedOnDisk(), changed);
+}
+
+// Another program wrote to the file shown since it was loaded; a save writes every box with an
+// entry over what the file holds now.
+void TestPanelModel::saveKeepsWhatOthersWrote()
+{
+    const QString file = path("shared.stg");
+    QVERIFY(writeBytes(file, fixture("nascar-offlist.stg")));
+    PanelModel panel(nascar::game());
+    QVERIFY(panel.initDisplay(file).ok());
+    choose(panel, "GR1", "2.50");
+    const int stagger = indexOf(panel.game(), "STG");
+    panel.setValue(stagger, 1490); // off the list, as a copy from the other panel brings it
+
+    // A field no box shows, the off-list camber the panel left alone, a pressure it shows, the
+    // stagger it changed, and bytes after the record.
+    SettingRecord theirs = SettingRecord::decode(panel.record().encode());
+    theirs.set(NascarSetting::Long52, 0x0badcafe);
+    theirs.set(NascarSetting::CamRF, -254);
+    theirs.set(NascarSetting::PRF, 40);
+    theirs.set(NascarSetting::STG, 1520);
+    const auto bytesOf = [](const SettingRecord& r) {
+        const auto b = r.encode();
+        return QByteArray(reinterpret_cast<const char*>(b.data()), SettingRecord::Size);
+    };
+    QVERIFY(writeBytes(file, bytesOf(theirs) + "tail"));
+    QVERIFY(panel.changedOnDisk());
+
+    QVERIFY_OK(panel.saveFileAs(file));
+    SettingRecord expected = theirs;
+    expected.set(NascarSetting::PRF, 51); // what the box shows
+    expected.set(NascarSetting::GR1, 250);
+    expected.set(NascarSetting::STG, 1490);
+    QCOMPARE(readBytes(file), bytesOf(expected) + "tail");
+    QCOMPARE(panel.record(), expected);
+    QCOMPARE(panel.offListValue(indexOf(panel.game(), "CamRF")), std::optional<std::int32_t>(-254));
+    QVERIFY(!panel.changedOnDisk());
+}
+
+void TestPanelModel::longNamesSave_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length = 249; length <= 255; ++length)
+        QTest::addRow("%d bytes", length) << length;
+}
+
+void TestPanelModel::longNamesSave()
+{
+    QFETCH(int, length);
+    const QString file = m_dir->filePath(QString(length - 4, u'n') + QStringLiteral(".stg"));
+    PanelModel panel(nascar::game());
+    QVERIFY(panel.initDisplay(dataFile("nascar-example.stg")).ok());
+    choose(panel, "GR1", "2.50");
+    QVERIFY_OK(panel.saveFileAs(file)); // a new file
+    QVERIFY(panel.initDisplay(file).ok());
+    choose(panel, "GR1", "9.80");
+    QVERIFY_OK(panel.saveFileAs(file)); // over itself
+    QCOMPARE(readBytes(file), fixture("nascar-example.stg"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(file).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestPanelModel)

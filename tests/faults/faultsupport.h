@@ -4,6 +4,7 @@
 #include "editor/editorwindow.h"
 #include "editor/game.h"
 #include "editor/settingrecord.h"
+#include "tests/faults/filesupport.h"
 #include "tests/games.h"
 
 #include <QByteArray>
@@ -11,8 +12,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include <csignal>
 #include <cstdint>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 // What the fault tests of both games share.
 namespace faultsupport {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -24,7 +25,10 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
@@ -103,12 +107,31 @@ QMap<QString, QByteArray> contentsOf(const QString& folder)
     return entries;
 }
 
-// What QSaveFile says of a file it may not write, and what the system says of an error.
-QString notWritable(const QString& path)
+// The names in a folder as the system stores them, sorted by their bytes.
+QList<QByteArray> rawNamesOf(const QByteArray& folder)
 {
-    return QStringLiteral("Existing file %1 is not writable").arg(path);
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
+QByteArray rawBytesOf(const QByteArray& path)
+{
+    QFile file;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
+    return file.readAll();
+}
+
+// What the system says of an error.
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -199,8 +222,12 @@ private Q_SLOTS:
     void shortAndLongFiles();
     void saveOntoWhatIsNoFile_data();
     void saveOntoWhatIsNoFile();
-    void saveOntoReadOnlyFile_data() { gameRows(); }
-    void saveOntoReadOnlyFile();
+    void saveWithoutPermission_data();
+    void saveWithoutPermission();
+    void saveKeepsTheFileItself_data();
+    void saveKeepsTheFileItself();
+    void namesOfAnyBytes_data() { gameRows(); }
+    void namesOfAnyBytes();
     void saveOntoFailingDisk_data();
     void saveOntoFailingDisk();
     void exportAndIniOntoFullDisk();
@@ -208,14 +235,22 @@ private Q_SLOTS:
 private:
     // A game folder in `root` whose first catalogue track holds "a.stg" and "b.stg".
     [[nodiscard]] static bool layOut(const Game& game, const QString& root);
+    // The folder "game" laid out so; its first track's folder, empty when that failed.
+    [[nodiscard]] QString layOutTrack(const Game& game) const
+    {
+        return layOut(game, gameRoot()) ? trackOf(game, gameRoot(), 0) : QString();
+    }
+    [[nodiscard]] QString gameRoot() const { return m_dir->filePath("game"); }
     static QString trackOf(const Game& game, const QString& root, int position)
     {
         return root + "/tracks/" + QLatin1String(game.catalogue[position].folder);
     }
     // The one message shown since the last look.
     static void expectMessage(const QString& title, const QStringList& lines);
-    // The one message of a failed save: its reason comes from the system.
-    static void expectSaveRefused(const QString& target, const QString& reason);
+    // The one message of a failed save: its reason comes from the system. `askedFirst`: after
+    // the question about a file shown that changed on disk.
+    static void expectSaveRefused(const QString& target, const QString& reason,
+                                  bool askedFirst = false);
 
     std::optional<QTemporaryDir> m_dir;
     WindowOpener m_windows;
@@ -248,9 +283,12 @@ void TestSetupFiles::expectMessage(const QString& title, const QStringList& line
     QCOMPARE(shown[0].lines, lines);
 }
 
-void TestSetupFiles::expectSaveRefused(const QString& target, const QString& reason)
+void TestSetupFiles::expectSaveRefused(const QString& target, const QString& reason,
+                                       bool askedFirst)
 {
-    const auto shown = platform::messages::take();
+    auto shown = platform::messages::take();
+    if (askedFirst && !shown.isEmpty())
+        QCOMPARE(shown.takeFirst().title, "Setting File Changed");
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "Cannot Save Setting File");
     QCOMPARE(shown[0].lines.size(), 2);
@@ -332,10 +370,18 @@ void TestSetupFiles::listedFileReplacedBeforeLoading()
     for (int p = 1; p <= 2; ++p) {
         Panel& panel = w->panel(p);
         panel.fileBox()->setCurrentIndex(1);
+        // An edit may go, once the file is read.
+        const bool edited = panel.model().editedCount() > 0;
+        platform::messages::setNextChoices({platform::Answer::Discard});
         panel.selectFile(1);
-        expectMessage("Cannot Read Setting File", {QStringLiteral("\"%1\" could not be read: %2")
-                                                       .arg(QDir::toNativeSeparators(b), reason),
-                                                   "The panel still shows \"a.stg\"."});
+        auto shown = platform::messages::take();
+        if (edited)
+            QCOMPARE(shown.takeFirst().title, "Unsaved Changes");
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, "Cannot Read Setting File");
+        QCOMPARE(shown[0].lines, (QStringList{QStringLiteral("\"%1\" could not be read: %2")
+                                                  .arg(QDir::toNativeSeparators(b), reason),
+                                              "The panel still shows \"a.stg\"."}));
         QCOMPARE(stateOf(panel), before[p - 1]);
     }
     QCOMPARE(stateOf(w->panel(1)), before[0]);
@@ -393,11 +439,7 @@ void TestSetupFiles::shortAndLongFiles()
     const int gear = indexOf(g, "GR1");
     panel.choose(gear, 0);
     w->findChild<QPushButton*>("cmdSave")->click();
-    QByteArray expected = content.leftJustified(128, '\0', true) + content.mid(128);
-    const qint32 firstGear = editor::ValueList(g.settings[gear].list).value(0);
-    expected.replace(g.settings[gear].field.offset, 4,
-                     QByteArray(reinterpret_cast<const char*>(&firstGear), 4));
-    QCOMPARE(readBytes(b), expected);
+    QCOMPARE(readBytes(b), withEntry(g, content.left(128), gear, 0) + content.mid(128));
     QVERIFY(!panel.model().isEdited(gear));
     QCOMPARE(stateOf(w->panel(2)), other);
 }
@@ -449,40 +491,163 @@ void TestSetupFiles::saveOntoWhatIsNoFile()
         platform::savedialog::setNextFileNames({path});
         w->findChild<QPushButton*>("cmdSaveAs")->click();
     } else {
+        platform::messages::setNextChoices({platform::Answer::Overwrite});
         w->findChild<QPushButton*>("cmdSave")->click();
     }
-    expectSaveRefused(path, reason);
+    expectSaveRefused(path, reason, !saveAs);
     QCOMPARE(stateOf(panel), before);
     QCOMPARE(contentsOf(track), contents);
 }
 
-void TestSetupFiles::saveOntoReadOnlyFile()
+void TestSetupFiles::saveWithoutPermission_data()
 {
-    if (!permissionsHold())
-        QSKIP("running as root: a read-only file can still be written");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("lockFiles");  // a.stg and b.stg read-only
+    QTest::addColumn<bool>("lockFolder"); // the track folder read-only
+    QTest::addColumn<int>("size");        // of a.stg
+    QTest::addColumn<int>("sizeLimit");   // on the files the program writes; 0 for none
+    QTest::addColumn<QString>("saveAs");  // the name saved as; empty for Save
+    QTest::addColumn<QString>("reason");  // empty: the save goes through
+    const QString denied = systemError(EACCES);
+    const QString tooLarge = systemError(EFBIG);
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s read-only file, save", key)
+            << key << true << false << 128 << 0 << "" << denied;
+        QTest::addRow("%s read-only file, save as over another", key)
+            << key << true << false << 128 << 0 << "b.stg" << denied;
+        // The file is written in place: its folder need not be writable.
+        QTest::addRow("%s read-only folder, save", key) << key << false << true << 128 << 0 << ""
+                                                        << "";
+        QTest::addRow("%s read-only folder, save as over another", key)
+            << key << false << true << 128 << 0 << "b.stg"
+            << "";
+        QTest::addRow("%s read-only folder, save as a new file", key)
+            << key << false << true << 128 << 0 << "new.stg" << denied;
+        // A short file grows to 128 bytes; when only part of that can be written, the file
+        // gets back its old bytes and length.
+        QTest::addRow("%s short file, no room to grow", key)
+            << key << false << false << 100 << 110 << "" << tooLarge;
+        QTest::addRow("%s short file in a read-only folder, no room to grow", key)
+            << key << false << true << 100 << 110 << "" << tooLarge;
+    }
+}
+
+void TestSetupFiles::saveWithoutPermission()
+{
+    RUN_AS_ORDINARY_USER();
+    QFETCH(QString, game);
+    QFETCH(bool, lockFiles);
+    QFETCH(bool, lockFolder);
+    QFETCH(int, size);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, reason);
+    const Game& g = gameNamed(game);
+    const QString track = layOutTrack(g);
+    QVERIFY(writeBytes(track + "/a.stg", tools::demoSetting(g, 0).left(size)));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const char* name : {"/a.stg", "/b.stg"})
+        QVERIFY(!lockFiles || QFile::setPermissions(track + name, readOnly));
+    const Locked folder(lockFolder ? track : QString());
+    auto w = m_windows.open(g, gameRoot());
+    if (size < 128) // both panels show the short file
+        QCOMPARE(platform::messages::take().size(), 2);
+    Panel& panel = w->panel(1);
+    const int gear = indexOf(g, "GR1");
+    panel.choose(gear, 0);
+    const PanelState before = stateOf(panel);
+    auto contents = contentsOf(track);
+    const QString target = track + "/" + (saveAs.isEmpty() ? "a.stg" : saveAs);
+    const FileIdentity identity = identityOf(target);
+
+    {
+        const FileSizeLimit limit(sizeLimit);
+        platform::savedialog::setNextFileNames({target});
+        w->findChild<QPushButton*>(saveAs.isEmpty() ? "cmdSave" : "cmdSaveAs")->click();
+    }
+    if (!reason.isEmpty()) {
+        expectSaveRefused(target, reason);
+        QCOMPARE(stateOf(panel), before);
+        QCOMPARE(contentsOf(track), contents);
+        QCOMPARE(identityOf(target), identity);
+        return;
+    }
+    QCOMPARE(platform::messages::take().size(), 0);
+    // What the panel showed, over the bytes the target had after 127.
+    const QString name = QFileInfo(target).fileName();
+    contents[name] = withEntry(g, contents["a.stg"], gear, 0) + contents[name].mid(128);
+    QCOMPARE(contentsOf(track), contents);
+    QCOMPARE(identityOf(target), identity);
+}
+
+void TestSetupFiles::saveKeepsTheFileItself_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("saveAs"); // empty for Save
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s save", key) << key << "";
+        QTest::addRow("%s save as over another", key) << key << "b.stg";
+    }
+}
+
+// A save writes the file, not a copy in its place: its other name, its owner and its mode stay.
+void TestSetupFiles::saveKeepsTheFileItself()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, saveAs);
+    const Game& g = gameNamed(game);
+    const QString track = layOutTrack(g);
+    const QString target = track + "/" + (saveAs.isEmpty() ? "a.stg" : saveAs);
+    const QString otherName = m_dir->filePath("other name");
+    QCOMPARE(
+        ::link(QFile::encodeName(target).constData(), QFile::encodeName(otherName).constData()), 0);
+    QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup));
+    // Root saves a player's file.
+    if (runningAsRoot())
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    const FileIdentity identity = identityOf(target);
+    const QByteArray shown = readBytes(track + "/a.stg");
+    auto w = m_windows.open(g, gameRoot());
+    const int gear = indexOf(g, "GR1");
+    w->panel(1).choose(gear, 0);
+
+    platform::savedialog::setNextFileNames({target});
+    w->findChild<QPushButton*>(saveAs.isEmpty() ? "cmdSave" : "cmdSaveAs")->click();
+    QCOMPARE(platform::messages::take().size(), 0);
+    QCOMPARE(identityOf(target), identity);
+    QCOMPARE(readBytes(target), withEntry(g, shown, gear, 0));
+    QCOMPARE(readBytes(otherName), readBytes(target));
+}
+
+// Names made under DOS hold their code page's bytes, which are no UTF-8.
+void TestSetupFiles::namesOfAnyBytes()
+{
     QFETCH(QString, game);
     const Game& g = gameNamed(game);
-    const QString root = m_dir->filePath("game");
-    QVERIFY(layOut(g, root));
-    const QString track = trackOf(g, root, 0);
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QVERIFY(QFile::setPermissions(track + "/a.stg", readOnly));
-    QVERIFY(QFile::setPermissions(track + "/b.stg", readOnly));
-    auto w = m_windows.open(g, root);
+    const QByteArray track = QFile::encodeName(layOutTrack(g));
+    const QByteArray latin1 = "R\xe9SEAU.STG";
+    const QByteArray content = tools::demoSetting(g, 1) + "tail";
+    {
+        QFile file;
+        const int fd = ::open((track + '/' + latin1).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(file.write(content), content.size());
+    }
+    auto w = m_windows.open(g, gameRoot());
     Panel& panel = w->panel(1);
-    panel.choose(indexOf(g, "GR1"), 0);
-    const PanelState before = stateOf(panel);
-    const auto contents = contentsOf(track);
-    const auto permissions = QFile::permissions(track + "/a.stg");
+    QCOMPARE(itemsOf(panel.fileBox()), (QStringList{"a.stg", "b.stg", "R\u00e9SEAU.STG"}));
+    panel.fileBox()->setCurrentIndex(2);
+    panel.selectFile(2);
+    QCOMPARE(platform::messages::take().size(), 0);
+    QCOMPARE(panel.model().record(), recordOf(content));
 
+    const int gear = indexOf(g, "GR1");
+    panel.choose(gear, 0);
     w->findChild<QPushButton*>("cmdSave")->click();
-    expectSaveRefused(track + "/a.stg", notWritable(track + "/a.stg"));
-    platform::savedialog::setNextFileNames({track + "/b.stg"});
-    w->findChild<QPushButton*>("cmdSaveAs")->click();
-    expectSaveRefused(track + "/b.stg", notWritable(track + "/b.stg"));
-    QCOMPARE(stateOf(panel), before);
-    QCOMPARE(contentsOf(track), contents);
-    QCOMPARE(QFile::permissions(track + "/a.stg"), permissions);
+    QCOMPARE(platform::messages::take().size(), 0);
+    QCOMPARE(rawNamesOf(track), (QList<QByteArray>{"R\xe9SEAU.STG", "a.stg", "b.stg"}));
+    QCOMPARE(rawBytesOf(track + '/' + latin1), withEntry(g, content.left(128), gear, 0) + "tail");
 }
 
 void TestSetupFiles::saveOntoFailingDisk_data()
@@ -490,11 +655,13 @@ void TestSetupFiles::saveOntoFailingDisk_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("full"); // else read-only
     QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("reason"); // empty: the save goes through
     for (const char* key : gameKeys()) {
-        QTest::addRow("%s full, save", key) << key << true << false;
-        QTest::addRow("%s full, save as", key) << key << true << true;
-        QTest::addRow("%s read-only, save", key) << key << false << false;
-        QTest::addRow("%s read-only, save as", key) << key << false << true;
+        // An existing file is written in place and needs no room of its own.
+        QTest::addRow("%s full, save", key) << key << true << false << QString();
+        QTest::addRow("%s full, save as", key) << key << true << true << systemError(ENOSPC);
+        QTest::addRow("%s read-only, save", key) << key << false << false << systemError(EROFS);
+        QTest::addRow("%s read-only, save as", key) << key << false << true << systemError(EROFS);
     }
 }
 
@@ -503,7 +670,8 @@ void TestSetupFiles::saveOntoFailingDisk()
     QFETCH(QString, game);
     QFETCH(bool, full);
     QFETCH(bool, saveAs);
-    if (permissionsHold()) // that is, not root
+    QFETCH(QString, reason);
+    if (!runningAsRoot())
         QSKIP("a small file system to fill is mounted only when running as root");
     const Game& g = gameNamed(game);
     const QString root = m_dir->filePath("disk");
@@ -524,17 +692,26 @@ void TestSetupFiles::saveOntoFailingDisk()
             QVERIFY(disk.fill());
         else
             QVERIFY(disk.makeReadOnly());
-        const auto contents = contentsOf(track);
+        auto contents = contentsOf(track);
 
         auto save = [&] {
             platform::savedialog::setNextFileNames({target});
             w->findChild<QPushButton*>(saveAs ? "cmdSaveAs" : "cmdSave")->click();
         };
+        auto expectSaved = [&] {
+            QCOMPARE(platform::messages::take().size(), 0);
+            QCOMPARE(panel.model().currentFile(), target);
+            QCOMPARE(panel.model().record(), recordOf(readBytes(target)));
+            QCOMPARE(panel.model().record()[g.settings[gear].field],
+                     editor::ValueList(g.settings[gear].list).value(0));
+            contents[QFileInfo(target).fileName()] = readBytes(target);
+            QCOMPARE(contentsOf(track), contents);
+        };
         save();
-        // QSaveFile refuses a file it may not write before it tries.
-        const QString reason = full     ? systemError(ENOSPC)
-                               : saveAs ? systemError(EROFS)
-                                        : notWritable(target);
+        if (reason.isEmpty()) {
+            expectSaved();
+            return;
+        }
         expectSaveRefused(target, reason);
         QCOMPARE(stateOf(panel), before);
         QCOMPARE(contentsOf(track), contents);
@@ -543,11 +720,7 @@ void TestSetupFiles::saveOntoFailingDisk()
             // With room again the same save goes through.
             QVERIFY(disk.makeRoom());
             save();
-            QCOMPARE(platform::messages::take().size(), 0);
-            QCOMPARE(panel.model().currentFile(), target);
-            QCOMPARE(panel.model().record(), recordOf(readBytes(target)));
-            QCOMPARE(panel.model().record()[g.settings[gear].field],
-                     editor::ValueList(g.settings[gear].list).value(0));
+            expectSaved();
         }
     } // the window goes before the disk
 }
@@ -555,7 +728,7 @@ void TestSetupFiles::saveOntoFailingDisk()
 // The printout export and the INI writer replace their files the same way as a save.
 void TestSetupFiles::exportAndIniOntoFullDisk()
 {
-    if (permissionsHold())
+    if (!runningAsRoot())
         QSKIP("a small file system to fill is mounted only when running as root");
     const QString root = m_dir->filePath("disk");
     QVERIFY(QDir().mkpath(root));

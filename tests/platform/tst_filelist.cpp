@@ -1,9 +1,13 @@
 #include "platform/caselookup.h"
 #include "platform/filelist.h"
+#include "platform/filename.h"
 #include "tests/testsupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::FileList;
 using testsupport::writeBytes;
@@ -17,6 +21,7 @@ private Q_SLOTS:
     void missingFolderKeepsFormerState();
     void refreshKeepsSelection();
     void listsBySuffixOnly();
+    void listsNamesOfAnyBytes();
     void caseBlindLookup_data();
     void caseBlindLookup();
 };
@@ -74,6 +79,36 @@ void TestFileList::listsBySuffixOnly()
     FileList list;
     QVERIFY(list.setFolder(dir.path()).ok());
     QCOMPARE(list.names(), (QStringList{"a.stg", "A.STG.stg", "race.STG", "x.s.stg"}));
+}
+
+// Names made under DOS hold their code page's bytes, which are no UTF-8.
+void TestFileList::listsNamesOfAnyBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray latin1 = "R\xe9SEAU.STG";
+    const QByteArray dos = "\x82t\x82.stg";
+    const QByteArray utf8 = "\xc3\xa9t\xc3\xa9.stg";
+    for (const QByteArray& name : {latin1, dos, utf8, QByteArray("caf\xe9.txt")}) {
+        const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0 && ::close(fd) == 0);
+    }
+    FileList list;
+    QVERIFY(list.setFolder(dir.path()).ok());
+    QList<QByteArray> listed;
+    for (const QString& name : list.names())
+        listed.append(platform::fileNameBytes(name));
+    QCOMPARE(listed, (QList<QByteArray>{latin1, utf8, dos}));
+    list.setSelected(0);
+    QCOMPARE(platform::fileNameBytes(list.selectedPath()), folder + '/' + latin1);
+    QCOMPARE(platform::shownFileName(list.selectedName()), QStringLiteral("R\u00e9SEAU.STG"));
+
+    // A track folder that holds only such a file is one that holds a file.
+    QTemporaryDir only;
+    const int fd = ::open((QFile::encodeName(only.path()) + '/' + latin1).constData(),
+                          O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0 && ::close(fd) == 0);
+    QVERIFY(platform::holdsVisibleFile(only.path()));
 }
 
 void TestFileList::caseBlindLookup_data()

@@ -258,10 +258,7 @@ void TestGameFoldersDialog::okKeepsEveryOtherLine()
 
 void TestGameFoldersDialog::unwritableIni()
 {
-    if (!permissionsHold()) {
-        QVERIFY(passesAsOrdinaryUser());
-        return;
-    }
+    RUN_AS_ORDINARY_USER();
     install(root() + "/nascar", "nascar");
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
     QVERIFY(QFile::setPermissions(ini(), QFileDevice::ReadOwner));

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void iniFolderThatCannotBeMade_data();
     void iniFolderThatCannotBeMade();
     void iniBesideTheProgram();
+    void iniOfLockedProgramFolder();
     void systemFolder_data();
     void systemFolder();
     void installedProgramKeepsNothingBesideItself_data();
@@ -222,10 +223,7 @@ void TestGamePaths::iniFolderThatCannotBeMade_data()
 // An installed program whose configuration folder cannot be made says why, truly.
 void TestGamePaths::iniFolderThatCannotBeMade()
 {
-    if (!testsupport::permissionsHold()) {
-        QVERIFY(testsupport::passesAsOrdinaryUser());
-        return;
-    }
+    RUN_AS_ORDINARY_USER();
     QFETCH(bool, home);
     const QString locked = m_dir->filePath("locked");
     QVERIFY(QDir().mkpath(locked));
@@ -252,19 +250,22 @@ void TestGamePaths::iniBesideTheProgram()
 {
     // A program at the root looks beside itself, not in a "//" path; only root can write there.
     const QString atRoot = iniPath(programNamed("pado"), QStringLiteral("/"));
-    if (testsupport::permissionsHold())
+    if (!testsupport::runningAsRoot())
         QVERIFY(atRoot.endsWith(QStringLiteral("/pado/pado.ini")));
     else
         QCOMPARE(atRoot, QStringLiteral("/pado.ini"));
     QCOMPARE(iniPath(programNamed("braxo"), m_dir->path() + u'/'), m_dir->filePath("braxo.ini"));
-    if (testsupport::permissionsHold()) {
-        const QString locked = m_dir->filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(locked));
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
-        QVERIFY(
-            iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
-    }
+}
+
+// A program whose folder it may not write to keeps its INI file in the configuration folder.
+void TestGamePaths::iniOfLockedProgramFolder()
+{
+    RUN_AS_ORDINARY_USER();
+    const QString locked = m_dir->filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(!iniPath(programNamed("torvek"), locked).startsWith(locked));
+    QVERIFY(iniPath(programNamed("torvek"), locked).endsWith(QStringLiteral("pado/torvek.ini")));
 }
 
 void TestGamePaths::systemFolder_data()

@@ -40,6 +40,7 @@ public:
         froms.append(from);
     }
     void show(const Window& to) override { calls.append("show " + name(to)); }
+    [[nodiscard]] bool mayExit() override { return true; }
     void exit() override
     {
         // The start window is to be closed before the program ends.

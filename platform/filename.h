@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// File names as the system stores them: bytes, not always valid UTF-8 (a name made under DOS
+// holds its code page's bytes). Qt turns each such byte into U+FFFD, so the name it gives opens
+// another file or none. Here a byte that is not part of valid UTF-8 becomes the lone surrogate
+// U+DC80 + byte and back again, so every name has a string that names its own bytes. A path
+// that may hold such a name goes to the system through fileNameBytes(), never through QFile.
+namespace platform {
+
+// The string of a name or path as stored: valid UTF-8 as it reads, any other byte escaped.
+[[nodiscard]] QString fileNameFromBytes(const QByteArray& bytes);
+// The bytes a string of fileNameFromBytes() came from; any other string as UTF-8.
+[[nodiscard]] QByteArray fileNameBytes(const QString& name);
+// A name for people: an escaped byte shown as its Latin-1 character, or as U+FFFD where that
+// is a control character.
+[[nodiscard]] QString shownFileName(const QString& name);
+
+// Calls `take` with the name of each regular file in `folder` (a link followed) whose name does
+// not start with a dot, until it returns false. False when the folder cannot be read.
+bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take);
+
+} // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/savefile.h"
+#include "tests/testsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::FileHead;
+using namespace testsupport;
+
+namespace {
+
+// Everything in a folder, hidden entries too.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// The two ways a new file is made.
+platform::Status create(const QString& how, const QString& path, const QByteArray& bytes)
+{
+    return how == QLatin1String("nameless") ? platform::createFile(path, bytes)
+                                            : platform::createFileByTemporaryName(path, bytes);
+}
+
+} // namespace
+
+class TestSaveFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void newFileNeverReplacesOne_data();
+    void newFileNeverReplacesOne();
+    void leftTemporariesGoAtTheNextSave_data();
+    void leftTemporariesGoAtTheNextSave();
+    void headOfWhatIsNoFile_data();
+    void headOfWhatIsNoFile();
+
+private:
+    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+    std::optional<QTemporaryDir> m_dir;
+};
+
+void TestSaveFile::newFileNeverReplacesOne_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("nameless") << "nameless";
+    QTest::newRow("by a temporary name") << "temporary name";
+}
+
+void TestSaveFile::newFileNeverReplacesOne()
+{
+    QFETCH(QString, how);
+    QVERIFY_OK(create(how, path("new.stg"), "new bytes"));
+    QCOMPARE(readBytes(path("new.stg")), QByteArray("new bytes"));
+    QVERIFY(writeBytes(path("there.stg"), "old bytes"));
+    const auto made = create(how, path("there.stg"), "new bytes");
+    QVERIFY(!made.ok());
+    QCOMPARE(made.error(), QString::fromLocal8Bit(std::strerror(EEXIST)));
+    QCOMPARE(readBytes(path("there.stg")), QByteArray("old bytes"));
+    // The longest name a folder takes: no temporary name is built from it.
+    const QString longest = QString(251, u'n') + QStringLiteral(".stg");
+    QVERIFY_OK(create(how, m_dir->filePath(longest), "new bytes"));
+    QCOMPARE(entriesOf(m_dir->path()), (QStringList{"new.stg", longest, "there.stg"}));
+}
+
+void TestSaveFile::leftTemporariesGoAtTheNextSave_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::newRow("in place") << "in place";
+    QTest::newRow("a new file, nameless") << "nameless";
+    QTest::newRow("a new file, by a temporary name") << "temporary name";
+}
+
+void TestSaveFile::leftTemporariesGoAtTheNextSave()
+{
+    QFETCH(QString, save);
+    // Left by a save killed while writing, and by one killed once its file had its name.
+    QVERIFY(writeBytes(path(".pado-tmp-killed"), "half"));
+    QVERIFY(writeBytes(path("a.stg"), "old"));
+    QCOMPARE(::link(QFile::encodeName(path("a.stg")).constData(),
+                    QFile::encodeName(path(".pado-tmp-linked")).constData()),
+             0);
+    // One that a save still writing holds, and a link of that name that is no save's.
+    QVERIFY(writeBytes(path(".pado-tmp-writing"), "busy"));
+    const int held = ::open(QFile::encodeName(path(".pado-tmp-writing")).constData(), O_RDONLY);
+    QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    QVERIFY(QFile::link(path("a.stg"), path(".pado-tmp-symlink")));
+
+    if (save == QLatin1String("in place")) {
+        const auto written = platform::writeHead(path("a.stg"), 3,
+                                                 [](const FileHead&) { return QByteArray("new"); });
+        QVERIFY_OK(written);
+    } else {
+        QVERIFY_OK(create(save, path("b.stg"), "new"));
+    }
+    ::close(held);
+    QStringList expected{".pado-tmp-symlink", ".pado-tmp-writing", "a.stg"};
+    if (save != QLatin1String("in place"))
+        expected.append("b.stg");
+    QCOMPARE(entriesOf(m_dir->path()), expected);
+    QCOMPARE(readBytes(path(".pado-tmp-writing")), QByteArray("busy"));
+}
+
+void TestSaveFile::headOfWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe") << "pipe"
+                          << "it is not a regular file.";
+    QTest::newRow("device") << "/dev/null"
+                            << "it is not a regular file.";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder.";
+}
+
+// Refused without being opened: a pipe would wait for a writer, and a device be written.
+void TestSaveFile::headOfWhatIsNoFile()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QString target = what;
+    if (what == QLatin1String("pipe")) {
+        target = path("pipe.stg");
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (what == QLatin1String("folder")) {
+        target = path("folder.stg");
+        QVERIFY(QDir().mkpath(target));
+    }
+    QCOMPARE(platform::readHead(target, 128).error(), reason);
+    bool composed = false;
+    const auto written = platform::writeHead(target, 128, [&composed](const FileHead&) {
+        composed = true;
+        return QByteArray(128, 'x');
+    });
+    QCOMPARE(written.error(), reason);
+    QVERIFY(!written.fileChanged);
+    QVERIFY(!composed);
+}
+
+QTEST_GUILESS_MAIN(TestSaveFile)
+#include "tst_savefile.moc"
