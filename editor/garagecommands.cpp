@@ -8,6 +8,7 @@
 #include "garage/garageindex.h"
 #include "garage/garagemodel.h"
 #include "platform/caselookup.h"
+#include "platform/filehead.h"
 #include "platform/filekind.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
@@ -45,10 +46,9 @@ QString quoted(const QString& path)
 }
 
 // A question whose one answer besides Cancel is `verb`; true when that was the answer.
-bool confirm(QWidget* parent, const QString& title, const QStringList& lines, const QString& verb)
+bool confirm(QWidget* parent, const QString& title, const QStringList& lines, platform::Answer verb)
 {
-    Q_UNUSED(verb);
-    return platform::ask(parent, title, lines);
+    return platform::choose(parent, title, lines, {verb}) == verb;
 }
 
 QString sentence(QString text)
@@ -79,6 +79,24 @@ bool openInPanel(Panel& panel, const Game& game, const QString& path)
     return false;
 }
 
+// Makes `target` hold what `source` holds, the whole file; an existing target is replaced only
+// once everything is written.
+platform::Status copyFile(const QString& source, const QString& target)
+{
+    constexpr qsizetype Largest = 1 << 24;
+    const platform::FileHead head = platform::readHead(source, Largest);
+    if (!head.ok())
+        return head;
+    if (head.size > head.bytes.size())
+        return platform::Status::failure(QStringLiteral("it holds more than 16 MB."));
+    const platform::FileHead there = platform::readHead(target, 0);
+    if (there.kind == platform::FileHead::Kind::Missing)
+        return platform::createFile(target, head.bytes);
+    if (there.kind != platform::FileHead::Kind::File)
+        return platform::Status::failure(QStringLiteral("it is not a regular file."));
+    return platform::replaceFile(target, head.bytes);
+}
+
 } // namespace
 
 QString GarageWindow::currentPath() const
@@ -100,7 +118,7 @@ QStringList GarageWindow::selectedPaths() const
 void GarageWindow::updateActions()
 {
     const bool one = !currentPath().isEmpty();
-    for (QAction* a : {m_open1, m_open2, m_showFolder, m_rename})
+    for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_rename})
         a->setEnabled(one);
     m_trash->setEnabled(!selectedPaths().isEmpty());
 }
@@ -112,7 +130,7 @@ QMenu* GarageWindow::rowMenu()
     menu->setObjectName(QStringLiteral("mnuGarageRow"));
     menu->addActions({m_open1, m_open2, m_showFolder});
     menu->addSeparator();
-    menu->addActions({m_rename, m_trash});
+    menu->addActions({m_duplicate, m_rename, m_trash});
     return menu;
 }
 
@@ -137,6 +155,36 @@ void GarageWindow::showFolder()
     const QString path = currentPath();
     if (!path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+void GarageWindow::duplicate()
+{
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    const QString title = QStringLiteral("Duplicate Setting File");
+    // The platform's dialog asks before a file is replaced.
+    const QString target = platform::getSaveFileName(this, {title, QFileInfo(path).absolutePath(),
+                                                            QStringLiteral("Setting files (*.stg)"),
+                                                            QStringLiteral("stg")});
+    if (target.isEmpty())
+        return;
+    if (platform::sameFile(target, path)) {
+        platform::message(this, title,
+                          {QStringLiteral("%1 is the file to duplicate.").arg(quoted(path)),
+                           QStringLiteral("Give the copy another name.")});
+        return;
+    }
+    const platform::Status copied = copyFile(path, target);
+    if (!copied.ok()) {
+        platform::message(this, title,
+                          {QStringLiteral("%1 could not be copied to \"%2\".")
+                               .arg(quoted(path), QDir::toNativeSeparators(target)),
+                           sentence(copied.error())});
+        return;
+    }
+    followOnDisk(QFileInfo(target).absolutePath());
+    selectWhenListed(target);
 }
 
 void GarageWindow::startRename()
@@ -204,7 +252,7 @@ void GarageWindow::rename(const QString& path, const QString& typed)
         path, QStringLiteral("follows the new name, and a save writes its changes there"), true);
     if (!lines.isEmpty() &&
         !confirm(this, title, lines,
-                 replaced.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Replace")))
+                 replaced.isEmpty() ? platform::Answer::Rename : platform::Answer::Replace))
         return;
     if (!replaced.isEmpty()) {
         QFile old(replaced);
@@ -248,7 +296,7 @@ void GarageWindow::trash()
     for (const QString& path : paths)
         lines += panelLines(
             path, QStringLiteral("keeps its values as unsaved changes, with no file"), false);
-    if (!confirm(this, title, lines, title))
+    if (!confirm(this, title, lines, platform::Answer::Trash))
         return;
     QStringList failed;
     std::set<QString> folders;

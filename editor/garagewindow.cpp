@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace editor {
 namespace {
@@ -156,6 +157,7 @@ void GarageWindow::createActions()
     m_open2 = action("actOpen2", QStringLiteral("Open in Panel &2"), [this] { openIn(2); });
     m_showFolder =
         action("actShowFolder", QStringLiteral("Show in &Folder"), [this] { showFolder(); });
+    m_duplicate = action("actDuplicate", QStringLiteral("&Duplicate..."), [this] { duplicate(); });
     m_rename = action("actRename", QStringLiteral("&Rename"), [this] { startRename(); });
     m_rename->setShortcut(QKeySequence(Qt::Key_F2));
     m_trash = action("actTrash", QStringLiteral("Move to &Trash"), [this] { trash(); });
@@ -179,7 +181,7 @@ void GarageWindow::buildMenus()
     setup->setObjectName(QStringLiteral("mnuGarageSetup"));
     setup->addActions({m_open1, m_open2, m_showFolder});
     setup->addSeparator();
-    setup->addActions({m_rename, m_trash});
+    setup->addActions({m_duplicate, m_rename, m_trash});
 }
 
 QWidget* GarageWindow::buildFilterBar()
@@ -234,7 +236,7 @@ void GarageWindow::buildTable()
             // After the field has closed: the rename may ask first.
             QTimer::singleShot(0, this, [this, path, name] { rename(path, name); });
         }));
-    for (QAction* a : {m_open1, m_open2, m_showFolder, m_rename, m_trash}) {
+    for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_rename, m_trash}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         m_table->addAction(a);
     }

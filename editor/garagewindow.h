@@ -76,6 +76,7 @@ private:
     [[nodiscard]] QStringList selectedPaths() const;
     void openIn(int panel);
     void showFolder();
+    void duplicate();
     void startRename();
     void rename(const QString& path, const QString& newName);
     void trash();
@@ -102,6 +103,7 @@ private:
     QAction* m_open1 = nullptr;
     QAction* m_open2 = nullptr;
     QAction* m_showFolder = nullptr;
+    QAction* m_duplicate = nullptr;
     QAction* m_rename = nullptr;
     QAction* m_trash = nullptr;
     QAction* m_export = nullptr;

@@ -1,16 +1,18 @@
 #include "garage/setupscan.h"
 
 #include "platform/caselookup.h"
+#include "platform/filehead.h"
 #include "platform/filelist.h"
+#include "platform/filename.h"
 #include "tracks/tracklist.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace garage {
 namespace {
@@ -19,6 +21,15 @@ namespace {
 QString absolute(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// When the file was last written, in milliseconds since the epoch; 0 when that cannot be told.
+qint64 modifiedTime(const QString& path)
+{
+    struct stat info;
+    if (::stat(platform::fileNameBytes(path).constData(), &info) != 0)
+        return 0;
+    return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -64,26 +75,16 @@ SetupFile readSetup(const QString& folder, const QString& name)
 {
     SetupFile setup;
     setup.name = name;
-    const QString path = QDir(folder).filePath(name);
-    const QFileInfo info(path);
-    setup.size = info.size();
-    setup.modified = info.lastModified().toMSecsSinceEpoch();
-    // A pipe would wait for a writer: only a regular file is opened.
-    if (!info.isFile()) {
-        setup.problem = info.exists() ? QStringLiteral("it is not a regular file.")
-                                      : QStringLiteral("it is no longer there.");
+    const QString path = folder + u'/' + name;
+    setup.modified = modifiedTime(path);
+    // A pipe or a device is refused unopened: a pipe would wait for a writer.
+    const platform::FileHead head = platform::readHead(path, editor::SettingRecord::Size);
+    setup.size = head.size;
+    if (!head.ok()) {
+        setup.problem = head.error();
         return setup;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setup.problem = file.errorString();
-        return setup;
-    }
-    const qint64 read = file.read(reinterpret_cast<char*>(setup.bytes.data()), setup.bytes.size());
-    if (read < 0 || file.error() != QFileDevice::NoError) {
-        setup.bytes = {};
-        setup.problem = file.errorString();
-    }
+    std::copy(head.bytes.cbegin(), head.bytes.cend(), setup.bytes.begin());
     return setup;
 }
 

@@ -54,6 +54,9 @@ constexpr ButtonOf Buttons[] = {
     {Answer::Discard, QMessageBox::Discard, nullptr, QMessageBox::DestructiveRole},
     {Answer::Overwrite, QMessageBox::NoButton, "Overwrite", QMessageBox::AcceptRole},
     {Answer::Reload, QMessageBox::NoButton, "Reload", QMessageBox::DestructiveRole},
+    {Answer::Replace, QMessageBox::NoButton, "Replace", QMessageBox::AcceptRole},
+    {Answer::Rename, QMessageBox::NoButton, "Rename", QMessageBox::AcceptRole},
+    {Answer::Trash, QMessageBox::NoButton, "Move to Trash", QMessageBox::DestructiveRole},
     {Answer::Cancel, QMessageBox::Cancel, nullptr, QMessageBox::RejectRole},
 };
 

@@ -25,6 +25,9 @@ enum class Answer
     Discard,
     Overwrite,
     Reload,
+    Replace,
+    Rename,
+    Trash, // "Move to Trash"
     Cancel
 };
 
