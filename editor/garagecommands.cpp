@@ -13,6 +13,7 @@
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
 #include "platform/savefile.h"
+#include "platform/trash.h"
 #include "tracks/tracklist.h"
 
 #include <QAction>
@@ -58,24 +59,21 @@ QString sentence(QString text)
     return text;
 }
 
-// Shows `path` in `panel` as if its track and file had been picked there.
-bool openInPanel(Panel& panel, const Game& game, const QString& path)
+// Shows `path` in `panel` as if its track and file had been picked there. False, with a message,
+// when the panel lists no track of its folder; false without one when the user kept the panel's
+// unsaved changes.
+bool openInPanel(QWidget* parent, Panel& panel, const Game& game, const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const tracks::TrackList listed = tracks::initTracks(game.catalogue, panel.gameFolder());
     for (int t = 0; t < listed.count(); ++t) {
-        if (!samePath(tracks::trackFolder(panel.gameFolder(), listed.folders[t]), folder))
-            continue;
-        if (panel.trackBox()->currentIndex() != t || !samePath(panel.files().folder(), folder))
-            panel.selectTrack(t);
-        else
-            panel.refreshFiles();
-        const auto file = panel.files().names().indexOf(QFileInfo(path).fileName());
-        if (file < 0)
-            break;
-        panel.selectFile(int(file));
-        return true;
+        if (samePath(tracks::trackFolder(panel.gameFolder(), listed.folders[t]), folder))
+            return panel.openSetup(t, QFileInfo(path).fileName());
     }
+    platform::message(parent, QStringLiteral("Cannot Open Setting File"),
+                      {QStringLiteral("%1 is in no track that panel %2 lists.")
+                           .arg(quoted(path))
+                           .arg(panel.number())});
     return false;
 }
 
@@ -139,13 +137,8 @@ void GarageWindow::openIn(int panel)
     const QString path = currentPath();
     if (path.isEmpty())
         return;
-    if (!openInPanel(m_editor.panel(panel), m_editor.game(), path)) {
-        platform::message(this, QStringLiteral("Cannot Open Setting File"),
-                          {QStringLiteral("%1 is in no track that panel %2 lists.")
-                               .arg(quoted(path))
-                               .arg(panel)});
+    if (!openInPanel(this, m_editor.panel(panel), m_editor.game(), path))
         return;
-    }
     m_editor.raise();
     m_editor.activateWindow();
 }
@@ -255,11 +248,11 @@ void GarageWindow::rename(const QString& path, const QString& typed)
                  replaced.isEmpty() ? platform::Answer::Rename : platform::Answer::Replace))
         return;
     if (!replaced.isEmpty()) {
-        QFile old(replaced);
-        if (!old.moveToTrash()) {
+        const platform::Status trashed = platform::moveToTrash(replaced);
+        if (!trashed.ok()) {
             platform::message(this, title,
                               {QStringLiteral("%1 could not be moved to the trash: %2")
-                                   .arg(quoted(replaced), old.errorString()),
+                                   .arg(quoted(replaced), trashed.error()),
                                QStringLiteral("Nothing was renamed.")});
             return;
         }
@@ -302,9 +295,9 @@ void GarageWindow::trash()
     std::set<QString> folders;
     for (const QString& path : paths) {
         folders.insert(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.moveToTrash()) {
-            failed << QStringLiteral("%1: %2").arg(quoted(path), file.errorString());
+        const platform::Status trashed = platform::moveToTrash(path);
+        if (!trashed.ok()) {
+            failed << QStringLiteral("%1: %2").arg(quoted(path), trashed.error());
             continue;
         }
         for (int p = 1; p <= 2; ++p) {

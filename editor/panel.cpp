@@ -202,6 +202,24 @@ void Panel::openFile(int position)
     }
 }
 
+bool Panel::openSetup(int position, const QString& name)
+{
+    if (position < 0 || position >= m_tracks.count() || !settleUnsaved(m_window, {this}))
+        return false;
+    if (position != m_track ||
+        !sameFolder(m_files.folder(),
+                    tracks::trackFolder(m_gameFolder, m_tracks.folders[position])))
+        openTrack(position);
+    else
+        refreshFiles();
+    const auto file = m_files.names().indexOf(name);
+    if (position != m_track || file < 0)
+        return false;
+    if (file != m_files.selected() || m_model.editedCount() > 0)
+        openFile(int(file));
+    return m_files.selected() == file;
+}
+
 void Panel::refreshFiles()
 {
     if (!m_files.refresh().ok())

@@ -53,6 +53,9 @@ public:
     // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
     void selectFile(int position);
+    // Shows the file `name` of track `position`, asking first about unsaved changes; true when the
+    // panel then shows it.
+    bool openSetup(int position, const QString& name);
     // Lists the track's files again, keeping the file shown selected.
     void refreshFiles();
     // The file shown was renamed to `path`: the panel follows it, its unsaved changes kept.
