@@ -14,6 +14,5 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int code = app::runStgTool(QCoreApplication::arguments().mid(1), out, err);
-    return app::endOutput(code, out, err);
+    return app::runStgTool(QCoreApplication::arguments().mid(1), out, err);
 }

@@ -9,7 +9,7 @@
 namespace app {
 
 void startAlone(const editor::Game& game, const shell::Program& program,
-                const QString& programFolder)
+                const QString& programFolder, const CommandLine& line)
 {
     const QString helpDocument = QString::fromLatin1(game.helpDocument);
     belongToDesktopEntry(program.desktopFileName);
@@ -19,6 +19,8 @@ void startAlone(const editor::Game& game, const shell::Program& program,
         return new editor::EditorWindow(game, {&n, &program, programFolder, helpDocument});
     });
     nav->show(window);
+    if (auto* editor = qobject_cast<editor::EditorWindow*>(nav->window(window)))
+        editor->openFiles(panelFiles(editor, line.files));
 }
 
 shell::Program aloneProgram(const char* name, const editor::Game& game)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commandline.h"
 #include "editor/game.h"
 #include "shell/program.h"
 
@@ -7,9 +8,10 @@
 
 namespace app {
 
-// A stand-alone editor: its window is the program's only one, and reads its own INI file.
+// A stand-alone editor: its window is the program's only one, and reads its own INI file. The
+// files of the command line open in its panels.
 void startAlone(const editor::Game& game, const shell::Program& program,
-                const QString& programFolder);
+                const QString& programFolder, const CommandLine& line);
 
 // The program of a stand-alone editor: its INI file holds its game's folder alone, and its desktop
 // entry is named after the editor.

@@ -10,9 +10,9 @@ const shell::Program& braxoProgram()
     return program;
 }
 
-void startBraxo(const QString& programFolder)
+void startBraxo(const QString& programFolder, const CommandLine& line)
 {
-    startAlone(nascar::game(), braxoProgram(), programFolder);
+    startAlone(nascar::game(), braxoProgram(), programFolder, line);
 }
 
 } // namespace app

@@ -31,7 +31,30 @@ const shell::Program& padoProgram()
     return program;
 }
 
-void startPado(const QString& programFolder)
+namespace {
+
+// Opens the files of the command line in the editor of the game named, or of the game whose
+// folder holds the first, or the one the user picks; the start window stays when cancelled. The
+// editor opens as the game's button opens it, in place of the start window.
+void openFiles(AppNavigator& nav, const CommandLine& line)
+{
+    QWidget* start = nav.window(shell::Window::start());
+    const shell::GameInfo* game = line.game;
+    if (!game)
+        game = gameHolding(padoProgram(), nav.gameFolders, line.files.first());
+    if (!game)
+        game = askGame(start, padoProgram(), line.files.first());
+    if (!game)
+        return;
+    const shell::Window window = shell::Window::editor(game->key);
+    nav.moveTo(window, start);
+    if (auto* editor = qobject_cast<editor::EditorWindow*>(nav.window(window)))
+        editor->openFiles(panelFiles(editor, line.files));
+}
+
+} // namespace
+
+void startPado(const QString& programFolder, const CommandLine& line)
 {
     // One help document serves every window of pado.
     const QString help = QStringLiteral(":/help/pado.html");
@@ -46,6 +69,8 @@ void startPado(const QString& programFolder)
         });
     }
     nav->show(shell::Window::start());
+    if (!line.files.isEmpty() || line.game)
+        openFiles(*nav, line);
 }
 
 } // namespace app

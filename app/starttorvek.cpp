@@ -10,9 +10,9 @@ const shell::Program& torvekProgram()
     return program;
 }
 
-void startTorvek(const QString& programFolder)
+void startTorvek(const QString& programFolder, const CommandLine& line)
 {
-    startAlone(indycar::game(), torvekProgram(), programFolder);
+    startAlone(indycar::game(), torvekProgram(), programFolder, line);
 }
 
 } // namespace app

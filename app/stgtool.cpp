@@ -1,207 +1,93 @@
 #include "app/stgtool.h"
 
 #include "app/games.h"
-#include "editor/difference.h"
-#include "editor/panelmodel.h"
-#include "editor/printout.h"
-#include "platform/status.h"
+#include "app/stgcommand.h"
+#include "app/stgverbs.h"
+#include "platform/version.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QTextStream>
-
-#include <utility>
-#include <vector>
 
 namespace app {
 namespace {
 
-// The keys of every game, joined by `separator`.
-QString gameKeys(const QString& separator)
-{
-    QStringList keys;
-    for (const editor::Game* game : allGames())
-        keys.append(QLatin1String(game->info.key));
-    return keys.join(separator);
-}
-
 QString usage()
 {
-    const QString games = gameKeys(QStringLiteral("|"));
-    QStringList names;
+    QStringList games;
     for (const editor::Game* game : allGames())
-        names.append(QStringLiteral("%1 for %2")
+        games.append(QStringLiteral("%1 for %2")
                          .arg(QLatin1String(game->info.key), QLatin1String(game->info.name)));
     return QStringLiteral(
-               "Usage: pado-stg show --game %1 FILE\n"
-               "       pado-stg diff --game %1 [--changed] FILE1 FILE2\n"
+               "Usage: pado-stg show --game G [--format text|json] FILE\n"
+               "       pado-stg diff --game G [--changed] [--format text|json] FILE1 FILE2\n"
+               "       pado-stg set --game G [--dry-run] FILE LABEL=VALUE...\n"
+               "       pado-stg set --game G [--dry-run] FILE --from-json JSON\n"
+               "       pado-stg apply --game G [--dry-run] FILE [TEXT-FILE|-]\n"
                "\n"
-               "Prints the printout of a setting file, or the comparison of two, as text.\n"
-               "  show       the single printout of FILE\n"
-               "  diff       the comparison printout of FILE1 and FILE2\n"
-               "  --game     %2\n"
-               "  --changed  with diff: only the settings in which the files differ\n"
-               "  --help     this text\n")
-        .arg(games, names.join(QStringLiteral(", ")));
+               "Shows setting files as text or JSON, compares two, and changes them.\n"
+               "  show         the single printout of FILE\n"
+               "  diff         the comparison printout of FILE1 and FILE2\n"
+               "  set          sets the settings given as LABEL=VALUE (\"RF Pressure=51\"), or\n"
+               "               those of JSON, the form of show --format json (- reads it from\n"
+               "               standard input)\n"
+               "  apply        sets every setting that TEXT-FILE (standard input when it is -\n"
+               "               or not given) names on a line of its own, as a printout or a\n"
+               "               post lists them: \"RF Pressure: 51 psi.\"\n"
+               "  --game       G: %1\n"
+               "  --format     text (the printouts; the default) or json, for what show, diff\n"
+               "               and --dry-run print\n"
+               "  --changed    with diff: only the settings in which the files differ\n"
+               "  --dry-run    with set and apply: print what would be written, write nothing\n"
+               "  --help       this text\n"
+               "  --version    the version of pado-stg\n"
+               "  --           ends the options: a file name after it may start with a dash\n"
+               "\n"
+               "Labels and values match in any letter case, with or without the units; a value\n"
+               "on no list is written as the editors show it (\"511 ?\"). set and apply change\n"
+               "nothing unless every value is valid.\n"
+               "\n"
+               "Exit status: diff 0 when the files' settings are the same, 1 when they differ,\n"
+               "2 on trouble. show, set and apply 0 when done; 1 when a file cannot be read or\n"
+               "written, a value is refused or the output cannot be written; 2 when the\n"
+               "command is wrong.\n")
+        .arg(games.join(QStringLiteral(", ")));
 }
 
-struct Command
+// Writes out what is left of `out`; a write that failed (a full disk, a closed pipe) is a
+// message on `err` and the code `failed`: what was asked for was not all printed.
+int endOutput(int code, int failed, QTextStream& out, QTextStream& err)
 {
-    QString verb;
-    const editor::Game* game = nullptr;
-    bool changed = false;
-    QStringList files;
-};
-
-using platform::Status;
-
-// The command, or the reason it is wrong.
-struct ParsedCommand : Status
-{
-    ParsedCommand(Status status, Command c = {}) : Status(std::move(status)), command(std::move(c))
-    {}
-
-    Command command;
-};
-
-ParsedCommand parse(const QStringList& args)
-{
-    Command c;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--game")) {
-            const QString name = i + 1 < args.size() ? args[++i] : QString();
-            c.game = findGame(name);
-            if (!c.game)
-                return Status::failure(QStringLiteral("unknown game \"%1\": use %2")
-                                           .arg(name, gameKeys(QStringLiteral(" or "))));
-        } else if (a == QLatin1String("--changed")) {
-            c.changed = true;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            return Status::failure(QStringLiteral("unknown option \"%1\"").arg(a));
-        } else if (c.verb.isEmpty()) {
-            c.verb = a;
-        } else {
-            c.files.append(a);
-        }
-    }
-    const int files = c.verb == QLatin1String("show") ? 1 : c.verb == QLatin1String("diff") ? 2 : 0;
-    if (files == 0)
-        return Status::failure(c.verb.isEmpty()
-                                   ? QStringLiteral("no command given")
-                                   : QStringLiteral("unknown command \"%1\"").arg(c.verb));
-    if (!c.game)
-        return Status::failure(QStringLiteral("--game is missing"));
-    if (c.files.size() != files)
-        return Status::failure(QStringLiteral("%1 takes %2")
-                                   .arg(c.verb, files == 1 ? QStringLiteral("one file")
-                                                           : QStringLiteral("two files")));
-    if (c.files.contains(QString()))
-        return Status::failure(QStringLiteral("a file name is empty"));
-    if (c.changed && files == 1)
-        return Status::failure(QStringLiteral("--changed goes with diff"));
-    return {Status::success(), c};
-}
-
-// The display name of the track whose folder holds `path`, if it lies in one.
-QString trackOf(const editor::Game& game, const QString& path)
-{
-    const QString folder = QFileInfo(path).absoluteDir().dirName();
-    for (const auto& track : game.catalogue) {
-        if (folder.compare(QLatin1String(track.folder), Qt::CaseInsensitive) == 0)
-            return QLatin1String(track.displayName);
-    }
-    return {};
-}
-
-// Reads each file into a panel and what it shows; false, with the reason on `err`, when one
-// cannot be read.
-bool load(const editor::Game& game, const QStringList& files,
-          std::vector<editor::PanelModel>& panels, std::vector<editor::PanelSnapshot>& snapshots,
-          QTextStream& err)
-{
-    for (const QString& file : files) {
-        editor::PanelModel& panel = panels.emplace_back(game);
-        const editor::LoadResult loaded = panel.initDisplay(file);
-        if (!loaded.ok()) {
-            err << "pado-stg: " << QDir::toNativeSeparators(file) << ": " << loaded.error() << '\n';
-            return false;
-        }
-        if (loaded.isShort())
-            err << "pado-stg: " << QDir::toNativeSeparators(file) << " holds " << loaded.size
-                << " bytes; the missing values were read as 0\n";
-        editor::PanelSnapshot s{trackOf(game, file), QFileInfo(file).fileName(), {}};
-        for (int i = 0; i < panel.settingCount(); ++i)
-            s.shown.append(panel.shownValue(i));
-        snapshots.push_back(s);
-    }
-    return true;
-}
-
-// The comparison printout of a game that has only the settings in which the panels differ.
-QString changedOnly(const editor::Game& game, const std::vector<editor::PanelModel>& panels,
-                    const std::vector<editor::PanelSnapshot>& snapshots)
-{
-    const std::vector<editor::Difference> differences = editor::compare(panels[0], panels[1]);
-    std::vector<editor::Setting> differing;
-    std::array<editor::PanelSnapshot, 2> shown{snapshots[0], snapshots[1]};
-    for (auto& s : shown)
-        s.shown.clear();
-    for (int i = 0; i < int(differences.size()); ++i) {
-        if (!differences[i].differs)
-            continue;
-        differing.push_back(game.settings[i]);
-        for (int p = 0; p < 2; ++p)
-            shown[p].shown.append(snapshots[p].shown[i]);
-    }
-    editor::Game changed = game;
-    changed.settings = differing;
-    return editor::printoutText(editor::comparisonPrintout(changed, shown[0], shown[1]));
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return code;
+    const QIODevice* device = out.device();
+    err << "pado-stg: the output could not be written: "
+        << (device ? device->errorString() : QStringLiteral("unknown error")) << '\n';
+    err.flush();
+    return code == 0 || code == 1 ? failed : code;
 }
 
 } // namespace
 
 int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        out << usage();
-        return 0;
-    }
-    const ParsedCommand parsed = parse(arguments);
+    const ParsedStgCommand parsed = parseStgCommand(arguments);
     if (!parsed.ok()) {
         err << "pado-stg: " << parsed.error() << "\n\n" << usage();
         return 2;
     }
-    const Command& command = parsed.command;
-    const editor::Game& game = *command.game;
-
-    std::vector<editor::PanelModel> panels;
-    std::vector<editor::PanelSnapshot> snapshots;
-    if (!load(game, command.files, panels, snapshots, err))
-        return 1;
-
-    if (command.verb == QLatin1String("show")) {
-        out << editor::printoutText(editor::singlePrintout(game, 1, snapshots[0]));
-        return 0;
+    const StgCommand& command = parsed.command;
+    switch (command.request) {
+    case StgCommand::Request::Help:
+        out << usage();
+        return endOutput(0, 1, out, err);
+    case StgCommand::Request::Version:
+        out << "pado-stg " PADO_VERSION "\n";
+        return endOutput(0, 1, out, err);
+    case StgCommand::Request::Run:
+        break;
     }
-    if (!command.changed) {
-        out << editor::printoutText(editor::comparisonPrintout(game, snapshots[0], snapshots[1]));
-        return 0;
-    }
-    out << changedOnly(game, panels, snapshots);
-    return 0;
-}
-
-int endOutput(int code, QTextStream& out, QTextStream& err)
-{
-    out.flush();
-    if (out.status() == QTextStream::Ok || code != 0)
-        return code;
-    const QIODevice* device = out.device();
-    err << "pado-stg: the output could not be written: "
-        << (device ? device->errorString() : QStringLiteral("unknown error")) << '\n';
-    err.flush();
-    return 1;
+    return endOutput(runVerb(command, out, err), troubleCode(command), out, err);
 }
 
 } // namespace app

@@ -6,15 +6,14 @@ class QTextStream;
 
 namespace app {
 
-// pado-stg: the printouts of setting files as text, on the command line.
-//   pado-stg show --game nascar|indycar FILE
-//   pado-stg diff --game nascar|indycar [--changed] FILE1 FILE2
-// Returns the exit code: 0 done, 1 a file could not be read, 2 the command was wrong (an empty
-// FILE is wrong).
+// pado-stg: setting files as text or JSON on the command line, compared, and changed.
+//   pado-stg show --game G [--format text|json] FILE
+//   pado-stg diff --game G [--changed] [--format text|json] FILE1 FILE2
+//   pado-stg set --game G [--dry-run] FILE LABEL=VALUE... | --from-json JSON
+//   pado-stg apply --game G [--dry-run] FILE [TEXT-FILE|-]
+// Returns the exit code. diff: 0 the same, 1 different, 2 anything else. The others: 0 done,
+// 1 a file that cannot be read or written, a refused value or an output that cannot be written,
+// 2 a wrong command (an empty FILE is wrong). Writes all of `out` before it returns.
 [[nodiscard]] int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err);
-
-// Writes out what is left of `out`, and turns a write that failed (a full disk, a closed pipe) into
-// a message on `err` and exit code 1: what was asked for was not all printed. Returns the code.
-[[nodiscard]] int endOutput(int code, QTextStream& out, QTextStream& err);
 
 } // namespace app

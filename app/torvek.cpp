@@ -5,6 +5,5 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    app::startTorvek(QCoreApplication::applicationDirPath());
-    return application.exec();
+    return app::run(app::torvekProgram(), app::startTorvek);
 }

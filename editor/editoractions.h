@@ -10,11 +10,15 @@ namespace editor {
 // pairs are panel 1's, then panel 2's.
 struct EditorActions
 {
+    std::array<QAction*, 2> open{}; // a setting file from anywhere into that panel
     std::array<QAction*, 2> save{};
     std::array<QAction*, 2> saveAs{};
+    std::array<QAction*, 2> saveToTracks{};
     std::array<QAction*, 2> print{};
     std::array<QAction*, 2> exportFile{};
     std::array<QAction*, 2> copyPanel{}; // copies that panel to the other
+    std::array<QAction*, 2> copyText{};  // puts the panel's printout on the clipboard
+    std::array<QAction*, 2> pasteText{}; // reads the clipboard's setup into the panel
     QAction* toMain = nullptr;
     QAction* toOther = nullptr;
     QAction* printComparison = nullptr;

@@ -7,11 +7,14 @@
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
+#include "editor/savetotracks.h"
+#include "editor/setuppaste.h"
 #include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
 #include "platform/filehead.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/opendialog.h"
 #include "platform/statusline.h"
 #include "platform/windowplace.h"
 #include "shell/gamefoldersdialog.h"
@@ -188,6 +191,7 @@ void EditorWindow::createActions()
     const WindowNames& names = m_game.names;
     EditorActions& a = m_actions;
     createPanelActions();
+    createTextActions();
     a.toMain = command(names.toMainItem, QStringLiteral("To &Main Menu"), [this] { moveTo(true); });
     a.toOther =
         command(names.toOtherItem, QLatin1String(names.toOtherCaption), [this] { moveTo(false); });
@@ -219,24 +223,33 @@ void EditorWindow::createActions()
     }
 }
 
-// Save, Save As, Print, Export and Copy of each panel.
+// Open, Save, Save As, Save to Tracks, Print, Export and Copy of each panel.
 void EditorWindow::createPanelActions()
 {
     struct Texts
     {
+        const char* open[2];
+        QKeySequence openKey;
         const char* save[2];
         const char* saveAs[2];
+        const char* saveToTracks[2];
         const char* print[2];
         const char* exportFile[2];
         const char* copy[2];
     };
-    const Texts texts[] = {{{"mnuSave", "&Save File 1"},
+    const Texts texts[] = {{{"mnuOpen1", "&Open Setup into Panel 1..."},
+                            QKeySequence(Qt::CTRL | Qt::Key_O),
+                            {"mnuSave", "&Save File 1"},
                             {"mnuSaveAs", "Save File 1 &As"},
+                            {"mnuSaveToTracks", "Save 1 to Tracks..."},
                             {"mnuPrintFile1", "P&rint File 1"},
                             {"mnuExportFile1", "Export File 1..."},
                             {"mnuCopy1To2", "Copy Panel &1 to Panel 2"}},
-                           {{"mnuSave2", "Sa&ve File 2"},
+                           {{"mnuOpen2", "O&pen Setup into Panel 2..."},
+                            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O),
+                            {"mnuSave2", "Sa&ve File 2"},
                             {"mnuSaveAs2", "Sav&e File 2 As"},
+                            {"mnuSaveToTracks2", "Save 2 to Tracks..."},
                             {m_game.names.printFile2Item, "Pri&nt File 2"},
                             {"mnuExportFile2", "Export File 2..."},
                             {"mnuCopy2To1", "Copy Panel &2 to Panel 1"}}};
@@ -244,10 +257,14 @@ void EditorWindow::createPanelActions()
         const Texts& t = texts[p];
         Panel* panel = m_panels[p];
         const int n = p + 1;
+        m_actions.open[p] = command(t.open[0], QLatin1String(t.open[1]), [this, n] { open(n); });
+        m_actions.open[p]->setShortcut(t.openKey);
         m_actions.save[p] =
             command(t.save[0], QLatin1String(t.save[1]), [panel] { panel->save(); });
         m_actions.saveAs[p] =
             command(t.saveAs[0], QLatin1String(t.saveAs[1]), [panel] { panel->saveAs(); });
+        m_actions.saveToTracks[p] = command(t.saveToTracks[0], QLatin1String(t.saveToTracks[1]),
+                                            [this, n] { editor::saveToTracks(this, m_panels, n); });
         m_actions.print[p] =
             command(t.print[0], QLatin1String(t.print[1]), [this, n] { print(single(n)); });
         m_actions.exportFile[p] =
@@ -256,6 +273,20 @@ void EditorWindow::createPanelActions()
             });
         m_actions.copyPanel[p] =
             command(t.copy[0], QLatin1String(t.copy[1]), [this, n] { copyAll(n); });
+    }
+}
+
+// Each panel's setup as text: copied to the clipboard, and pasted from it.
+void EditorWindow::createTextActions()
+{
+    for (int n = 1; n <= 2; ++n) {
+        m_actions.copyText[n - 1] = command(n == 1 ? "mnuCopyText1" : "mnuCopyText2",
+                                            QStringLiteral("Copy Setup %1 as Text").arg(n),
+                                            [this, n] { copySetupText(single(n)); });
+        m_actions.pasteText[n - 1] =
+            command(n == 1 ? "mnuPasteText1" : "mnuPasteText2",
+                    QStringLiteral("Paste Setup into Panel %1").arg(n),
+                    [this, n] { pasteSetupText(this, *m_undo, panel(n)); });
     }
 }
 
@@ -278,7 +309,10 @@ void EditorWindow::buildFileMenu()
         line->setObjectName(QLatin1String(name));
         return line;
     };
-    file->addActions({a.save[0], a.save[1], a.saveAs[0], a.saveAs[1]});
+    file->addActions({a.open[0], a.open[1]});
+    separator("mnuSep6");
+    file->addActions(
+        {a.save[0], a.save[1], a.saveAs[0], a.saveAs[1], a.saveToTracks[0], a.saveToTracks[1]});
     separator("mnuSep1");
     file->addActions({a.toMain, a.toOther});
     QAction* afterNavigation = separator("mnuSep2");
@@ -299,6 +333,9 @@ void EditorWindow::buildEditMenu()
     edit->addActions({m_actions.undo, m_actions.redo});
     edit->addSeparator()->setObjectName(QStringLiteral("mnuSep4"));
     edit->addActions({m_actions.copyPanel[0], m_actions.copyPanel[1]});
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuSepText"));
+    edit->addActions({m_actions.copyText[0], m_actions.copyText[1], m_actions.pasteText[0],
+                      m_actions.pasteText[1]});
 }
 
 void EditorWindow::buildStatusBar()
@@ -407,13 +444,15 @@ void EditorWindow::copyAll(int from)
 {
     std::vector<int> settings(m_game.settings.size());
     std::iota(settings.begin(), settings.end(), 0);
-    copy(from, settings, QStringLiteral("Panel %1").arg(from));
+    copy(from, settings, QStringLiteral("Panel %1").arg(from), true);
 }
 
-void EditorWindow::copy(int from, const std::vector<int>& settings, const QString& what)
+void EditorWindow::copy(int from, const std::vector<int>& settings, const QString& what,
+                        bool wholePanel)
 {
-    auto* step = new CopySettings(*m_panels[from - 1], *m_panels[2 - from], settings,
-                                  QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from));
+    auto* step =
+        new CopySettings(*m_panels[from - 1], *m_panels[2 - from], settings,
+                         QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from), wholePanel);
     if (step->isEmpty()) {
         delete step;
         return;
@@ -505,9 +544,26 @@ Printout EditorWindow::comparison() const
     return comparisonPrintout(m_game, m_panels[0]->snapshot(), m_panels[1]->snapshot());
 }
 
+void EditorWindow::open(int panel)
+{
+    Panel& p = *m_panels[panel - 1];
+    const QString folder = p.folder().isEmpty() ? QDir::homePath() : p.folder();
+    const QString path =
+        platform::getOpenFileName(this, {QStringLiteral("Open Setup into Panel %1").arg(panel),
+                                         folder, QStringLiteral("Setting files (*.stg)")});
+    if (!path.isEmpty())
+        (void)p.open(path);
+}
+
+void EditorWindow::openFiles(const QStringList& files)
+{
+    for (int p = 0; p < 2 && p < files.size(); ++p)
+        (void)m_panels[p]->open(files[p]);
+}
+
 QString EditorWindow::printFolder() const
 {
-    const QString folder = m_panels[0]->files().folder();
+    const QString folder = m_panels[0]->folder();
     return folder.isEmpty() ? QDir::homePath() : folder;
 }
 

@@ -60,6 +60,9 @@ public:
     [[nodiscard]] QMenu* valueMenu(int panel, int setting);
     [[nodiscard]] QUndoStack& undoStack() const { return *m_undo; }
 
+    // Opens the first file in panel 1 and the second, if given, in panel 2, as Open does.
+    void openFiles(const QStringList& files);
+
     [[nodiscard]] bool mayLeave() override;
 
 protected:
@@ -75,6 +78,7 @@ private:
     [[nodiscard]] Folders readFolders();
     void createActions();
     void createPanelActions();
+    void createTextActions();
     [[nodiscard]] QAction* command(const char* name, const QString& caption,
                                    std::function<void()> run);
     void buildMenus();
@@ -91,6 +95,7 @@ private:
     // settled; inside it the window goes without asking again.
     void leave(const std::function<void()>& go);
     void moveTo(bool toStart);
+    void open(int panel);
     void rereadFolders();
     void exitProgram(bool closeFirst);
     void print(const Printout& printout);
@@ -99,7 +104,8 @@ private:
     [[nodiscard]] Printout comparison() const;
     [[nodiscard]] QString printFolder() const;
     void about();
-    void copy(int from, const std::vector<int>& settings, const QString& what);
+    void copy(int from, const std::vector<int>& settings, const QString& what,
+              bool wholePanel = false);
     void updateMarks();
 
     const Game& m_game;

@@ -14,7 +14,6 @@
 #include "platform/savedialog.h"
 #include "platform/savefile.h"
 #include "platform/trash.h"
-#include "tracks/tracklist.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -47,9 +46,9 @@ QString quoted(const QString& path)
 }
 
 // A question whose one answer besides Cancel is `verb`; true when that was the answer.
-bool confirm(QWidget* parent, const QString& title, const QStringList& lines, platform::Answer verb)
+bool confirm(QWidget* parent, const QString& title, const QStringList& lines, const QString& verb)
 {
-    return platform::choose(parent, title, lines, {verb}) == verb;
+    return platform::chooseVerb(parent, title, lines, {verb}) == 0;
 }
 
 QString sentence(QString text)
@@ -57,24 +56,6 @@ QString sentence(QString text)
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;
-}
-
-// Shows `path` in `panel` as if its track and file had been picked there. False, with a message,
-// when the panel lists no track of its folder; false without one when the user kept the panel's
-// unsaved changes.
-bool openInPanel(QWidget* parent, Panel& panel, const Game& game, const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    const tracks::TrackList listed = tracks::initTracks(game.catalogue, panel.gameFolder());
-    for (int t = 0; t < listed.count(); ++t) {
-        if (samePath(tracks::trackFolder(panel.gameFolder(), listed.folders[t]), folder))
-            return panel.openSetup(t, QFileInfo(path).fileName());
-    }
-    platform::message(parent, QStringLiteral("Cannot Open Setting File"),
-                      {QStringLiteral("%1 is in no track that panel %2 lists.")
-                           .arg(quoted(path))
-                           .arg(panel.number())});
-    return false;
 }
 
 // Makes `target` hold what `source` holds, the whole file; an existing target is replaced only
@@ -137,7 +118,7 @@ void GarageWindow::openIn(int panel)
     const QString path = currentPath();
     if (path.isEmpty())
         return;
-    if (!openInPanel(this, m_editor.panel(panel), m_editor.game(), path))
+    if (!m_editor.panel(panel).open(path))
         return;
     m_editor.raise();
     m_editor.activateWindow();
@@ -245,7 +226,7 @@ void GarageWindow::rename(const QString& path, const QString& typed)
         path, QStringLiteral("follows the new name, and a save writes its changes there"), true);
     if (!lines.isEmpty() &&
         !confirm(this, title, lines,
-                 replaced.isEmpty() ? platform::Answer::Rename : platform::Answer::Replace))
+                 replaced.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Replace")))
         return;
     if (!replaced.isEmpty()) {
         const platform::Status trashed = platform::moveToTrash(replaced);
@@ -289,7 +270,7 @@ void GarageWindow::trash()
     for (const QString& path : paths)
         lines += panelLines(
             path, QStringLiteral("keeps its values as unsaved changes, with no file"), false);
-    if (!confirm(this, title, lines, platform::Answer::Trash))
+    if (!confirm(this, title, lines, QStringLiteral("Move to Trash")))
         return;
     QStringList failed;
     std::set<QString> folders;

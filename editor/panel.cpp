@@ -1,17 +1,19 @@
 #include "editor/panel.h"
 
+#include "editor/paths.h"
 #include "editor/unsavedquestion.h"
 #include "platform/filehead.h"
 #include "platform/filename.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
-#include "platform/savedialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QMimeData>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -19,16 +21,14 @@
 namespace editor {
 namespace {
 
-// A path or name as the messages show it.
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(platform::shownFileName(path));
-}
+const char* const OutsideEntry = "(outside the game's tracks)";
 
-bool sameFolder(const QString& a, const QString& b)
+// The one local file a drag carries; empty for anything else.
+QString draggedFile(const QMimeData* data)
 {
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile())
+        return {};
+    return data->urls()[0].toLocalFile();
 }
 
 void name(QComboBox* box, const QString& name, int helpTopic)
@@ -93,6 +93,10 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
     connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
+    for (QComboBox* box : {m_trackBox, m_fileBox}) {
+        box->setAcceptDrops(true);
+        box->installEventFilter(this);
+    }
 
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
@@ -102,6 +106,8 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
         box->setModel(sharedEntries(s.list, m_model.list(i)));
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
+        box->setAcceptDrops(true);
+        box->installEventFilter(this);
         m_valueBoxes.push_back(box);
     }
 }
@@ -124,18 +130,48 @@ void Panel::initTracks()
     m_trackBox->clear();
     m_trackBox->addItems(m_tracks.names);
     m_track = -1;
+    m_outside = false;
     if (m_tracks.count() > 0) {
         m_trackBox->setCurrentIndex(0);
         openTrack(0);
     }
 }
 
+void Panel::refreshTracks()
+{
+    const QString shown = trackShown();
+    m_tracks = tracks::initTracks(m_game.catalogue, m_gameFolder);
+    m_trackBox->clear();
+    m_trackBox->addItems(m_tracks.names);
+    if (m_outside)
+        m_trackBox->addItem(QLatin1String(OutsideEntry));
+    m_track = shown.isEmpty() ? -1 : int(m_tracks.folders.indexOf(shown));
+    m_trackBox->setCurrentIndex(shownTrack());
+}
+
+QString Panel::trackShown() const
+{
+    return m_track >= 0 ? m_tracks.folders[m_track] : QString();
+}
+
+int Panel::shownTrack() const
+{
+    return m_outside ? m_tracks.count() : m_track;
+}
+
+QString Panel::folder() const
+{
+    return m_outside ? QFileInfo(m_model.currentFile()).absolutePath() : m_files.folder();
+}
+
 void Panel::selectTrack(int position)
 {
-    if (position < 0 || position >= m_tracks.count())
+    if (position < 0 || position >= m_tracks.count()) {
+        m_trackBox->setCurrentIndex(shownTrack()); // the entry for a file from outside stays
         return;
+    }
     if (!settleUnsaved(m_window, {this})) {
-        m_trackBox->setCurrentIndex(m_track);
+        m_trackBox->setCurrentIndex(shownTrack());
         return;
     }
     openTrack(position);
@@ -149,10 +185,11 @@ void Panel::openTrack(int position)
         platform::message(m_window, QLatin1String(m_game.pathTitle),
                           QStringList{QLatin1String(m_game.pathLine)} + m_iniHint);
         // The panel still shows the file of the former track; so does its track box.
-        m_trackBox->setCurrentIndex(m_track);
+        m_trackBox->setCurrentIndex(shownTrack());
         return;
     }
     m_track = position;
+    dropOutside();
     m_trackBox->setCurrentIndex(position);
     fillFileBox();
     if (m_files.count() > 0) {
@@ -176,7 +213,11 @@ void Panel::selectFile(int position)
     // A Save As of the question may list a new file: the pick is its name.
     const QString picked = m_files.names().value(position);
     if (!settleUnsaved(m_window, {this})) {
-        m_fileBox->setCurrentIndex(m_files.selected());
+        m_fileBox->setCurrentIndex(m_outside ? 0 : m_files.selected());
+        return;
+    }
+    if (m_outside) { // the one file from outside, read again
+        (void)load(m_model.currentFile());
         return;
     }
     const auto now = m_files.names().indexOf(picked);
@@ -202,27 +243,107 @@ void Panel::openFile(int position)
     }
 }
 
-bool Panel::openSetup(int position, const QString& name)
+bool Panel::open(const QString& path)
 {
-    if (position < 0 || position >= m_tracks.count() || !settleUnsaved(m_window, {this}))
+    const QFileInfo info(path);
+    if (!info.fileName().endsWith(QLatin1String(".stg"), Qt::CaseInsensitive)) {
+        platform::message(m_window, QStringLiteral("Not a Setting File"),
+                          {QStringLiteral("\"%1\" is not a setting file: its name does not end "
+                                          "in .stg.")
+                               .arg(native(path)),
+                           stillShows()});
         return false;
-    if (position != m_track ||
-        !sameFolder(m_files.folder(),
-                    tracks::trackFolder(m_gameFolder, m_tracks.folders[position])))
-        openTrack(position);
-    else
-        refreshFiles();
-    const auto file = m_files.names().indexOf(name);
-    if (position != m_track || file < 0)
+    }
+    return settleUnsaved(m_window, {this}) && show(info.absoluteFilePath());
+}
+
+// Shows `file` in its track, or as outside the game's tracks.
+bool Panel::show(const QString& file)
+{
+    platform::FileList files;
+    const int track = listedTrackHolding(file, files);
+    if (!load(track >= 0 ? files.selectedPath() : file))
         return false;
-    if (file != m_files.selected() || m_model.editedCount() > 0)
-        openFile(int(file));
-    return m_files.selected() == file;
+    if (track >= 0) { // as if picked
+        dropOutside();
+        m_track = track;
+        m_trackBox->setCurrentIndex(track);
+        m_files = std::move(files);
+        fillFileBox();
+        m_fileBox->setCurrentIndex(m_files.selected());
+    } else {
+        showOutside(file);
+    }
+    Q_EMIT changed();
+    return true;
+}
+
+// The position in the track list of the track that holds `file`, with `files` listing its folder
+// and the file selected; -1 when it lies outside the game's tracks.
+int Panel::listedTrackHolding(const QString& file, platform::FileList& files)
+{
+    const int entry = tracks::trackHolding(m_game.catalogue, m_gameFolder, file);
+    if (entry < 0)
+        return -1;
+    const QString folder = QLatin1String(m_game.catalogue[entry].folder);
+    if (!m_tracks.folders.contains(folder))
+        refreshTracks(); // its folder held no file when the list was made
+    const auto track = m_tracks.folders.indexOf(folder);
+    if (track < 0 || !files.setFolder(tracks::trackFolder(m_gameFolder, folder)).ok())
+        return -1;
+    files.setSelected(int(files.names().indexOf(QFileInfo(file).fileName())));
+    return files.selected() >= 0 ? int(track) : -1;
+}
+
+void Panel::showOutside(const QString& file)
+{
+    if (!m_outside)
+        m_trackBox->addItem(QLatin1String(OutsideEntry));
+    m_outside = true;
+    m_track = -1;
+    m_trackBox->setCurrentIndex(shownTrack());
+    m_fileBox->clear();
+    m_fileBox->addItem(platform::shownFileName(QFileInfo(file).fileName()));
+    m_fileBox->setCurrentIndex(0);
+}
+
+void Panel::dropOutside()
+{
+    if (m_outside)
+        m_trackBox->removeItem(m_tracks.count());
+    m_outside = false;
+}
+
+QString Panel::stillShows() const
+{
+    return m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
+                                     .arg(native(QFileInfo(m_model.currentFile()).fileName()))
+                               : QStringLiteral("The panel shows no file.");
+}
+
+bool Panel::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString file = draggedFile(drop->mimeData());
+    if (file.isEmpty()) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    // Opened once the drop is over: its messages must not hold up the drag.
+    if (type == QEvent::Drop)
+        QMetaObject::invokeMethod(
+            this, [this, file] { (void)open(file); }, Qt::QueuedConnection);
+    return true;
 }
 
 void Panel::refreshFiles()
 {
-    if (!m_files.refresh().ok())
+    // A file outside the tracks is the file box's one entry.
+    if (m_track < 0 || m_outside || !m_files.refresh().ok())
         return;
     const auto shown = m_files.names().indexOf(QFileInfo(m_model.currentFile()).fileName());
     const bool here =
@@ -236,6 +357,8 @@ void Panel::followFile(const QString& path)
 {
     m_model.followFile(path);
     m_lookedAt = m_model.lastRead();
+    if (m_outside)
+        m_fileBox->setItemText(0, platform::shownFileName(QFileInfo(path).fileName()));
     refreshFiles();
     Q_EMIT moved();
     Q_EMIT changed();
@@ -246,6 +369,8 @@ void Panel::dropFile()
     m_model.dropFile();
     m_changedOnDisk = false;
     m_lookedAt = {};
+    if (m_outside)
+        m_fileBox->clear();
     refreshFiles();
     showModel();
     Q_EMIT moved();
@@ -258,9 +383,7 @@ bool Panel::load(const QString& path)
         platform::message(
             m_window, QStringLiteral("Cannot Read Setting File"),
             {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error()),
-             m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
-                                       .arg(native(QFileInfo(m_model.currentFile()).fileName()))
-                                 : QStringLiteral("The panel shows no file.")});
+             stillShows()});
         return false;
     }
     m_changedOnDisk = false;
@@ -335,52 +458,10 @@ void Panel::setValue(int setting, std::optional<std::int32_t> value)
     Q_EMIT changed();
 }
 
-bool Panel::refuseWithoutFile()
+void Panel::carryRecord(const SettingRecord& record, bool carried)
 {
-    if (m_model.showsFile())
-        return false;
-    platform::message(m_window, QStringLiteral("Nothing to Save"),
-                      {QStringLiteral("Panel %1 shows no setting file.").arg(m_number),
-                       QStringLiteral("Pick a track and a setting file first.")});
-    return true;
-}
-
-bool Panel::saveTo(const QString& path)
-{
-    const platform::WriteResult result = m_model.saveFileAs(path);
-    if (!result.ok()) {
-        platform::message(
-            m_window, QStringLiteral("Cannot Save Setting File"),
-            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
-             result.fileChanged ? QStringLiteral("The file may now hold part of the new values.")
-                                : QStringLiteral("Nothing was saved.")});
-        return false;
-    }
-    if (platform::sameFile(path, m_model.currentFile())) {
-        m_changedOnDisk = false;
-        m_lookedAt = m_model.lastRead();
-    }
-    showModel(); // the marks of unsaved changes go
-    Q_EMIT saved(path);
-    return true;
-}
-
-bool Panel::mayOverwriteShown()
-{
-    if (!m_model.changedOnDisk())
-        return true;
-    using platform::Answer;
-    const Answer answer = platform::choose(
-        m_window, QStringLiteral("Setting File Changed"),
-        {QStringLiteral("\"%1\" has changed on disk since panel %2 read it.")
-             .arg(shownPath())
-             .arg(m_number),
-         QStringLiteral("Overwrite writes every value the panel shows over it. Reload shows the "
-                        "file as it is now and drops the panel's changes.")},
-        {Answer::Overwrite, Answer::Reload});
-    if (answer == Answer::Reload)
-        (void)load(m_model.currentFile());
-    return answer == Answer::Overwrite;
+    m_model.setCarriedRecord(record, carried);
+    Q_EMIT changed();
 }
 
 void Panel::lookAtDisk(bool byOtherPanel)
@@ -400,45 +481,11 @@ void Panel::lookAtDisk(bool byOtherPanel)
     Q_EMIT changed();
 }
 
-bool Panel::save()
-{
-    return !refuseWithoutFile() && mayOverwriteShown() && saveTo(m_model.currentFile());
-}
-
-bool Panel::saveAs()
-{
-    if (refuseWithoutFile())
-        return false;
-    const QString path = platform::getSaveFileName(
-        m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), m_files.folder(),
-                   QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg")});
-    if (path.isEmpty())
-        return false;
-    if (platform::sameFile(path, m_model.currentFile()) && !mayOverwriteShown())
-        return false;
-    if (!saveTo(path))
-        return false;
-    // Saved into the track's own folder and listed there: the panel shows it. Anywhere else it
-    // still shows its file, whose changes stay unsaved.
-    if (sameFolder(QFileInfo(path).absolutePath(), m_files.folder()) && m_files.refresh().ok()) {
-        fillFileBox();
-        const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
-        if (saved >= 0) {
-            m_fileBox->setCurrentIndex(int(saved));
-            openFile(int(saved));
-        } else {
-            m_fileBox->setCurrentIndex(m_files.selected());
-        }
-    }
-    return true;
-}
-
 PanelSnapshot Panel::snapshot() const
 {
-    PanelSnapshot s{m_trackBox->currentText(), platform::shownFileName(m_files.selectedName()), {}};
-    for (int i = 0; i < m_model.settingCount(); ++i)
-        s.shown.append(m_model.shownValue(i));
-    return s;
+    return {m_trackBox->currentText(),
+            platform::shownFileName(QFileInfo(m_model.currentFile()).fileName()),
+            m_model.shownValues()};
 }
 
 } // namespace editor

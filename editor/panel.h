@@ -14,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QEvent;
 class QWidget;
 
 namespace editor {
@@ -48,16 +49,25 @@ public:
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
     // What the panel showed goes without a question: the caller has asked.
     void initTracks();
+    // Lists the tracks again, keeping the track shown: a folder may have got its first file.
+    void refreshTracks();
+    // Lists the files of the track shown again, keeping the file shown.
+    void refreshFiles();
+    // The catalogue folder of the track shown; empty when the panel shows none, or a file outside
+    // the game's tracks.
+    [[nodiscard]] QString trackShown() const;
+    // Opens a setting file from anywhere, first settling unsaved changes: in a track folder of
+    // the game it shows that track and file as if picked; elsewhere the track box shows
+    // "(outside the game's tracks)". A file that is no setting file, or cannot be read, changes
+    // nothing and is reported.
+    bool open(const QString& path);
+    // The folder the panel's file lies in: its track's, or the one of a file from outside.
+    [[nodiscard]] QString folder() const;
     // The track selection: lists the track's setting files and loads the first. The file
     // selection: loads the file into the boxes. Either first settles unsaved changes; when the
     // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
     void selectFile(int position);
-    // Shows the file `name` of track `position`, asking first about unsaved changes; true when the
-    // panel then shows it.
-    bool openSetup(int position, const QString& name);
-    // Lists the track's files again, keeping the file shown selected.
-    void refreshFiles();
     // The file shown was renamed to `path`: the panel follows it, its unsaved changes kept.
     void followFile(const QString& path);
     // The file shown has gone to the trash: the panel keeps its values as unsaved changes and
@@ -73,6 +83,14 @@ public:
     // to overwrite it or show it as it is now.
     bool save();
     bool saveAs();
+    // Writes the panel's setup to `path` as a save does; to its own file, it is a Save, refused
+    // when the file changed on disk since the panel read it.
+    platform::Status writeCopy(const QString& path);
+    // Says so and returns true when the panel holds no whole setup to save.
+    [[nodiscard]] bool refuseWithoutSetup(bool named);
+    // The record of a whole panel copied into this one while it shows no file, or (`carried`
+    // false) the record it held before the copy.
+    void carryRecord(const SettingRecord& record, bool carried);
 
     // Whether the file shown changed on disk, as the panel last looked, since it read it.
     [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
@@ -87,6 +105,10 @@ public:
 
     // What the panel shows, for the printouts.
     [[nodiscard]] PanelSnapshot snapshot() const;
+
+protected:
+    // A setting file dropped onto one of the panel's boxes opens in it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // Something the panel shows has changed: a load, a save or a pick.
@@ -110,8 +132,15 @@ private:
     void showValue(int setting);
     void pick(int setting, int position);
     [[nodiscard]] bool saveTo(const QString& path);
+    [[nodiscard]] int shownTrack() const;
+    [[nodiscard]] int listedTrackHolding(const QString& file, platform::FileList& files);
+    bool show(const QString& file);
+    void showOutside(const QString& file);
+    void dropOutside();
+    [[nodiscard]] QString stillShows() const;
+    void showSaved(const QString& path);
+    void noteSaved(const QString& path);
     [[nodiscard]] bool mayOverwriteShown();
-    [[nodiscard]] bool refuseWithoutFile();
 
     const Game& m_game;
     int m_number;
@@ -121,7 +150,8 @@ private:
     PanelModel m_model;
     platform::FileList m_files;
     tracks::TrackList m_tracks;
-    int m_track = -1;
+    int m_track = -1;       // in the track list; -1 for none, or for a file from outside
+    bool m_outside = false; // the track box ends with the entry for a file from outside
     QComboBox* m_trackBox;
     QComboBox* m_fileBox;
     std::vector<QComboBox*> m_valueBoxes;

@@ -12,6 +12,8 @@ const Panel* panelOf(const QUndoCommand& step)
 {
     if (const auto* set = dynamic_cast<const SetValue*>(&step))
         return &set->panel();
+    if (const auto* copy = dynamic_cast<const CopySettings*>(&step))
+        return &copy->panel();
     return step.childCount() > 0 ? panelOf(*step.child(0)) : nullptr;
 }
 
@@ -19,10 +21,24 @@ QUndoCommand* copyOf(const QUndoCommand& step, QUndoCommand* parent)
 {
     if (const auto* set = dynamic_cast<const SetValue*>(&step))
         return set->copy(parent);
+    if (const auto* copy = dynamic_cast<const CopySettings*>(&step))
+        return copy->copy(parent);
     auto* copy = new QUndoCommand(step.text(), parent);
     for (int i = 0; i < step.childCount(); ++i)
         copyOf(*step.child(i), copy);
     return copy;
+}
+
+// What `source` holds of `settings`: a value on no list goes across as it is; a box that shows
+// nothing has nothing to carry.
+SetSettings::Values held(const Panel& source, const std::vector<int>& settings)
+{
+    SetSettings::Values values;
+    for (int i : settings) {
+        if (const auto value = source.model().value(i))
+            values.emplace_back(i, value);
+    }
+    return values;
 }
 
 } // namespace
@@ -48,16 +64,50 @@ SetValue* SetValue::copy(QUndoCommand* parent) const
     return c;
 }
 
-CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
-                           const QString& text)
-    : QUndoCommand(text)
+SetSettings::SetSettings(Panel& target, const Values& values, const QString& text,
+                         QUndoCommand* parent)
+    : QUndoCommand(text, parent)
 {
-    for (int i : settings) {
-        // A value on no list goes across as it is; a box that shows nothing has nothing to carry.
-        const auto value = source.model().value(i);
-        if (value && value != target.model().value(i))
-            new SetValue(target, i, target.model().value(i), value, this);
+    for (const auto& [setting, value] : values) {
+        if (value != target.model().value(setting))
+            new SetValue(target, setting, target.model().value(setting), value, this);
     }
+}
+
+CopySettings::CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
+                           const QString& text, bool wholePanel)
+    : SetSettings(target, held(source, settings), text), m_target(target),
+      m_former(target.model().record())
+{
+    if (wholePanel && !target.model().holdsSetup() && source.model().holdsSetup())
+        m_carried = source.model().recordToSave();
+}
+
+CopySettings::CopySettings(const CopySettings& other, QUndoCommand* parent)
+    : SetSettings(other.m_target, {}, other.text(), parent), m_target(other.m_target),
+      m_carried(other.m_carried), m_former(other.m_former)
+{
+    for (int i = 0; i < other.childCount(); ++i)
+        (void)static_cast<const SetValue*>(other.child(i))->copy(this);
+}
+
+CopySettings* CopySettings::copy(QUndoCommand* parent) const
+{
+    return new CopySettings(*this, parent);
+}
+
+void CopySettings::undo()
+{
+    QUndoCommand::undo();
+    if (m_carried)
+        m_target.carryRecord(m_former, false);
+}
+
+void CopySettings::redo()
+{
+    QUndoCommand::redo();
+    if (m_carried)
+        m_target.carryRecord(*m_carried, true);
 }
 
 void dropStepsOf(QUndoStack& stack, const Panel& panel)

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QUndoCommand>
+#include "editor/settingrecord.h"
 
-class QUndoStack;
+#include <QUndoCommand>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
+
+class QUndoStack;
 
 namespace editor {
 
@@ -32,14 +35,37 @@ private:
     Value m_to;
 };
 
-// Settings carried from one panel to the other: one step however many boxes it changes.
-class CopySettings : public QUndoCommand
+// Values given to some of a panel's boxes at once: one step however many boxes it changes.
+class SetSettings : public QUndoCommand
+{
+public:
+    using Values = std::vector<std::pair<int, SetValue::Value>>; // setting, value
+    SetSettings(Panel& target, const Values& values, const QString& text,
+                QUndoCommand* parent = nullptr);
+    // Whether it would change no box.
+    [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+};
+
+// Settings carried from one panel to the other. A whole panel copied into one that holds no
+// setup carries its record too, so that the target holds a whole setup, fields no box shows
+// included, and Save As can write it.
+class CopySettings : public SetSettings
 {
 public:
     CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
-                 const QString& text);
-    // Whether it would change no box.
-    [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+                 const QString& text, bool wholePanel = false);
+    void undo() override;
+    void redo() override;
+
+    [[nodiscard]] const Panel& panel() const { return m_target; }
+    [[nodiscard]] CopySettings* copy(QUndoCommand* parent) const;
+
+private:
+    CopySettings(const CopySettings& other, QUndoCommand* parent);
+
+    Panel& m_target;
+    std::optional<SettingRecord> m_carried; // the source's record, when it is carried
+    SettingRecord m_former;                 // the target's record before
 };
 
 // Takes the steps that change `panel` out of `stack`, as when the panel shows a file anew; the

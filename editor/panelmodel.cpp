@@ -45,6 +45,14 @@ QString PanelModel::shownValue(int setting) const
     return p ? m_lists[setting].text(*p) : offListText(setting);
 }
 
+QStringList PanelModel::shownValues() const
+{
+    QStringList shown;
+    for (int i = 0; i < settingCount(); ++i)
+        shown.append(shownValue(i));
+    return shown;
+}
+
 QString PanelModel::offListText(int setting) const
 {
     const auto value = offListValue(setting);
@@ -78,6 +86,7 @@ LoadResult PanelModel::initDisplay(const QString& path)
         m_saved = m_values;
         m_currentFile.clear();
         m_onDisk = {};
+        m_carried = false;
         return Status::success();
     }
     const platform::FileHead head = platform::readHead(path, SettingRecord::Size);
@@ -92,7 +101,14 @@ LoadResult PanelModel::initDisplay(const QString& path)
     m_saved = m_values;
     m_currentFile = path;
     m_onDisk = {head.bytes, head.size};
+    m_carried = false;
     return {Status::success(), head.size};
+}
+
+void PanelModel::setCarriedRecord(const SettingRecord& record, bool carried)
+{
+    m_record = record;
+    m_carried = carried;
 }
 
 PanelModel::OnDisk PanelModel::onDiskNow() const
@@ -125,7 +141,7 @@ SettingRecord PanelModel::recordToSave() const
 
 platform::WriteResult PanelModel::saveFileAs(const QString& path)
 {
-    if (!showsFile())
+    if (!holdsSetup())
         return Status::failure(
             QStringLiteral("This panel shows no setting file, so there is nothing to save."));
     if (path.isEmpty())
@@ -161,6 +177,14 @@ platform::WriteResult PanelModel::saveFileAs(const QString& path)
     m_saved = m_values;
     m_onDisk = {content, written.size};
     return written;
+}
+
+platform::WriteResult writeSetup(const QString& path, const SettingRecord& record)
+{
+    const auto bytes = record.encode();
+    const QByteArray content(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
+    return platform::writeHead(path, SettingRecord::Size,
+                               [&content](const platform::FileHead&) { return content; });
 }
 
 } // namespace editor

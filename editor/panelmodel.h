@@ -7,6 +7,7 @@
 #include "platform/status.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,8 @@ public:
     // The shown value, as the box shows it: the selected entry's text, else the off-list value's
     // text, else empty.
     [[nodiscard]] QString shownValue(int setting) const;
+    // The shown value of every setting, in the table's order: what a printout shows.
+    [[nodiscard]] QStringList shownValues() const;
     // The text of a setting's off-list value: its number, marked as on no list ("511 ?"); empty
     // when it has none.
     [[nodiscard]] QString offListText(int setting) const;
@@ -60,6 +63,12 @@ public:
     // The file whose values the panel shows; empty when it shows none.
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     [[nodiscard]] bool showsFile() const { return !m_currentFile.isEmpty(); }
+    // Whether the panel holds a whole setup to save: the file it shows, or a whole panel copied
+    // into it while it showed none.
+    [[nodiscard]] bool holdsSetup() const { return showsFile() || m_carried; }
+    // The record of a whole panel copied into this one while it shows no file: the fields no box
+    // shows come from it. With `carried` false, the record it held before, and no whole setup.
+    void setCarriedRecord(const SettingRecord& record, bool carried);
 
     // The file shown now lies at `path` (renamed): the panel shows and saves it under that name,
     // its values and unsaved changes as they were.
@@ -93,8 +102,9 @@ public:
     // to the fields no box shows stays, and a box left on its value of no list takes the file's
     // value now), else over the panel's record (a copy of the file shown). Bytes after 127,
     // owner, mode and links stay; a new file is made whole. On failure the file is as it was
-    // unless the result says otherwise. Refused when the panel shows no file. Only a save to the
-    // file shown makes the panel's values saved: a copy elsewhere leaves its changes unsaved.
+    // unless the result says otherwise. Refused when the panel holds no whole setup. Only a save
+    // to the file shown makes the panel's values saved: a copy elsewhere leaves its changes
+    // unsaved.
     platform::WriteResult saveFileAs(const QString& path);
 
     // The record a save to another file would write now.
@@ -112,6 +122,11 @@ private:
     SettingRecord m_record;
     QString m_currentFile;
     OnDisk m_onDisk;
+    bool m_carried = false;
 };
+
+// Writes `record` at the start of `path` as a save writes it: in place, bytes after 127 kept, a
+// new file made whole.
+platform::WriteResult writeSetup(const QString& path, const SettingRecord& record);
 
 } // namespace editor

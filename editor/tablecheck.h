@@ -17,16 +17,53 @@ namespace tablecheck {
 
 using Table = std::span<const Setting>;
 
-// The first row whose key an earlier row has, or -1.
-template <typename Key> constexpr int firstRepeat(Table table, Key key)
+// The first row that is `same` as an earlier row, or -1.
+template <typename Same> constexpr int firstLike(Table table, Same same)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-            if (key(table[i]) == key(table[j]))
+            if (same(table[i], table[j]))
                 return static_cast<int>(i);
         }
     }
     return -1;
+}
+
+// The first row whose key an earlier row has, or -1.
+template <typename Key> constexpr int firstRepeat(Table table, Key key)
+{
+    return firstLike(table,
+                     [&key](const Setting& a, const Setting& b) { return key(a) == key(b); });
+}
+
+// A printout label without the blanks and colon around it.
+constexpr std::string_view bareLabel(std::string_view label)
+{
+    while (!label.empty() && (label.back() == ' ' || label.back() == ':'))
+        label.remove_suffix(1);
+    while (!label.empty() && label.front() == ' ')
+        label.remove_prefix(1);
+    return label;
+}
+
+constexpr char lowerCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Two printout labels that a text cannot tell apart: the same but for letter case, the colon
+// and the blanks around them.
+constexpr bool sameLabel(const Setting& a, const Setting& b)
+{
+    const std::string_view x = bareLabel(a.print.label);
+    const std::string_view y = bareLabel(b.print.label);
+    if (x.size() != y.size())
+        return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (lowerCase(x[i]) != lowerCase(y[i]))
+            return false;
+    }
+    return true;
 }
 
 // The first row that `broken` holds for, or -1.
@@ -106,6 +143,9 @@ constexpr void checkRules(Table t, const WindowNames& names, Report&& report)
     report(firstWhere(t, [&](auto& s) { return underCamberLabel(s.place, names); }),
            "a setting stands under the left-front camber label");
     report(firstWhere(t, lacksLabel), "a lower-block setting has no label");
+    report(firstWhere(t, [](auto& s) { return bareLabel(s.print.label).empty(); }),
+           "a setting has no printout label");
+    report(firstLike(t, sameLabel), "two settings share a printout label");
     report(firstWhere(t, [](auto& s) { return s.helpTopic <= 0; }), "a setting has no help topic");
     report(firstWhere(t, [](auto& s) { return s.list.count <= 0; }), "a list has no entries");
     report(firstWhere(t, [](auto& s) { return s.list.step <= 0; }),

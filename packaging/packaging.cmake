@@ -1,5 +1,5 @@
-# Installation of the three programs with their desktop entries, icons and AppStream metadata,
-# and the Debian package built from it with `cpack -G DEB`.
+# Installation of the three programs with their desktop entries, icons, AppStream metadata and
+# the type of setup files, and the Debian package built from it with `cpack -G DEB`.
 include(GNUInstallDirs)
 
 set(pado_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
@@ -50,6 +50,12 @@ add_custom_target(pado_documents ALL DEPENDS ${pado_gzipped})
 
 install(FILES ${pado_packaging_dir}/io.github.pado.Pado.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Setup files as a type of their own, which every desktop entry opens and pado by default: the
+# two games' files cannot be told apart, and pado asks which game when the folder does not say.
+install(FILES ${pado_packaging_dir}/io.github.pado.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME io.github.pado.xml)
+install(FILES ${pado_packaging_dir}/mimeapps.list DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 set(PADO_PACKAGE_MAINTAINER "Pado maintainers <pado@example.org>"
     CACHE STRING "Maintainer line of the Debian package")

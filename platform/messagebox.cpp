@@ -13,6 +13,7 @@ struct Recorder
     bool on = false;
     QList<ShownMessage> shown;
     QList<Answer> answers;
+    QStringList verbs;
 };
 
 Recorder& recorder()
@@ -54,9 +55,6 @@ constexpr ButtonOf Buttons[] = {
     {Answer::Discard, QMessageBox::Discard, nullptr, QMessageBox::DestructiveRole},
     {Answer::Overwrite, QMessageBox::NoButton, "Overwrite", QMessageBox::AcceptRole},
     {Answer::Reload, QMessageBox::NoButton, "Reload", QMessageBox::DestructiveRole},
-    {Answer::Replace, QMessageBox::NoButton, "Replace", QMessageBox::AcceptRole},
-    {Answer::Rename, QMessageBox::NoButton, "Rename", QMessageBox::AcceptRole},
-    {Answer::Trash, QMessageBox::NoButton, "Move to Trash", QMessageBox::DestructiveRole},
     {Answer::Cancel, QMessageBox::Cancel, nullptr, QMessageBox::RejectRole},
 };
 
@@ -107,11 +105,32 @@ Answer choose(QWidget* parent, const QString& title, const QStringList& lines,
     return runQuestion(parent, title, lines, offered);
 }
 
+int chooseVerb(QWidget* parent, const QString& title, const QStringList& lines,
+               const QStringList& verbs)
+{
+    if (recorder().on) {
+        recorder().shown.append({title, lines, {}, verbs});
+        const QString answer =
+            recorder().verbs.isEmpty() ? QString() : recorder().verbs.takeFirst();
+        return int(verbs.indexOf(answer));
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, lines.join(u'\n'), QMessageBox::Cancel, parent);
+    QList<QAbstractButton*> buttons;
+    for (QString text : verbs) // a name such as "a&b.stg" shows its "&"
+        buttons.append(
+            box.addButton(text.replace(u'&', QStringLiteral("&&")), QMessageBox::AcceptRole));
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
 namespace messages {
 
 void startRecording()
 {
-    recorder() = Recorder{true, {}, {}};
+    recorder() = Recorder{true, {}, {}, {}};
 }
 
 QList<ShownMessage> take()
@@ -129,6 +148,11 @@ void setNextAnswers(const QList<bool>& answers)
 void setNextChoices(const QList<Answer>& answers)
 {
     recorder().answers = answers;
+}
+
+void setNextVerbs(const QStringList& verbs)
+{
+    recorder().verbs = verbs;
 }
 
 } // namespace messages

@@ -25,9 +25,6 @@ enum class Answer
     Discard,
     Overwrite,
     Reload,
-    Replace,
-    Rename,
-    Trash, // "Move to Trash"
     Cancel
 };
 
@@ -36,11 +33,18 @@ enum class Answer
 [[nodiscard]] Answer choose(QWidget* parent, const QString& title, const QStringList& lines,
                             const QList<Answer>& answers);
 
+// A question with buttons of its own, each a verb or a verb and a name ("Replace",
+// "Use race.stg"), and Cancel, which Escape also presses. The position in `verbs` of the button
+// pressed; -1 for Cancel.
+[[nodiscard]] int chooseVerb(QWidget* parent, const QString& title, const QStringList& lines,
+                             const QStringList& verbs);
+
 struct ShownMessage
 {
     QString title;
     QStringList lines;
     QList<Answer> buttons = {}; // a question's buttons, Cancel included; none for a message
+    QStringList verbs = {};     // the buttons of a question asked with chooseVerb(), but Cancel
 };
 
 // While recording, nothing is shown: messages are kept, and questions take the next answer
@@ -50,6 +54,9 @@ void startRecording();
 [[nodiscard]] QList<ShownMessage> take();
 void setNextAnswers(const QList<bool>& answers);
 void setNextChoices(const QList<Answer>& answers); // for choose(), and ask() as Yes or No
+// The buttons the next questions of chooseVerb() are answered with, by their text ("Skip",
+// "Cancel"). A text that the question does not offer cancels it.
+void setNextVerbs(const QStringList& verbs);
 } // namespace messages
 
 } // namespace platform

@@ -39,6 +39,8 @@ QString getSaveFileName(QWidget* parent, const SaveDialogOptions& options)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(options.suffix);
+    if (!options.name.isEmpty())
+        dialog.selectFile(options.name);
     // A name typed without a suffix takes the suffix of the file type chosen.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
         const QString suffix = suffixOfFilter(f);

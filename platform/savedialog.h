@@ -9,9 +9,10 @@ namespace platform {
 struct SaveDialogOptions
 {
     QString title;
-    QString folder; // where the dialog starts
-    QString filter; // "Setting files (*.stg)"
-    QString suffix; // added when the name has none: "stg"
+    QString folder;    // where the dialog starts
+    QString filter;    // "Setting files (*.stg)"
+    QString suffix;    // added when the name has none: "stg"
+    QString name = {}; // the file name filled in at first
 };
 
 // The platform's file-save dialog, which asks before overwriting. Empty when cancelled.

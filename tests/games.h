@@ -5,6 +5,7 @@
 #include "editor/game.h"
 #include "shell/navigator.h"
 
+#include <QDir>
 #include <QList>
 #include <QString>
 #include <QTest>
@@ -41,6 +42,22 @@ inline void gameRows()
         QTest::newRow(key) << QString::fromLatin1(key);
 }
 
+// Columns "game" and "fixture": a row for every setup file of the test data read as a setup of
+// every game (a file of one game holds values on no list of the other's).
+inline void fixtureRows()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("fixture");
+    const QStringList files =
+        QDir(QStringLiteral(PADO_TEST_DATA)).entryList({QStringLiteral("*.stg")});
+    if (files.size() < 4)
+        qFatal("no setup files in %s", PADO_TEST_DATA);
+    for (const char* game : gameKeys()) {
+        for (const QString& file : files)
+            QTest::addRow("%s %s", game, qPrintable(file)) << QString::fromLatin1(game) << file;
+    }
+}
+
 // "pado", "braxo" or "torvek".
 inline const shell::Program& programNamed(const QString& name)
 {
@@ -58,6 +75,15 @@ inline int indexOf(const editor::Game& game, const char* code)
     if (i < 0)
         qFatal("no setting %s", code);
     return i;
+}
+
+// The child of `parent` named `name`; a warning names it when there is none.
+template <class T> T* childNamed(const QObject& parent, const QString& name)
+{
+    T* c = parent.findChild<T*>(name);
+    if (!c)
+        qWarning("no %s", qPrintable(name));
+    return c;
 }
 
 struct FakeNavigator : shell::Navigator

@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QHash>
 
 namespace tracks {
 
-TrackList initTracks(std::span<const TrackEntry> catalogue, const QString& gameFolder)
+namespace {
+
+// The catalogue tracks whose folder is below "tracks" and, unless `all`, holds a visible file.
+TrackList listTracks(std::span<const TrackEntry> catalogue, const QString& gameFolder, bool all)
 {
     TrackList list;
     const QString base = platform::resolvePath(gameFolder, {QStringLiteral("tracks")});
@@ -29,12 +33,41 @@ TrackList initTracks(std::span<const TrackEntry> catalogue, const QString& gameF
     for (const TrackEntry& entry : catalogue) {
         const QString folder = QString::fromLatin1(entry.folder);
         const auto found = present.constFind(folder);
-        if (found == present.cend() || !platform::holdsVisibleFile(*found))
+        if (found == present.cend() || !(all || platform::holdsVisibleFile(*found)))
             continue;
         list.names.append(QString::fromLatin1(entry.displayName));
         list.folders.append(folder);
     }
     return list;
+}
+
+} // namespace
+
+TrackList initTracks(std::span<const TrackEntry> catalogue, const QString& gameFolder)
+{
+    return listTracks(catalogue, gameFolder, false);
+}
+
+TrackList existingTracks(std::span<const TrackEntry> catalogue, const QString& gameFolder)
+{
+    return listTracks(catalogue, gameFolder, true);
+}
+
+int trackHolding(std::span<const TrackEntry> catalogue, const QString& gameFolder,
+                 const QString& file)
+{
+    const QFileInfo info(file);
+    const QString holder = info.absoluteDir().canonicalPath();
+    const QString name = info.absoluteDir().dirName();
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        // The folder the track list would use, so that of "atlanta" and "ATLANTA" only one counts.
+        if (name.compare(QLatin1String(catalogue[i].folder), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString folder = trackFolder(gameFolder, QLatin1String(catalogue[i].folder));
+        if (!folder.isEmpty() && QFileInfo(folder).canonicalFilePath() == holder)
+            return int(i);
+    }
+    return -1;
 }
 
 int tracksWithSetups(std::span<const TrackEntry> catalogue, const QString& gameFolder)

@@ -23,6 +23,16 @@ struct TrackList
 [[nodiscard]] TrackList initTracks(std::span<const TrackEntry> catalogue,
                                    const QString& gameFolder);
 
+// The tracks of the catalogue whose folder exists below the game folder's "tracks", whether it
+// holds files or not, in catalogue order: where a setup can be saved.
+[[nodiscard]] TrackList existingTracks(std::span<const TrackEntry> catalogue,
+                                       const QString& gameFolder);
+
+// The position in the catalogue of the track whose folder below the game folder holds `file`
+// itself; -1 when the file lies anywhere else.
+[[nodiscard]] int trackHolding(std::span<const TrackEntry> catalogue, const QString& gameFolder,
+                               const QString& file);
+
 // How many tracks of the catalogue hold at least one setting file ("*.stg") in `gameFolder`.
 [[nodiscard]] int tracksWithSetups(std::span<const TrackEntry> catalogue,
                                    const QString& gameFolder);

@@ -6,6 +6,7 @@
 #include "platform/messagebox.h"
 #include "platform/profile.h"
 #include "shell/gamefoldersdialog.h"
+#include "tests/app/programsupport.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
@@ -28,38 +29,6 @@
 using namespace testsupport;
 
 namespace {
-
-QWidget* window(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
-int windowCount(const char* name)
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += w->objectName() == QLatin1String(name) ? 1 : 0;
-    return n;
-}
-
-// Lets closed windows go, as the event loop would.
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-template <class T> T* child(QWidget* w, const char* name)
-{
-    T* c = w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
-    if (!c)
-        qWarning("no %s", name);
-    return c;
-}
 
 // Types `folder` into the Game Folders dialog over `w`, in the row of the game `suffix` names, and
 // presses OK. False when the dialog is not there or has another row.
@@ -423,7 +392,7 @@ void TestPrograms::eachProgramShowsItsOwnIcon()
     writeIni("torvek.ini", false, true);
     struct Started
     {
-        void (*start)(const QString&);
+        app::StartFunction start;
         const char* window;
         const char* id;
     };
@@ -432,7 +401,7 @@ void TestPrograms::eachProgramShowsItsOwnIcon()
                                 {app::startTorvek, "frmIndyCar", "io.github.pado.Torvek"}};
     QList<QImage> small;
     for (const Started& p : programs) {
-        p.start(folder("program"));
+        p.start(folder("program"), {});
         QWidget* w = window(p.window);
         QVERIFY(w);
         QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(p.id));

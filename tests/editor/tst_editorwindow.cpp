@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <memory>
@@ -51,6 +52,10 @@ private Q_SLOTS:
     void editAndSave();
     void saveAsIntoTrackFolder_data() { games(); }
     void saveAsIntoTrackFolder();
+    void saveAsDosNames_data();
+    void saveAsDosNames();
+    void emptyTrackGetsItsFirstSetup_data() { games(); }
+    void emptyTrackGetsItsFirstSetup();
     void failedSaveSaysSoAndKeepsEdits();
     void saveWithoutFileSaysSo();
     void offListValueShownRawAndKept();
@@ -68,10 +73,7 @@ private:
     QString gameFolder() const { return m_dir->filePath(QStringLiteral("game")); }
     template <class T> T* child(EditorWindow& w, const QString& name)
     {
-        T* c = w.findChild<T*>(name);
-        if (!c)
-            qWarning("no %s", qPrintable(name));
-        return c;
+        return childNamed<T>(w, name);
     }
 
     std::optional<QTemporaryDir> m_dir;
@@ -288,6 +290,7 @@ void TestEditorWindow::saveAsIntoTrackFolder()
     QCOMPARE(platform::savedialog::lastOptions().title, "Save Setting File 1 As");
     QCOMPARE(platform::savedialog::lastOptions().folder, folder);
     QCOMPARE(platform::savedialog::lastOptions().filter, "Setting files (*.stg)");
+    QCOMPARE(platform::savedialog::lastOptions().name, "qualify.stg");
     QCOMPARE(QFileInfo(folder + "/mine.stg").size(), 128);
     QCOMPARE(panel.fileBox()->currentText(), "mine.stg");
     QCOMPARE(panel.model().currentFile(), folder + "/mine.stg");
@@ -296,6 +299,125 @@ void TestEditorWindow::saveAsIntoTrackFolder()
     // A cancelled dialog writes nothing.
     child<QPushButton>(*w, "cmdSaveAs")->click();
     QCOMPARE(QDir(folder).entryList({"*.stg"}).size(), 4);
+}
+
+void TestEditorWindow::saveAsDosNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("there"); // a file in the track folder before
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("saved"); // empty: nothing saved
+    QTest::addColumn<QStringList>("titles");
+    const QStringList dos{"Not a DOS Name"};
+    QTest::newRow("use the nearest name")
+        << "qualifying-fast.stg"
+        << "" << QStringList{"Use qualifyi.stg"} << "qualifyi.stg" << dos;
+    QTest::newRow("keep the name")
+        << "qualifying-fast.stg"
+        << "" << QStringList{"Keep Name"} << "qualifying-fast.stg" << dos;
+    QTest::newRow("cancel") << "qualifying-fast.stg"
+                            << "" << QStringList{"Cancel"} << "" << dos;
+    QTest::newRow("the nearest name is there: replace it, as it is spelt")
+        << "qualifying-fast.stg"
+        << "QUALIFYI.STG" << QStringList{"Use qualifyi.stg", "Replace"} << "QUALIFYI.STG"
+        << QStringList{"Not a DOS Name", "Replace Setting File?"};
+    QTest::newRow("the nearest name is there: cancel")
+        << "qualifying-fast.stg"
+        << "qualifyi.stg" << QStringList{"Use qualifyi.stg", "Cancel"} << ""
+        << QStringList{"Not a DOS Name", "Replace Setting File?"};
+    QTest::newRow("a DOS name asks nothing") << "fast.stg"
+                                             << "" << QStringList{} << "fast.stg" << QStringList{};
+}
+
+void TestEditorWindow::saveAsDosNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, there);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, titles);
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(1);
+    const QString folder = panel.files().folder();
+    const QByteArray old = tools::demoSetting(*m_game, 2);
+    if (!there.isEmpty())
+        QVERIFY(writeBytes(folder + "/" + there, old));
+    const int fuel = indexOf(*m_game, "GAS");
+    panel.choose(fuel, *panel.model().position(fuel) == 0 ? 1 : 0);
+    const auto record = panel.model().recordToSave().encode();
+    const QByteArray setup(reinterpret_cast<const char*>(record.data()), 128);
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    platform::messages::setNextVerbs(answers);
+    platform::savedialog::setNextFileNames({folder + "/" + typed});
+    child<QPushButton>(*w, "cmdSaveAs")->click();
+    QStringList shown;
+    for (const auto& m : platform::messages::take())
+        shown << m.title;
+    QCOMPARE(shown, titles);
+    if (saved.isEmpty()) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        QCOMPARE(panel.model().editedCount(), 1);
+        if (!there.isEmpty())
+            QCOMPARE(readBytes(folder + "/" + there), old);
+        return;
+    }
+    QCOMPARE(readBytes(folder + "/" + saved), setup);
+    QCOMPARE(QDir(folder).entryList({saved}).size(), 1); // in one spelling alone
+    QCOMPARE(panel.fileBox()->currentText(), saved);
+}
+
+void TestEditorWindow::emptyTrackGetsItsFirstSetup()
+{
+    // Panel 1 shows a file whose fields that no box shows are not 0.
+    QByteArray filled(128, '\x5a');
+    auto record = editor::SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(filled.constData()), 128});
+    const auto demo = editor::SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(tools::demoSetting(*m_game, 1).constData()), 128});
+    for (const auto& s : m_game->settings)
+        record.set(s.field, demo[s.field]);
+    const auto bytes = record.encode();
+    const QByteArray source(reinterpret_cast<const char*>(bytes.data()), 128);
+    const QString first = gameFolder() + "/tracks/" + tools::demoTracks(*m_game)[0].folder;
+    QVERIFY(writeBytes(first + "/race.stg", source));
+    auto w = open(*m_game);
+    w->panel(1).selectFile(1);
+    // Panel 2 shows the third track, which holds no setting file.
+    editor::Panel& two = w->panel(2);
+    two.selectTrack(2);
+    const QString empty = two.files().folder();
+
+    // A single setting carried is no whole setup.
+    w->copySetting(1, 0);
+    child<QPushButton>(*w, "cmdSaveAs2")->click();
+    auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Nothing to Save");
+    w->undoStack().undo();
+
+    w->copyAll(1);
+    QCOMPARE(two.snapshot().shown, w->panel(1).snapshot().shown);
+    // Save has no file to write to, and says to use Save As.
+    child<QPushButton>(*w, "cmdSave2")->click();
+    shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].lines[1],
+             "Its setup, copied from the other panel, needs a name: use Save As.");
+    // Undone, the panel holds no setup again.
+    w->undoStack().undo();
+    child<QPushButton>(*w, "cmdSaveAs2")->click();
+    QCOMPARE(platform::messages::take().size(), 1);
+    w->undoStack().redo();
+
+    platform::savedialog::setNextFileNames({empty + "/first.stg"});
+    child<QPushButton>(*w, "cmdSaveAs2")->click();
+    QCOMPARE(platform::savedialog::lastOptions().folder, empty);
+    QCOMPARE(platform::savedialog::lastOptions().name, QString());
+    QCOMPARE(readBytes(empty + "/first.stg"), source); // the whole record, as panel 1 holds it
+    QCOMPARE(two.fileBox()->count(), 1);
+    QCOMPARE(two.fileBox()->currentText(), "first.stg");
+    QCOMPARE(two.model().currentFile(), empty + "/first.stg");
+    QCOMPARE(two.model().editedCount(), 0);
 }
 
 void TestEditorWindow::failedSaveSaysSoAndKeepsEdits()

@@ -521,16 +521,17 @@ void TestGarageWindow::opensInEitherPanel()
     QCOMPARE(other.fileBox()->currentIndex(), 0); // the other panel as it was
     QCOMPARE(other.trackBox()->currentIndex(), 0);
 
-    // A file of an add-on track is in no track the panel lists.
-    QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 0)));
+    // A file of an add-on track opens as one from outside the game's tracks.
+    QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 1)));
     g->index().rescan({}, true);
     QTRY_VERIFY(rowOf(g, "mine.stg") >= 0);
     select(g, rowOf(g, "mine.stg"));
     trigger(g, panel == 1 ? "actOpen1" : "actOpen2");
-    const auto said = platform::messages::take();
-    QCOMPARE(said.size(), 1);
-    QCOMPARE(said[0].title, "Cannot Open Setting File");
-    QCOMPARE(shown.fileBox()->currentText(), name);
+    QCOMPARE(shown.trackBox()->currentText(), "(outside the game's tracks)");
+    QCOMPARE(shown.fileBox()->currentText(), "mine.stg");
+    const int mine = rowOf(g, "mine.stg");
+    for (int i = 0; i < int(m_game->settings.size()); ++i)
+        QCOMPARE(cell(g, mine, FirstSetting + i), shown.valueBox(i)->currentText().trimmed());
 }
 
 void TestGarageWindow::openAsksAboutUnsavedChanges_data()
@@ -616,9 +617,9 @@ void TestGarageWindow::rename_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("renamedTo"); // empty: the file keeps its name
     QTest::addColumn<QString>("said");      // a message or question's title; empty for none
-    QTest::addColumn<int>("answer");        // to a question
+    QTest::addColumn<QString>("answer");    // the button pressed in a question
     QTest::addColumn<bool>("editedInPanel");
-    const int none = int(Answer::Cancel);
+    const QString none = "Cancel";
     QTest::newRow("a new name") << "wet.stg"
                                 << "wet.stg"
                                 << "" << none << false;
@@ -631,22 +632,22 @@ void TestGarageWindow::rename_data()
     QTest::newRow("a folder in the name") << "../wet.stg"
                                           << ""
                                           << "Rename Setting File" << none << false;
-    QTest::newRow("over another file, cancelled")
-        << "race.stg"
-        << ""
-        << "Rename Setting File" << int(Answer::Cancel) << false;
-    QTest::newRow("over another file, replaced")
-        << "race.stg"
-        << "race.stg"
-        << "Rename Setting File" << int(Answer::Replace) << false;
-    QTest::newRow("with unsaved changes, cancelled")
-        << "wet.stg"
-        << ""
-        << "Rename Setting File" << int(Answer::Cancel) << true;
-    QTest::newRow("with unsaved changes, renamed")
-        << "wet.stg"
-        << "wet.stg"
-        << "Rename Setting File" << int(Answer::Rename) << true;
+    QTest::newRow("over another file, cancelled") << "race.stg"
+                                                  << ""
+                                                  << "Rename Setting File"
+                                                  << "Cancel" << false;
+    QTest::newRow("over another file, replaced") << "race.stg"
+                                                 << "race.stg"
+                                                 << "Rename Setting File"
+                                                 << "Replace" << false;
+    QTest::newRow("with unsaved changes, cancelled") << "wet.stg"
+                                                     << ""
+                                                     << "Rename Setting File"
+                                                     << "Cancel" << true;
+    QTest::newRow("with unsaved changes, renamed") << "wet.stg"
+                                                   << "wet.stg"
+                                                   << "Rename Setting File"
+                                                   << "Rename" << true;
 }
 
 void TestGarageWindow::rename()
@@ -654,7 +655,7 @@ void TestGarageWindow::rename()
     QFETCH(QString, typed);
     QFETCH(QString, renamedTo);
     QFETCH(QString, said);
-    QFETCH(int, answer);
+    QFETCH(QString, answer);
     QFETCH(bool, editedInPanel);
     const QString folder = track(0);
     const QString from = folder + "/qualify.stg";
@@ -668,7 +669,7 @@ void TestGarageWindow::rename()
     if (editedInPanel)
         panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
-    platform::messages::setNextChoices({Answer(answer)});
+    platform::messages::setNextVerbs({answer});
     renameTo(g, typed);
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), said.isEmpty() ? 0 : 1);
@@ -693,7 +694,7 @@ void TestGarageWindow::rename()
     if (renamedTo == "race.stg") {
         // The file it replaced is in the trash, not gone.
         QCOMPARE(readBytes(m_home.filePath("data/Trash/files/race.stg")), replaced);
-        QVERIFY(shown[0].buttons.contains(Answer::Replace));
+        QCOMPARE(shown[0].verbs, QStringList{"Replace"});
     }
     // A save goes to the new name.
     if (editedInPanel) {
@@ -705,18 +706,18 @@ void TestGarageWindow::rename()
 
 void TestGarageWindow::trash_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("editedInPanel");
     QTest::addColumn<int>("rows"); // selected, from the first
-    QTest::newRow("cancelled") << int(Answer::Cancel) << false << 1;
-    QTest::newRow("trashed") << int(Answer::Trash) << false << 1;
-    QTest::newRow("shown with unsaved changes") << int(Answer::Trash) << true << 1;
-    QTest::newRow("two at once") << int(Answer::Trash) << false << 2;
+    QTest::newRow("cancelled") << "Cancel" << false << 1;
+    QTest::newRow("trashed") << "Move to Trash" << false << 1;
+    QTest::newRow("shown with unsaved changes") << "Move to Trash" << true << 1;
+    QTest::newRow("two at once") << "Move to Trash" << false << 2;
 }
 
 void TestGarageWindow::trash()
 {
-    QFETCH(int, answer);
+    QFETCH(QString, answer);
     QFETCH(bool, editedInPanel);
     QFETCH(int, rows);
     QDir(m_home.filePath("data/Trash")).removeRecursively();
@@ -738,13 +739,13 @@ void TestGarageWindow::trash()
         names.append(cell(g, r, File));
     QCOMPARE(names[0], "qualify.stg");
     const QByteArray bytes = readBytes(folder + "/qualify.stg");
-    platform::messages::setNextChoices({Answer(answer)});
+    platform::messages::setNextVerbs({answer});
     trigger(g, "actTrash");
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].buttons, (QList<Answer>{Answer::Trash, Answer::Cancel}));
+    QCOMPARE(shown[0].verbs, QStringList{"Move to Trash"});
     QCOMPARE(shown[0].lines.join(u'\n').contains("with 1 unsaved change"), editedInPanel);
-    if (answer == int(Answer::Cancel)) {
+    if (answer == "Cancel") {
         QCOMPARE(readBytes(folder + "/qualify.stg"), bytes);
         QCOMPARE(panel.model().currentFile(), folder + "/qualify.stg");
         return;
@@ -770,7 +771,7 @@ void TestGarageWindow::trashRefusedLeavesFile()
     auto* g = openGarage(*w);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     select(g, rowOf(g, "qualify.stg", trackName(0)));
-    platform::messages::setNextChoices({Answer::Trash});
+    platform::messages::setNextVerbs({"Move to Trash"});
     trigger(g, "actTrash");
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 2);

@@ -304,7 +304,7 @@ void TestQuestions::failedSaveCancelsTheAction()
     QCOMPARE(m_nav.exits, 0);
     QVERIFY(w->panel(2).model().isEdited(gear));
 
-    // A panel with no file has nothing Save can write to: the action is cancelled too.
+    // A panel with no file gets Save As: cancelling its dialog cancels the action too.
     QVERIFY(QDir().rmdir(second));
     platform::messages::setNextChoices({Answer::Discard});
     pickIn(w->panel(2).trackBox(), 2); // a track with no setting file
@@ -312,11 +312,13 @@ void TestQuestions::failedSaveCancelsTheAction()
     QVERIFY(!w->panel(2).model().showsFile());
     w->copyAll(1);
     platform::messages::setNextChoices({Answer::Save});
+    platform::savedialog::setNextFileNames({QString()});
     QVERIFY(!perform(*w, "close"));
     const auto refused = platform::messages::take();
-    QCOMPARE(refused.size(), 2);
+    QCOMPARE(refused.size(), 1);
     QCOMPARE(refused[0].lines[0], "Panel 2 has unsaved changes and shows no file.");
-    QCOMPARE(refused[1].title, "Nothing to Save");
+    QCOMPARE(platform::savedialog::lastOptions().title, "Save Setting File 2 As");
+    QVERIFY(w->panel(2).model().editedCount() > 0);
 }
 
 void TestQuestions::saveAsElsewhereKeepsChangesUnsaved()

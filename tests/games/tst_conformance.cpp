@@ -99,6 +99,14 @@ const Breakage breakages[] = {
          n.lfCamberLabel = nullptr; t[0].place = {Block::Tyres, 2, 2}; return -1; }},
     {"a lower setting without label", "a lower-block setting has no label", [](Table& t, WindowNames&) {
          t.back().label = ""; return last(t); }},
+    {"no printout label", "a setting has no printout label", [](Table& t, WindowNames&) {
+         t[1].print.label = " : "; return 1; }},
+    {"a printout label twice", "two settings share a printout label", [](Table& t, WindowNames&) {
+         t[2].print.label = t[0].print.label; return 2; }},
+    {"a printout label in other letters", "two settings share a printout label", [](Table& t, WindowNames&) {
+         t[0].print.label = "Ballast:"; t.back().print.label = " BALLAST "; return last(t); }},
+    {"a printout label that begins another", "two settings share a printout label", [](Table& t, WindowNames&) {
+         t[0].print.label = "Ballast:"; t.back().print.label = "Ballast Weight:"; return -1; }},
     {"no help topic", "a setting has no help topic", [](Table& t, WindowNames&) {
          t[0].helpTopic = 0; return 0; }},
     {"an empty list", "a list has no entries", [](Table& t, WindowNames&) {

@@ -1,6 +1,11 @@
 #include "platform/savedialog.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TestSaveDialog : public QObject
 {
@@ -9,6 +14,8 @@ class TestSaveDialog : public QObject
 private Q_SLOTS:
     void suffixOfFilter_data();
     void suffixOfFilter();
+    // Before the answers in advance, which stand in for the dialog from then on.
+    void dialogStartsWithTheName();
     void answersInAdvance();
 };
 
@@ -41,6 +48,28 @@ void TestSaveDialog::answersInAdvance()
     QCOMPARE(platform::getSaveFileName(nullptr, options), QString());
     QCOMPARE(platform::getSaveFileName(nullptr, options), QString()); // none left: cancelled
     QCOMPARE(platform::savedialog::lastOptions().title, "Title");
+}
+
+// The real dialog, shown: it starts in the folder with the name filled in.
+void TestSaveDialog::dialogStartsWithTheName()
+{
+    QTemporaryDir dir;
+    QString shownName;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        shownName = name->text();
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    const platform::SaveDialogOptions options{"Title", dir.path(), "Setting files (*.stg)", "stg",
+                                              "qualify.stg"};
+    QCOMPARE(platform::getSaveFileName(nullptr, options), QString());
+    QCOMPARE(shownName, "qualify.stg");
+    QCOMPARE(shownFolder, dir.path());
 }
 
 QTEST_MAIN(TestSaveDialog)

@@ -21,10 +21,7 @@ inline QString trackName(const editor::Game& game, int index)
 // What a panel of the editor shows with `model` behind it and `track` in its track box.
 inline editor::PanelSnapshot snapshotOf(const editor::PanelModel& model, const QString& track)
 {
-    editor::PanelSnapshot s{track, QFileInfo(model.currentFile()).fileName(), {}};
-    for (int i = 0; i < model.settingCount(); ++i)
-        s.shown.append(model.shownValue(i));
-    return s;
+    return {track, QFileInfo(model.currentFile()).fileName(), model.shownValues()};
 }
 
 // Copies a fixture into `folder` as `name`, the way a track folder holds it, and loads it.

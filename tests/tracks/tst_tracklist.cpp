@@ -45,6 +45,9 @@ private Q_SLOTS:
     void catalogues();
     void onlyFoldersWithFiles_data();
     void onlyFoldersWithFiles();
+    void existingFoldersForSaving();
+    void trackHoldingAFile_data();
+    void trackHoldingAFile();
     void tracksWithSetups_data();
     void tracksWithSetups();
 };
@@ -118,6 +121,59 @@ void TestTrackList::onlyFoldersWithFiles()
     for (const QString& folder : folders)
         QVERIFY(QFileInfo(trackFolder(dir.path(), folder)).isDir());
     QVERIFY(initTracks(nascarCatalogue, QString()).names.isEmpty());
+}
+
+void TestTrackList::existingFoldersForSaving()
+{
+    QTemporaryDir dir;
+    for (const char* folder : {"TRACKS/dover", "TRACKS/ATLANTA/sub", "TRACKS/unknown"})
+        QVERIFY(QDir().mkpath(dir.filePath(folder)));
+    QVERIFY(writeBytes(dir.filePath("TRACKS/laguna/a.stg"), "x"));
+    // Empty folders too, in catalogue order; a folder of no catalogue track is left out.
+    const TrackList n = existingTracks(nascarCatalogue, dir.path());
+    QCOMPARE(n.names,
+             (QStringList{"Atlanta Motor Speedway", "Dover Downs", "*Laguna Seca Raceway"}));
+    QCOMPARE(n.folders, (QStringList{"atlanta", "dover", "laguna"}));
+    QVERIFY(existingTracks(nascarCatalogue, dir.filePath("nowhere")).names.isEmpty());
+}
+
+void TestTrackList::trackHoldingAFile_data()
+{
+    QTest::addColumn<QString>("game"); // below the temporary folder
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("track"); // in the NASCAR Racing catalogue
+    QTest::newRow("in a track folder") << "game"
+                                       << "game/tracks/atlanta/race.stg" << 0;
+    QTest::newRow("DOS upper case") << "dos"
+                                    << "dos/TRACKS/DOVER/RACE.STG" << 4;
+    QTest::newRow("through a dot-dot") << "game"
+                                       << "game/tracks/dover/../atlanta/race.stg" << 0;
+    QTest::newRow("in a folder below a track") << "game"
+                                               << "game/tracks/atlanta/old/race.stg" << -1;
+    QTest::newRow("in the game folder") << "game"
+                                        << "game/race.stg" << -1;
+    QTest::newRow("in tracks itself") << "game"
+                                      << "game/tracks/race.stg" << -1;
+    QTest::newRow("a track's name elsewhere") << "game"
+                                              << "downloads/tracks/atlanta/race.stg" << -1;
+    QTest::newRow("a folder of no track") << "game"
+                                          << "game/tracks/unknown/race.stg" << -1;
+    QTest::newRow("another game folder") << "game"
+                                         << "dos/TRACKS/DOVER/RACE.STG" << -1;
+}
+
+void TestTrackList::trackHoldingAFile()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, file);
+    QFETCH(int, track);
+    QTemporaryDir dir;
+    for (const char* path : {"game/tracks/atlanta/race.stg", "game/tracks/dover/race.stg",
+                             "game/tracks/atlanta/old/race.stg", "game/race.stg",
+                             "game/tracks/race.stg", "downloads/tracks/atlanta/race.stg",
+                             "game/tracks/unknown/race.stg", "dos/TRACKS/DOVER/RACE.STG"})
+        QVERIFY(writeBytes(dir.filePath(path), "x"));
+    QCOMPARE(trackHolding(nascarCatalogue, dir.filePath(game), dir.filePath(file)), track);
 }
 
 void TestTrackList::tracksWithSetups_data()

@@ -1,0 +1,130 @@
+// The panel's saves: Save, Save As and the copies written for Save to Tracks.
+#include "editor/dosnamequestion.h"
+#include "editor/panel.h"
+#include "editor/paths.h"
+#include "platform/filehead.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+
+#include <QComboBox>
+
+namespace editor {
+
+bool Panel::refuseWithoutSetup(bool named)
+{
+    if (m_model.showsFile() || (named && m_model.holdsSetup()))
+        return false;
+    platform::message(m_window, QStringLiteral("Nothing to Save"),
+                      {QStringLiteral("Panel %1 shows no setting file.").arg(m_number),
+                       m_model.holdsSetup()
+                           ? QStringLiteral("Its setup, copied from the other panel, needs a "
+                                            "name: use Save As.")
+                           : QStringLiteral("Pick a track and a setting file, open one, or copy "
+                                            "the whole other panel into this one.")});
+    return true;
+}
+
+bool Panel::saveTo(const QString& path)
+{
+    const platform::WriteResult result = m_model.saveFileAs(path);
+    if (!result.ok()) {
+        platform::message(
+            m_window, QStringLiteral("Cannot Save Setting File"),
+            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
+             result.fileChanged ? QStringLiteral("The file may now hold part of the new values.")
+                                : QStringLiteral("Nothing was saved.")});
+        return false;
+    }
+    noteSaved(path);
+    return true;
+}
+
+void Panel::noteSaved(const QString& path)
+{
+    if (platform::sameFile(path, m_model.currentFile())) {
+        m_changedOnDisk = false;
+        m_lookedAt = m_model.lastRead();
+    }
+    showModel(); // the marks of unsaved changes go
+    Q_EMIT saved(path);
+}
+
+bool Panel::mayOverwriteShown()
+{
+    if (!m_model.changedOnDisk())
+        return true;
+    using platform::Answer;
+    const Answer answer = platform::choose(
+        m_window, QStringLiteral("Setting File Changed"),
+        {QStringLiteral("\"%1\" has changed on disk since panel %2 read it.")
+             .arg(shownPath())
+             .arg(m_number),
+         QStringLiteral("Overwrite writes every value the panel shows over it. Reload shows the "
+                        "file as it is now and drops the panel's changes.")},
+        {Answer::Overwrite, Answer::Reload});
+    if (answer == Answer::Reload)
+        (void)load(m_model.currentFile());
+    return answer == Answer::Overwrite;
+}
+
+bool Panel::save()
+{
+    return !refuseWithoutSetup(false) && mayOverwriteShown() && saveTo(m_model.currentFile());
+}
+
+bool Panel::saveAs()
+{
+    if (refuseWithoutSetup(true))
+        return false;
+    const QString chosen = platform::getSaveFileName(
+        m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), folder(),
+                   QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg"),
+                   QFileInfo(m_model.currentFile()).fileName()});
+    if (chosen.isEmpty())
+        return false;
+    const std::optional<QString> path = askDosPath(m_window, chosen);
+    if (!path || (platform::sameFile(*path, m_model.currentFile()) && !mayOverwriteShown()) ||
+        !saveTo(*path))
+        return false;
+    showSaved(*path);
+    return true;
+}
+
+// Saved into the folder of the panel's own file: list it, and show it as the panel's file.
+// Anywhere else the panel still shows its file, whose changes stay unsaved.
+void Panel::showSaved(const QString& path)
+{
+    if (folder().isEmpty() || !sameFolder(QFileInfo(path).absolutePath(), folder()))
+        return;
+    if (m_outside) {
+        (void)show(path);
+        return;
+    }
+    if (!m_files.refresh().ok())
+        return;
+    fillFileBox();
+    const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
+    if (saved >= 0) {
+        m_fileBox->setCurrentIndex(int(saved));
+        openFile(int(saved));
+    } else {
+        m_fileBox->setCurrentIndex(m_files.selected());
+    }
+}
+
+// A copy onto the panel's own file is a save of it; one that changed on disk is left alone, as
+// only Save asks what to do with it.
+platform::Status Panel::writeCopy(const QString& path)
+{
+    const bool own = platform::sameFile(path, m_model.currentFile());
+    if (own && m_model.changedOnDisk())
+        return platform::Status::failure(
+            QStringLiteral("it changed on disk since panel %1 read it.").arg(m_number));
+    const platform::Status written =
+        own ? m_model.saveFileAs(path) : writeSetup(path, m_model.recordToSave());
+    if (written.ok())
+        noteSaved(path);
+    return written;
+}
+
+} // namespace editor

@@ -1,0 +1,123 @@
+#include "editor/savetotracks.h"
+
+#include "editor/panel.h"
+#include "editor/paths.h"
+#include "editor/savetotracksdialog.h"
+#include "platform/caselookup.h"
+#include "platform/messagebox.h"
+#include "tracks/tracklist.h"
+
+#include <QDir>
+
+namespace editor {
+namespace {
+
+struct Saves
+{
+    QStringList written;  // the folders of the tracks written to
+    QStringList names;    // their display names
+    QStringList failures; // a line for each track that could not be written
+    bool cancelled = false;
+};
+
+// How a file that is there already is treated: asked about, or replaced with every other.
+enum class Replace
+{
+    Ask,
+    All
+};
+
+// Whether to write over `existing`: 1 yes, 0 skip it, -1 stop.
+int replaceAnswer(QWidget* window, const QString& existing, const QString& track, int panel,
+                  Replace& replace)
+{
+    if (replace == Replace::All)
+        return 1;
+    const int chosen = platform::chooseVerb(
+        window, QStringLiteral("Replace Setting File?"),
+        {QStringLiteral("\"%1\" already exists in the folder of %2.")
+             .arg(QFileInfo(existing).fileName(), track),
+         QStringLiteral("Replace it with the setup of panel %1?").arg(panel)},
+        {QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All")});
+    if (chosen == 2)
+        replace = Replace::All;
+    return chosen < 0 ? -1 : chosen == 1 ? 0 : 1;
+}
+
+Saves write(QWidget* window, Panel& source, const tracks::TrackList& tracks,
+            const QList<int>& chosen, const QString& name)
+{
+    Saves saves;
+    Replace replace = Replace::Ask;
+    for (int t : chosen) {
+        const QString& track = tracks.names[t];
+        const QString folder = tracks::trackFolder(source.gameFolder(), tracks.folders[t]);
+        QString target = platform::findEntry(folder, name);
+        if (!target.isEmpty()) {
+            const int answer = replaceAnswer(window, target, track, source.number(), replace);
+            if (answer < 0) {
+                saves.cancelled = true;
+                break;
+            }
+            if (answer == 0)
+                continue;
+        } else {
+            target = QDir(folder).filePath(name);
+        }
+        const platform::Status written =
+            folder.isEmpty() ? platform::Status::failure(QStringLiteral("its folder is gone."))
+                             : source.writeCopy(target);
+        if (written.ok()) {
+            saves.written << tracks.folders[t];
+            saves.names << track;
+        } else {
+            saves.failures << QStringLiteral("%1: %2").arg(track, written.error());
+        }
+    }
+    return saves;
+}
+
+void report(QWidget* window, const Saves& saves)
+{
+    if (!saves.cancelled && saves.failures.isEmpty())
+        return;
+    QStringList lines = saves.failures;
+    lines << (saves.names.isEmpty()
+                  ? QStringLiteral("Nothing was saved.")
+                  : QStringLiteral("Saved to: %1.").arg(saves.names.join(QStringLiteral(", "))));
+    platform::message(window,
+                      saves.cancelled ? QStringLiteral("Save to Tracks Cancelled")
+                                      : QStringLiteral("Not Saved to Every Track"),
+                      lines);
+}
+
+} // namespace
+
+void saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from)
+{
+    Panel& source = *panels[from - 1];
+    if (source.refuseWithoutSetup(true))
+        return;
+    const tracks::TrackList tracks =
+        tracks::existingTracks(source.model().game().catalogue, source.gameFolder());
+    if (tracks.count() == 0) {
+        platform::message(window, QStringLiteral("No Track Folders"),
+                          {QStringLiteral("The game folder %1 holds no track folder to save into.")
+                               .arg(native(source.gameFolder()))});
+        return;
+    }
+    SaveToTracksDialog dialog(window, from, tracks.names,
+                              QFileInfo(source.model().currentFile()).fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Saves saves = write(window, source, tracks, dialog.checkedTracks(), dialog.fileName());
+    for (Panel* panel : panels) {
+        if (!saves.written.isEmpty())
+            panel->refreshTracks(); // a folder may have got its first file
+        if (saves.written.contains(panel->trackShown()))
+            panel->refreshFiles();
+    }
+    report(window, saves);
+}
+
+} // namespace editor

@@ -1,0 +1,73 @@
+#include "editor/setuppaste.h"
+
+#include "editor/panel.h"
+#include "editor/panelcommands.h"
+#include "editor/setuptextreader.h"
+#include "platform/messagebox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QUndoStack>
+
+namespace editor {
+namespace {
+
+// A message lists this many problems at the most, then how many more there are.
+constexpr qsizetype listedProblems = 20;
+constexpr int statusMilliseconds = 20000;
+
+void refuse(QWidget* window, const Panel& panel, const QStringList& problems)
+{
+    QStringList lines{QStringLiteral("The text was not pasted into Panel %1; nothing was changed.")
+                          .arg(panel.number())};
+    lines += problems.mid(0, listedProblems);
+    if (problems.size() > listedProblems)
+        lines.append(QStringLiteral("... and %1 more.").arg(problems.size() - listedProblems));
+    platform::message(window, QStringLiteral("Cannot Paste Setup"), lines);
+}
+
+QString pastedText(const Panel& panel, int given, const QStringList& notGiven)
+{
+    QString text = QStringLiteral("Panel %1: %2 %3 set from the text")
+                       .arg(panel.number())
+                       .arg(given)
+                       .arg(QLatin1String(given == 1 ? "setting" : "settings"));
+    if (!notGiven.isEmpty())
+        text += QStringLiteral("; not in it: ") + notGiven.join(QStringLiteral(", "));
+    return text + u'.';
+}
+
+} // namespace
+
+void copySetupText(const Printout& single)
+{
+    QGuiApplication::clipboard()->setText(printoutText(single));
+}
+
+void pasteSetupText(QMainWindow* window, QUndoStack& undo, Panel& panel)
+{
+    const SetupTextReader reader(panel.model().game());
+    const SetupReading reading = reader.read(QGuiApplication::clipboard()->text());
+    if (!reading.ok()) {
+        refuse(window, panel, reading.problems());
+        return;
+    }
+    SetSettings::Values values;
+    for (int i = 0; i < reader.settingCount(); ++i) {
+        if (reading.values()[i])
+            values.emplace_back(i, reading.values()[i]);
+    }
+    auto* step = new SetSettings(panel, values,
+                                 QStringLiteral("Paste Setup into Panel %1").arg(panel.number()));
+    if (step->isEmpty())
+        delete step;
+    else
+        undo.push(step);
+    window->statusBar()->showMessage(
+        pastedText(panel, reading.givenCount(), reader.labelsNotGiven(reading)),
+        statusMilliseconds);
+}
+
+} // namespace editor

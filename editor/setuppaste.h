@@ -1,0 +1,21 @@
+#pragma once
+
+#include "editor/printout.h"
+
+class QMainWindow;
+class QUndoStack;
+
+namespace editor {
+
+class Panel;
+
+// Copy Setup as Text: puts a panel's single printout on the clipboard, as exported.
+void copySetupText(const Printout& single);
+
+// Paste Setup into Panel: reads the clipboard's text into `panel` as one step on `undo`, when
+// every setting line it holds is valid; then the status line of `window` says how many settings
+// were set and names those the text does not hold. Otherwise one message lists each line at
+// fault and why, and nothing is set.
+void pasteSetupText(QMainWindow* window, QUndoStack& undo, Panel& panel);
+
+} // namespace editor
