@@ -1,8 +1,10 @@
 // What the garage does to setup files: open them in a panel, show their folder, rename them, move
 // them to the trash, and export the table.
+#include "editor/dosnamequestion.h"
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
+#include "editor/savetotracks.h"
 #include "garage/csv.h"
 #include "garage/garagefilter.h"
 #include "garage/garageindex.h"
@@ -97,7 +99,7 @@ QStringList GarageWindow::selectedPaths() const
 void GarageWindow::updateActions()
 {
     const bool one = !currentPath().isEmpty();
-    for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_rename})
+    for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename})
         a->setEnabled(one);
     m_trash->setEnabled(!selectedPaths().isEmpty());
 }
@@ -109,7 +111,7 @@ QMenu* GarageWindow::rowMenu()
     menu->setObjectName(QStringLiteral("mnuGarageRow"));
     menu->addActions({m_open1, m_open2, m_showFolder});
     menu->addSeparator();
-    menu->addActions({m_duplicate, m_rename, m_trash});
+    menu->addActions({m_duplicate, m_copyToTracks, m_rename, m_trash});
     return menu;
 }
 
@@ -141,24 +143,39 @@ void GarageWindow::duplicate()
     const QString target = platform::getSaveFileName(this, {title, QFileInfo(path).absolutePath(),
                                                             QStringLiteral("Setting files (*.stg)"),
                                                             QStringLiteral("stg")});
-    if (target.isEmpty())
+    const std::optional<QString> dosPath =
+        target.isEmpty() ? std::nullopt : askDosPath(this, target);
+    if (!dosPath)
         return;
-    if (platform::sameFile(target, path)) {
+    if (platform::sameFile(*dosPath, path)) {
         platform::message(this, title,
                           {QStringLiteral("%1 is the file to duplicate.").arg(quoted(path)),
                            QStringLiteral("Give the copy another name.")});
         return;
     }
-    const platform::Status copied = copyFile(path, target);
+    const QString& copy = *dosPath;
+    const platform::Status copied = copyFile(path, copy);
     if (!copied.ok()) {
         platform::message(this, title,
                           {QStringLiteral("%1 could not be copied to \"%2\".")
-                               .arg(quoted(path), QDir::toNativeSeparators(target)),
+                               .arg(quoted(path), QDir::toNativeSeparators(copy)),
                            sentence(copied.error())});
         return;
     }
-    followOnDisk(QFileInfo(target).absolutePath());
-    selectWhenListed(target);
+    followOnDisk(QFileInfo(copy).absolutePath());
+    selectWhenListed(copy);
+}
+
+void GarageWindow::copyToTracks()
+{
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
+                         {QStringLiteral("Copy to Tracks"), quoted(path), m_index->gameFolder(),
+                          QFileInfo(path).fileName(),
+                          [path](const QString& target) { return copyFile(path, target); }});
+    m_index->rescan({}, true);
 }
 
 void GarageWindow::startRename()
@@ -193,20 +210,15 @@ QStringList GarageWindow::panelLines(const QString& path, const QString& happens
 
 void GarageWindow::rename(const QString& path, const QString& typed)
 {
-    QString name = typed.trimmed();
     const QFileInfo from(path);
-    if (name.isEmpty() || name == from.fileName())
+    if (typed.trimmed().isEmpty() || typed.trimmed() == from.fileName())
         return;
     const QString title = QStringLiteral("Rename Setting File");
-    if (name.contains(u'/') || name.contains(u'\\') || name == u'.' ||
-        name == QLatin1String("..")) {
-        platform::message(this, title,
-                          {QStringLiteral("\"%1\" is not a file name.").arg(name),
-                           QStringLiteral("Give a name without a folder.")});
+    const std::optional<QString> alone = fileNameAlone(this, typed.trimmed());
+    const std::optional<QString> dosName = alone ? askDosName(this, *alone) : std::nullopt;
+    if (!dosName || *dosName == from.fileName())
         return;
-    }
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".stg");
+    const QString name = *dosName;
     const QString folder = from.absolutePath();
     const QString target = QDir(folder).filePath(name);
     QString replaced = platform::findEntry(folder, name);

@@ -158,6 +158,8 @@ void GarageWindow::createActions()
     m_showFolder =
         action("actShowFolder", QStringLiteral("Show in &Folder"), [this] { showFolder(); });
     m_duplicate = action("actDuplicate", QStringLiteral("&Duplicate..."), [this] { duplicate(); });
+    m_copyToTracks =
+        action("actCopyToTracks", QStringLiteral("Copy to &Tracks..."), [this] { copyToTracks(); });
     m_rename = action("actRename", QStringLiteral("&Rename"), [this] { startRename(); });
     m_rename->setShortcut(QKeySequence(Qt::Key_F2));
     m_trash = action("actTrash", QStringLiteral("Move to &Trash"), [this] { trash(); });
@@ -181,7 +183,7 @@ void GarageWindow::buildMenus()
     setup->setObjectName(QStringLiteral("mnuGarageSetup"));
     setup->addActions({m_open1, m_open2, m_showFolder});
     setup->addSeparator();
-    setup->addActions({m_duplicate, m_rename, m_trash});
+    setup->addActions({m_duplicate, m_copyToTracks, m_rename, m_trash});
 }
 
 QWidget* GarageWindow::buildFilterBar()
@@ -236,7 +238,8 @@ void GarageWindow::buildTable()
             // After the field has closed: the rename may ask first.
             QTimer::singleShot(0, this, [this, path, name] { rename(path, name); });
         }));
-    for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_rename, m_trash}) {
+    for (QAction* a :
+         {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename, m_trash}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         m_table->addAction(a);
     }

@@ -77,6 +77,7 @@ private:
     void openIn(int panel);
     void showFolder();
     void duplicate();
+    void copyToTracks();
     void startRename();
     void rename(const QString& path, const QString& newName);
     void trash();
@@ -104,6 +105,7 @@ private:
     QAction* m_open2 = nullptr;
     QAction* m_showFolder = nullptr;
     QAction* m_duplicate = nullptr;
+    QAction* m_copyToTracks = nullptr;
     QAction* m_rename = nullptr;
     QAction* m_trash = nullptr;
     QAction* m_export = nullptr;

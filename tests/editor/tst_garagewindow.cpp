@@ -14,18 +14,24 @@
 #include "tools/demogame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -100,6 +106,8 @@ private Q_SLOTS:
     void openAsksAboutUnsavedChanges();
     void duplicate_data();
     void duplicate();
+    void copyToTracks_data();
+    void copyToTracks();
     void rename_data();
     void rename();
     void trash_data();
@@ -570,23 +578,30 @@ void TestGarageWindow::openAsksAboutUnsavedChanges()
 void TestGarageWindow::duplicate_data()
 {
     QTest::addColumn<QString>("name"); // given in the dialog, in the track's folder; empty cancels
-    QTest::addColumn<QString>("said"); // the message's title; empty for none
-    QTest::newRow("a new name") << "copy.stg"
-                                << "";
-    QTest::newRow("a name with a comma") << "wet, late.stg"
-                                         << "";
-    QTest::newRow("over another file") << "race.stg"
-                                       << "";
-    QTest::newRow("the file itself") << "qualify.stg"
-                                     << "Duplicate Setting File";
-    QTest::newRow("cancelled") << ""
-                               << "";
+    QTest::addColumn<QStringList>("verbs"); // the buttons pressed in the questions
+    QTest::addColumn<QStringList>("said");  // the titles of the messages and questions
+    QTest::addColumn<QString>("copy");      // the name of the copy; empty for none
+    const QStringList dos{"Not a DOS Name"};
+    QTest::newRow("a new name") << "copy.stg" << QStringList() << QStringList() << "copy.stg";
+    QTest::newRow("over another file")
+        << "race.stg" << QStringList() << QStringList() << "race.stg";
+    QTest::newRow("not a DOS name, kept")
+        << "wet, late.stg" << QStringList{"Keep Name"} << dos << "wet, late.stg";
+    QTest::newRow("not a DOS name, the nearest")
+        << "qualifying.stg" << QStringList{"Use qualifyi.stg"} << dos << "qualifyi.stg";
+    QTest::newRow("not a DOS name, cancelled")
+        << "qualifying.stg" << QStringList{"Cancel"} << dos << "";
+    QTest::newRow("the file itself")
+        << "qualify.stg" << QStringList() << QStringList{"Duplicate Setting File"} << "";
+    QTest::newRow("cancelled") << "" << QStringList() << QStringList() << "";
 }
 
 void TestGarageWindow::duplicate()
 {
     QFETCH(QString, name);
-    QFETCH(QString, said);
+    QFETCH(QStringList, verbs);
+    QFETCH(QStringList, said);
+    QFETCH(QString, copy);
     const QString folder = track(0);
     const QByteArray source = tools::demoSetting(*m_game, 0) + "tail bytes";
     QVERIFY(writeBytes(folder + "/qualify.stg", source));
@@ -596,66 +611,134 @@ void TestGarageWindow::duplicate()
     const QStringList before = QDir(folder).entryList(QDir::Files);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
     platform::savedialog::setNextFileNames({name.isEmpty() ? QString() : folder + "/" + name});
+    platform::messages::setNextVerbs(verbs);
     trigger(g, "actDuplicate");
     QCOMPARE(platform::savedialog::lastOptions().title, "Duplicate Setting File");
     QVERIFY(platform::sameFile(platform::savedialog::lastOptions().folder, folder));
-    const auto shown = platform::messages::take();
-    QCOMPARE(shown.size(), said.isEmpty() ? 0 : 1);
+    QStringList titles;
+    for (const auto& shown : platform::messages::take())
+        titles.append(shown.title);
+    QCOMPARE(titles, said);
     QCOMPARE(readBytes(folder + "/qualify.stg"), source);
-    if (name.isEmpty() || !said.isEmpty()) {
+    if (copy.isEmpty()) {
         QCOMPARE(QDir(folder).entryList(QDir::Files), before);
         return;
     }
-    QCOMPARE(readBytes(folder + "/" + name), source); // the whole file
-    const bool added = !before.contains(name);
+    QCOMPARE(readBytes(folder + "/" + copy), source); // the whole file
+    const bool added = !before.contains(copy);
     QTRY_COMPARE(table(g)->model()->rowCount(), rows + (added ? 1 : 0));
-    QTRY_COMPARE(cell(g, table(g)->currentIndex().row(), File), name);
+    QTRY_COMPARE(cell(g, table(g)->currentIndex().row(), File), copy);
+}
+
+void TestGarageWindow::copyToTracks_data()
+{
+    QTest::addColumn<QString>("there"); // the name a file has already in the second track
+    QTest::addColumn<QString>("verb");  // pressed when asked about it
+    QTest::newRow("new files") << ""
+                               << "";
+    QTest::newRow("a file there, replaced") << "QUALIFY.STG"
+                                            << "Replace";
+    QTest::newRow("a file there, skipped") << "QUALIFY.STG"
+                                           << "Skip";
+    QTest::newRow("a file there, cancelled") << "QUALIFY.STG"
+                                             << "Cancel";
+}
+
+void TestGarageWindow::copyToTracks()
+{
+    QFETCH(QString, there);
+    QFETCH(QString, verb);
+    const QByteArray source = tools::demoSetting(*m_game, 0) + "tail bytes";
+    QVERIFY(writeBytes(track(0) + "/qualify.stg", source));
+    const QByteArray old = tools::demoSetting(*m_game, 1);
+    if (!there.isEmpty())
+        QVERIFY(writeBytes(track(1) + "/" + there, old));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    // The third demo track holds no setting file yet.
+    const QStringList into{trackName(2), trackName(1)};
+    QTimer::singleShot(0, [&into] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), "dlgSaveToTracks");
+        QCOMPARE(dialog->windowTitle(), "Copy to Tracks");
+        auto* list = dialog->findChild<QListWidget*>("lstTracks");
+        for (const QString& t : into)
+            list->findItems(t, Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtFileName")->text(), "qualify.stg");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    });
+    platform::messages::setNextVerbs({verb});
+    trigger(g, "actCopyToTracks");
+    const auto shown = platform::messages::take();
+    const QString second = there.isEmpty() ? track(1) + "/qualify.stg" : track(1) + "/" + there;
+    // Cancel stops before the track after the one asked about.
+    if (verb == "Cancel") {
+        QVERIFY(!QFileInfo::exists(track(2) + "/qualify.stg"));
+    } else {
+        QCOMPARE(readBytes(track(2) + "/qualify.stg"), source); // the whole file
+        QTRY_VERIFY(rowOf(g, "qualify.stg", trackName(2)) >= 0);
+        QVERIFY(g->findChild<QComboBox*>("cboGarageTracks")->findText(trackName(2)) > 0);
+    }
+    if (there.isEmpty()) {
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(readBytes(second), source);
+        QTRY_VERIFY(rowOf(g, "qualify.stg", trackName(1)) >= 0);
+        return;
+    }
+    QCOMPARE(shown[0].title, "Replace Setting File?");
+    QCOMPARE(shown[0].lines[1], "Replace it with \"qualify.stg\"?");
+    QCOMPARE(readBytes(second), verb == "Replace" ? source : old); // its DOS name kept
+    QCOMPARE(shown.size(), verb == "Cancel" ? 2 : 1);              // what was left is said
+    QCOMPARE(rowOf(g, "qualify.stg", trackName(1)), -1);
 }
 
 void TestGarageWindow::rename_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("renamedTo"); // empty: the file keeps its name
-    QTest::addColumn<QString>("said");      // a message or question's title; empty for none
-    QTest::addColumn<QString>("answer");    // the button pressed in a question
+    QTest::addColumn<QStringList>("said");  // the titles of the messages and questions
+    QTest::addColumn<QStringList>("verbs"); // the buttons pressed in the questions
     QTest::addColumn<bool>("editedInPanel");
-    const QString none = "Cancel";
+    const QStringList none;
+    const QStringList asked{"Rename Setting File"};
+    const QStringList dos{"Not a DOS Name"};
     QTest::newRow("a new name") << "wet.stg"
-                                << "wet.stg"
-                                << "" << none << false;
+                                << "wet.stg" << none << none << false;
     QTest::newRow("no suffix") << "wet"
-                               << "wet.stg"
-                               << "" << none << false;
+                               << "wet.stg" << none << none << false;
     QTest::newRow("the same name") << "qualify.stg"
-                                   << ""
-                                   << "" << none << false;
+                                   << "" << none << none << false;
     QTest::newRow("a folder in the name") << "../wet.stg"
-                                          << ""
-                                          << "Rename Setting File" << none << false;
+                                          << "" << QStringList{"Not a File Name"} << none << false;
+    QTest::newRow("not a DOS name, kept")
+        << "qualifying.stg"
+        << "qualifying.stg" << dos << QStringList{"Keep Name"} << false;
+    QTest::newRow("not a DOS name, the nearest")
+        << "qualifying.stg"
+        << "qualifyi.stg" << dos << QStringList{"Use qualifyi.stg"} << false;
+    QTest::newRow("not a DOS name, cancelled") << "qualifying.stg"
+                                               << "" << dos << QStringList{"Cancel"} << false;
     QTest::newRow("over another file, cancelled") << "race.stg"
-                                                  << ""
-                                                  << "Rename Setting File"
-                                                  << "Cancel" << false;
-    QTest::newRow("over another file, replaced") << "race.stg"
-                                                 << "race.stg"
-                                                 << "Rename Setting File"
-                                                 << "Replace" << false;
-    QTest::newRow("with unsaved changes, cancelled") << "wet.stg"
-                                                     << ""
-                                                     << "Rename Setting File"
-                                                     << "Cancel" << true;
-    QTest::newRow("with unsaved changes, renamed") << "wet.stg"
-                                                   << "wet.stg"
-                                                   << "Rename Setting File"
-                                                   << "Rename" << true;
+                                                  << "" << asked << QStringList{"Cancel"} << false;
+    QTest::newRow("over another file, replaced")
+        << "race.stg"
+        << "race.stg" << asked << QStringList{"Replace"} << false;
+    QTest::newRow("with unsaved changes, cancelled")
+        << "wet.stg"
+        << "" << asked << QStringList{"Cancel"} << true;
+    QTest::newRow("with unsaved changes, renamed")
+        << "wet.stg"
+        << "wet.stg" << asked << QStringList{"Rename"} << true;
 }
 
 void TestGarageWindow::rename()
 {
     QFETCH(QString, typed);
     QFETCH(QString, renamedTo);
-    QFETCH(QString, said);
-    QFETCH(QString, answer);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, verbs);
     QFETCH(bool, editedInPanel);
     const QString folder = track(0);
     const QString from = folder + "/qualify.stg";
@@ -669,12 +752,13 @@ void TestGarageWindow::rename()
     if (editedInPanel)
         panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
-    platform::messages::setNextVerbs({answer});
+    platform::messages::setNextVerbs(verbs);
     renameTo(g, typed);
     const auto shown = platform::messages::take();
-    QCOMPARE(shown.size(), said.isEmpty() ? 0 : 1);
-    if (!said.isEmpty())
-        QCOMPARE(shown[0].title, said);
+    QStringList titles;
+    for (const auto& each : shown)
+        titles.append(each.title);
+    QCOMPARE(titles, said);
     if (renamedTo.isEmpty()) {
         QCOMPARE(readBytes(from), bytes);
         QCOMPARE(panel.model().currentFile(), from);
