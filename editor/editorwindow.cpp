@@ -3,6 +3,7 @@
 #include "editor/difference.h"
 #include "editor/editorlayout.h"
 #include "editor/foldernotice.h"
+#include "editor/garagewindow.h"
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
@@ -207,6 +208,9 @@ void EditorWindow::createActions()
     a.gameFolders = command("mnuGameFolders", QStringLiteral("&Game Folders..."),
                             [this] { shell::chooseGameFolders(this, *m_context.navigator); });
     a.gameFolders->setEnabled(m_context.navigator != nullptr);
+    a.garage =
+        command("mnuGarage", QStringLiteral("Garage..."), [this] { GarageWindow::showFor(*this); });
+    a.garage->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     a.exit = command("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
     a.closeAndExit = command(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
@@ -331,7 +335,7 @@ void EditorWindow::buildFileMenu()
     file->addActions({a.printComparison, a.print[0], a.print[1], a.exportFile[0], a.exportFile[1],
                       a.exportComparison});
     separator("mnuSep3");
-    file->addAction(a.gameFolders);
+    file->addActions({a.garage, a.gameFolders});
     separator("mnuSep5");
     file->addAction(a.exit);
 }
@@ -374,6 +378,7 @@ void EditorWindow::connectPanel(int number)
         otherPanelSaved(*panel, path);
         watchFiles();
     });
+    connect(panel, &Panel::moved, this, &EditorWindow::watchFiles);
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         QComboBox* box = panel->valueBox(i);
         box->setContextMenuPolicy(Qt::CustomContextMenu);

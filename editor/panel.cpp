@@ -157,14 +157,6 @@ void Panel::refreshTracks()
     m_trackBox->setCurrentIndex(shownTrack());
 }
 
-void Panel::refreshFiles()
-{
-    if (m_track < 0 || !m_files.refresh().ok())
-        return;
-    fillFileBox();
-    m_fileBox->setCurrentIndex(m_files.selected());
-}
-
 QString Panel::trackShown() const
 {
     return m_track >= 0 ? m_tracks.folders[m_track] : QString();
@@ -357,6 +349,42 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this, [this, file] { (void)open(file); }, Qt::QueuedConnection);
     return true;
+}
+
+void Panel::refreshFiles()
+{
+    // A file outside the tracks is the file box's one entry.
+    if (m_track < 0 || m_outside || !m_files.refresh().ok())
+        return;
+    const auto shown = m_files.names().indexOf(QFileInfo(m_model.currentFile()).fileName());
+    const bool here =
+        shown >= 0 && sameFolder(QFileInfo(m_model.currentFile()).absolutePath(), m_files.folder());
+    m_files.setSelected(here ? int(shown) : -1);
+    fillFileBox();
+    m_fileBox->setCurrentIndex(m_files.selected());
+}
+
+void Panel::followFile(const QString& path)
+{
+    m_model.followFile(path);
+    m_lookedAt = m_model.lastRead();
+    if (m_outside)
+        m_fileBox->setItemText(0, platform::shownFileName(QFileInfo(path).fileName()));
+    refreshFiles();
+    Q_EMIT moved();
+    Q_EMIT changed();
+}
+
+void Panel::dropFile()
+{
+    m_model.dropFile();
+    m_changedOnDisk = false;
+    m_lookedAt = {};
+    if (m_outside)
+        m_fileBox->clear();
+    refreshFiles();
+    showModel();
+    Q_EMIT moved();
 }
 
 bool Panel::load(const QString& path)

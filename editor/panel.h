@@ -68,6 +68,11 @@ public:
     // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
     void selectFile(int position);
+    // The file shown was renamed to `path`: the panel follows it, its unsaved changes kept.
+    void followFile(const QString& path);
+    // The file shown has gone to the trash: the panel keeps its values as unsaved changes and
+    // shows no file.
+    void dropFile();
     // Shows `position` (none: no entry) in a value box, as a pick of the user does.
     void choose(int setting, std::optional<int> position);
     // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.
@@ -114,6 +119,8 @@ Q_SIGNALS:
     void loaded();
     // The panel wrote `path`.
     void saved(const QString& path);
+    // The file shown was renamed or went: the same values, under another name or none.
+    void moved();
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/start.h"
+#include "editor/garagewindow.h"
 #include "editor/savetotracksdialog.h"
 #include "platform/helpviewer.h"
 #include "shell/gamefoldersdialog.h"
@@ -15,8 +16,8 @@
 namespace testsupport {
 
 // Columns "window", "game" and "alone", and a row for each window the programs show: the start
-// window, the help viewer, each program's Game Folders dialog, the Save to Tracks dialog and each
-// editor, with and without the start window.
+// window, the help viewer, each program's Game Folders dialog, the Save to Tracks dialog, each
+// game's garage and each editor, with and without the start window.
 inline void windowRows()
 {
     QTest::addColumn<QString>("window");
@@ -28,6 +29,7 @@ inline void windowRows()
         QTest::addRow("%s game folders", program) << "dlgGameFolders" << program << false;
     QTest::newRow("save to tracks") << "dlgSaveToTracks" << QString() << false;
     for (const char* key : gameKeys()) {
+        QTest::addRow("%s garage", key) << "frmGarage" << key << false;
         QTest::addRow("%s editor", key) << QString() << key << false;
         QTest::addRow("%s editor alone", key) << QString() << key << true;
     }
@@ -57,7 +59,8 @@ public:
         }
         if (window == QLatin1String("dlgSaveToTracks")) {
             m_tracks = std::make_unique<editor::SaveToTracksDialog>(
-                nullptr, 1, QStringList{"Atlanta Motor Speedway", "Dover Downs"}, "race.stg");
+                nullptr, "Save 1 to Tracks", "the setup of panel 1",
+                QStringList{"Atlanta Motor Speedway", "Dover Downs"}, "race.stg");
             m_tracks->show();
             return m_tracks.get();
         }
@@ -65,6 +68,8 @@ public:
             if (!m_demo.open(gameNamed(game),
                              alone ? DemoWindow::Kind::Alone : DemoWindow::Kind::Shown))
                 return nullptr;
+            if (window == QLatin1String("frmGarage"))
+                return editor::GarageWindow::showFor(*m_demo.window);
             return m_demo.window.get();
         }
         if (window == QLatin1String("frmPADO"))

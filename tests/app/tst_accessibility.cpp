@@ -30,8 +30,12 @@ void collect(QAccessibleInterface* at, QList<Control>& out)
     const QAccessible::Role role = at->role();
     if (controls.contains(role)) {
         const QObject* object = at->object();
-        out.append({at->text(QAccessible::Name), role == QAccessible::MenuItem,
-                    object ? object->objectName() : QString()});
+        const QString parent = object && object->parent() ? object->parent()->objectName() : "";
+        const QString where =
+            !object ? QStringLiteral("?")
+                    : QStringLiteral("%1 %2 in %3")
+                          .arg(object->metaObject()->className(), object->objectName(), parent);
+        out.append({at->text(QAccessible::Name), role == QAccessible::MenuItem, where});
     }
     if (role == QAccessible::ComboBox)
         return;

@@ -76,8 +76,13 @@ void TestWindowScale::windowsFitAndShowAllTheirText()
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QRect screen = w->screen()->availableGeometry();
-    QVERIFY2(screen.contains(w->frameGeometry()),
-             qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+    QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                 .arg(w->frameGeometry().x())
+                                                                 .arg(w->frameGeometry().y())
+                                                                 .arg(w->frameGeometry().width())
+                                                                 .arg(w->frameGeometry().height())
+                                                                 .arg(screen.width())
+                                                                 .arg(screen.height())));
     for (const QWidget* c : w->findChildren<QWidget*>()) {
         if (c->isVisibleTo(w))
             QVERIFY2(clipped(c) == 0,
