@@ -78,13 +78,6 @@ Answer runQuestion(QWidget* parent, const QString& title, const QStringList& lin
 
 } // namespace
 
-QString sentence(const QString& text)
-{
-    if (text.isEmpty() || text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u'!'))
-        return text;
-    return text + u'.';
-}
-
 void message(QWidget* parent, const QString& title, const QStringList& lines)
 {
     if (recorder().on) {

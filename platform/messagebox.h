@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/status.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,10 +13,6 @@ class QWidget;
 namespace platform {
 
 void message(QWidget* parent, const QString& title, const QStringList& lines);
-
-// `text` as a line of a message: a sentence, with a full stop unless it ends in one, a question
-// mark or an exclamation mark. The reasons the system gives have none.
-[[nodiscard]] QString sentence(const QString& text);
 
 // A question with Yes and No; true for Yes.
 [[nodiscard]] bool ask(QWidget* parent, const QString& title, const QStringList& lines);
