@@ -129,9 +129,11 @@ QStringList panelFiles(QWidget* parent, const QStringList& files)
         QStringList left;
         for (const QString& file : files.mid(2))
             left << QDir::toNativeSeparators(file);
-        platform::message(parent, QStringLiteral("Too Many Files"),
-                          {QStringLiteral("Two setting files open at once, one in each panel."),
-                           QStringLiteral("Not opened: %1").arg(left.join(QStringLiteral(", ")))});
+        platform::message(
+            parent, QStringLiteral("Too Many Files"),
+            {QStringLiteral("Two setting files open at once, one in each panel."),
+             platform::sentence(
+                 QStringLiteral("Not opened: %1").arg(left.join(QStringLiteral(", "))))});
     }
     return files.mid(0, 2);
 }

@@ -138,7 +138,8 @@ int change(const StgCommand& c, Setup& setup, const editor::SetupReading& readin
     }
     const platform::Status saved = setup.panel.saveFileAs(setup.path);
     if (!saved.ok()) {
-        err << "pado-stg: " << native(setup.path) << " could not be written: " << saved.error()
+        err << "pado-stg: " << native(setup.path)
+            << " could not be written: " << platform::sentence(saved.error())
             << " Nothing was saved.\n";
         return 1;
     }

@@ -30,6 +30,21 @@ std::optional<QString> askDosName(QWidget* parent, const QString& name)
     return chosen == buttons.size() - 1 ? name : nearest;
 }
 
+std::optional<QString> fileNameAlone(QWidget* parent, const QString& typed)
+{
+    QString name = typed;
+    if (name.contains(u'/') || name.contains(u'\\') || name == QLatin1String(".") ||
+        name == QLatin1String("..")) {
+        platform::message(parent, QStringLiteral("Not a File Name"),
+                          {QStringLiteral("\"%1\" is not the name of a file alone.").arg(name),
+                           QStringLiteral("Give a name without a folder, such as race.stg.")});
+        return std::nullopt;
+    }
+    if (!name.contains(u'.'))
+        name += QStringLiteral(".stg");
+    return name;
+}
+
 std::optional<QString> askDosPath(QWidget* parent, const QString& path)
 {
     const QFileInfo info(path);

@@ -13,6 +13,10 @@ namespace editor {
 // user cancels. A valid name is returned without a question.
 [[nodiscard]] std::optional<QString> askDosName(QWidget* parent, const QString& name);
 
+// A file name the user typed, as a name alone: given the suffix ".stg" when it has none. None,
+// after saying so, when it names a folder or is no name.
+[[nodiscard]] std::optional<QString> fileNameAlone(QWidget* parent, const QString& typed);
+
 // askDosName for the file name of `path`. When the nearest name is used and a file of that name
 // (in any letter case) is there already, asks before replacing it; the path to save to.
 [[nodiscard]] std::optional<QString> askDosPath(QWidget* parent, const QString& path);

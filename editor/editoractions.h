@@ -24,6 +24,7 @@ struct EditorActions
     QAction* printComparison = nullptr;
     QAction* exportComparison = nullptr;
     QAction* gameFolders = nullptr;  // opens the Game Folders dialog
+    QAction* garage = nullptr;       // shows every setup of every track
     QAction* exit = nullptr;         // ends the program at once
     QAction* closeAndExit = nullptr; // closes this window first, then ends the program
     QAction* undo = nullptr;

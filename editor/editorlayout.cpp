@@ -12,6 +12,10 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
 namespace editor {
 namespace {
 
@@ -41,6 +45,7 @@ private:
     void addTyres(QGridLayout* tyres);
     void addBoxes(QGridLayout* tyres, QGridLayout* lower, int panel);
     void addPanelButtons(QGridLayout* lower);
+    void setTabOrder();
 
     QWidget* m_window;
     const Game& m_game;
@@ -50,12 +55,19 @@ private:
     bool m_alone;
     QWidget* m_central = nullptr;
     std::vector<QLabel*> m_rowLabels;
+    std::array<std::vector<QWidget*>, 2> m_panelButtons;
+    std::vector<QWidget*> m_commonButtons; // navigation, Print Comparison and Exit
 };
 
 EditorLayout Builder::build()
 {
     m_central = new QWidget(m_window);
-    auto* column = new QVBoxLayout(m_central);
+    // In a larger window the arrangement stays as it is, at the top in the middle.
+    auto* outer = new QGridLayout(m_central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QWidget(m_central);
+    outer->addWidget(area, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
+    auto* column = new QVBoxLayout(area);
     auto* top = new QGridLayout;
     column->addLayout(top);
     addTop(top);
@@ -68,7 +80,7 @@ EditorLayout Builder::build()
     for (int p = 1; p <= 2; ++p)
         addBoxes(tyres, lower, p);
     addPanelButtons(lower);
-    column->addStretch();
+    setTabOrder();
     return {m_central, m_rowLabels};
 }
 
@@ -98,11 +110,23 @@ void Builder::addTop(QGridLayout* top)
         QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(m_game.info.key))));
     picture->setAlignment(Qt::AlignCenter);
     top->addWidget(picture, 0, 2, 2, 1);
-    top->addWidget(navigation(), 2, 0, 1, 2);
-    top->addWidget(
-        button("cmdPrintCompare", QStringLiteral("Print &Comparison"), m_actions.printComparison),
-        2, 2);
-    top->addWidget(button("cmdExit", QStringLiteral("E&xit"), m_actions.closeAndExit), 2, 3);
+    QWidget* nav = navigation();
+    auto* printComparison =
+        button("cmdPrintCompare", QStringLiteral("Print &Comparison"), m_actions.printComparison);
+    auto* exit = button("cmdExit", QStringLiteral("E&xit"), m_actions.closeAndExit);
+    m_commonButtons.insert(m_commonButtons.end(), {printComparison, exit});
+    if (!m_alone) {
+        top->addWidget(nav, 2, 0, 1, 2);
+        top->addWidget(printComparison, 2, 2);
+        top->addWidget(exit, 2, 3);
+        return;
+    }
+    // Alone, the two commands close up into the place of the hidden navigation.
+    nav->hide();
+    auto* row = new QHBoxLayout;
+    row->addWidget(printComparison);
+    row->addWidget(exit);
+    top->addLayout(row, 2, 0, 1, 2);
 }
 
 // The navigation buttons, with the title standing behind them; alone, neither is shown.
@@ -111,6 +135,7 @@ QWidget* Builder::navigation()
     auto* toMain = button(m_names.toMainButton, QStringLiteral("To &Main Menu"), m_actions.toMain);
     auto* toOther =
         button(m_names.toOtherButton, QLatin1String(m_names.toOtherCaption), m_actions.toOther);
+    m_commonButtons.insert(m_commonButtons.end(), {toMain, toOther});
     auto* title = new QLabel(
         QString::fromLatin1(m_game.product).split(QString()).join(u' ').trimmed(), m_central);
     title->setObjectName(QLatin1String(m_names.titleLabel));
@@ -167,7 +192,7 @@ void Builder::addBoxes(QGridLayout* tyres, QGridLayout* lower, int panel)
     Panel* p = m_panels[panel - 1];
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         const Setting& s = m_game.settings[i];
-        QComboBox* box = p->valueBox(i);
+        ListBox* box = p->valueBox(i);
         style::colourBox(box, panel);
         if (s.place.block == Block::Tyres) {
             tyres->addWidget(box, 1 + s.place.row, 2 * s.place.column + panel);
@@ -197,17 +222,55 @@ void Builder::addPanelButtons(QGridLayout* lower)
         {{"cmdSave", "cmdSave2"}, {"&Save 1", "Sa&ve 2"}, m_actions.save},
         {{"cmdSaveAs", "cmdSaveAs2"}, {"Save 1 &As", "Sav&e 2 As"}, m_actions.saveAs},
         {{"cmdPrint", "cmdPrint2"}, {"P&rint 1", "Pri&nt 2"}, m_actions.print}};
+    // Twins equally wide, either side of the line, under the middle group.
+    auto* pairs = new QGridLayout;
+    pairs->setContentsMargins(0, 0, 0, 0);
+    int widest = 0;
     for (int r = 0; r < 3; ++r) {
         for (int p = 0; p < 2; ++p) {
             QPushButton* b =
                 button(rows[r].names[p], QLatin1String(rows[r].captions[p]), rows[r].actions[p]);
-            lower->addWidget(b, m_names.firstButtonRow + r, p == 0 ? 3 : 5, 1, p == 0 ? 1 : 2);
+            pairs->addWidget(b, r, 2 * p);
+            m_panelButtons[p].push_back(b);
+            widest = std::max(widest, b->sizeHint().width());
         }
     }
+    for (const auto& buttons : m_panelButtons) {
+        for (QWidget* b : buttons)
+            b->setMinimumWidth(widest);
+    }
+    pairs->setColumnStretch(0, 1);
+    pairs->setColumnStretch(2, 1);
     auto* line = new QFrame(m_central);
     line->setObjectName(QLatin1String(m_names.line));
     line->setFrameShape(QFrame::VLine);
-    lower->addWidget(line, m_names.firstButtonRow, 4, 3, 1);
+    pairs->addWidget(line, 0, 1, 3, 1);
+    lower->addLayout(pairs, m_names.firstButtonRow, 3, 3, 4);
+}
+
+// Tab walks panel 1, then panel 2, each from its track and file to its boxes as they are read
+// (the tyres a wheel at a time, then the groups below from the left) and its buttons; then the
+// commands of the top row.
+void Builder::setTabOrder()
+{
+    std::vector<int> reading(m_game.settings.size());
+    std::iota(reading.begin(), reading.end(), 0);
+    auto key = [this](int i) {
+        const Place& at = m_game.settings[i].place;
+        return at.block == Block::Tyres ? std::tuple(0, at.row, at.column)
+                                        : std::tuple(1, at.column, at.row);
+    };
+    std::ranges::stable_sort(reading, {}, key);
+    std::vector<QWidget*> chain;
+    for (int p = 0; p < 2; ++p) {
+        chain.insert(chain.end(), {m_panels[p]->trackBox(), m_panels[p]->fileBox()});
+        for (int i : reading)
+            chain.push_back(m_panels[p]->valueBox(i));
+        chain.insert(chain.end(), m_panelButtons[p].begin(), m_panelButtons[p].end());
+    }
+    chain.insert(chain.end(), m_commonButtons.begin(), m_commonButtons.end());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "editor/difference.h"
 #include "editor/editorlayout.h"
 #include "editor/foldernotice.h"
+#include "editor/garagewindow.h"
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
@@ -156,20 +158,23 @@ EditorWindow::Folders EditorWindow::readFolders()
     }
     platform::showProblem(this, read.problem);
     const QString ini = program.iniFileName();
+    // Where that file is, and the way to the folder without it.
     const QString where =
         read.problem.isEmpty()
             ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
-            : read.problem;
+            : platform::sentence(read.problem);
+    const QString choose = QStringLiteral("Or choose the game's folder in File > Game Folders.");
     Folders folders{
         read.folderOf(m_game.info),
-        {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where}};
+        {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where, choose}};
     if (!shell::searchExe(folders.game, QLatin1String(m_game.info.exeName))) {
         // The warning spells the executable with a capital.
         QString exe = QLatin1String(m_game.info.exeName);
         exe[0] = exe[0].toUpper();
         platform::message(this, QStringLiteral("%1 not found!").arg(exe),
                           {QStringLiteral("Your %1 file has not been found.").arg(exe),
-                           QStringLiteral("Check the %1 file for correct path.").arg(ini), where});
+                           QStringLiteral("Check the %1 file for correct path.").arg(ini), where,
+                           choose});
         folders.exeReported = true;
     }
     return folders;
@@ -195,12 +200,16 @@ void EditorWindow::createActions()
         command(names.toOtherItem, QLatin1String(names.toOtherCaption), [this] { moveTo(false); });
     a.printComparison = command("mnuPrintCompare", QStringLiteral("Print &Comparison"),
                                 [this] { print(comparison()); });
+    a.printComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     a.exportComparison =
         command("mnuExportCompare", QStringLiteral("Export Comparison..."),
                 [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
     a.gameFolders = command("mnuGameFolders", QStringLiteral("&Game Folders..."),
                             [this] { shell::chooseGameFolders(this, *m_context.navigator); });
     a.gameFolders->setEnabled(m_context.navigator != nullptr);
+    a.garage =
+        command("mnuGarage", QStringLiteral("Garage..."), [this] { GarageWindow::showFor(*this); });
+    a.garage->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     a.exit = command("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
     a.closeAndExit = command(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
@@ -248,6 +257,12 @@ void EditorWindow::createPanelActions()
                             {m_game.names.printFile2Item, "Pri&nt File 2"},
                             {"mnuExportFile2", "Export File 2..."},
                             {"mnuCopy2To1", "Copy Panel &2 to Panel 1"}}};
+    // Panel 1 has the standard keys; panel 2 adds Alt to them.
+    const QKeySequence keys[][3] = {{QKeySequence(QKeySequence::Save),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                     QKeySequence(QKeySequence::Print)},
+                                    {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), QKeySequence(),
+                                     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}};
     for (int p = 0; p < 2; ++p) {
         const Texts& t = texts[p];
         Panel* panel = m_panels[p];
@@ -268,6 +283,9 @@ void EditorWindow::createPanelActions()
             });
         m_actions.copyPanel[p] =
             command(t.copy[0], QLatin1String(t.copy[1]), [this, n] { copyAll(n); });
+        m_actions.save[p]->setShortcut(keys[p][0]);
+        m_actions.saveAs[p]->setShortcut(keys[p][1]);
+        m_actions.print[p]->setShortcut(keys[p][2]);
     }
 }
 
@@ -316,7 +334,7 @@ void EditorWindow::buildFileMenu()
     file->addActions({a.printComparison, a.print[0], a.print[1], a.exportFile[0], a.exportFile[1],
                       a.exportComparison});
     separator("mnuSep3");
-    file->addAction(a.gameFolders);
+    file->addActions({a.garage, a.gameFolders});
     separator("mnuSep5");
     file->addAction(a.exit);
 }
@@ -359,6 +377,7 @@ void EditorWindow::connectPanel(int number)
         otherPanelSaved(*panel, path);
         watchFiles();
     });
+    connect(panel, &Panel::moved, this, &EditorWindow::watchFiles);
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         QComboBox* box = panel->valueBox(i);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -464,16 +483,31 @@ void EditorWindow::updateMarks()
     std::map<QLabel*, bool> marks; // a wheel's label stands for all settings of its row
     for (int i = 0; i < int(differences.size()); ++i) {
         marks[m_rowLabels[i]] |= differences[i].differs;
+        for (int p = 1; p <= 2; ++p)
+            style::colourBox(m_panels[p - 1]->valueBox(i), p, differences[i].differs);
         m_panels[1]->valueBox(i)->setToolTip(
             panelTwoTip(m_panels[1]->offListNote(i), differences[i]));
     }
     for (const auto& [label, marked] : marks)
-        style::markLabel(label, marked, palette().color(QPalette::WindowText));
+        style::markLabel(label, marked);
     const int differ = differingCount(differences);
     m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
                                        : count(differ, "setting differs", "settings differ"));
     m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2")
                            .arg(unsavedText(*m_panels[0]), unsavedText(*m_panels[1])));
+}
+
+void EditorWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A new desktop theme: the panels' colours follow it.
+    if (event->type() != QEvent::PaletteChange || !m_differences)
+        return;
+    for (int p = 1; p <= 2; ++p) {
+        style::colourBox(m_panels[p - 1]->trackBox(), p);
+        style::colourBox(m_panels[p - 1]->fileBox(), p);
+    }
+    updateMarks();
 }
 
 void EditorWindow::centre()

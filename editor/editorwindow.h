@@ -66,6 +66,7 @@ public:
     [[nodiscard]] bool mayLeave() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -41,10 +41,10 @@ void name(QComboBox* box, const QString& name, int helpTopic)
 
 // A value box sized for its widest entry, found by length, so that sizing it does not measure
 // every entry each time the layout asks.
-class ValueBox : public QComboBox
+class ValueBox : public ListBox
 {
 public:
-    ValueBox(QWidget* parent, const QStringList& entries) : QComboBox(parent)
+    ValueBox(QWidget* parent, const QStringList& entries) : ListBox(parent)
     {
         for (const QString& t : entries) {
             if (t.size() > m_widest.size())
@@ -85,8 +85,8 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     : QObject(window), m_game(game), m_number(number), m_gameFolder(std::move(gameFolder)),
       m_window(window), m_model(game)
 {
-    m_trackBox = new QComboBox(window);
-    m_fileBox = new QComboBox(window);
+    m_trackBox = new ListBox(window);
+    m_fileBox = new ListBox(window);
     name(m_trackBox, objectName(QStringLiteral("cboTracks")), game.trackHelpTopic);
     name(m_fileBox, objectName(QStringLiteral("cboFiles")), game.fileHelpTopic);
     // Sized by a number of characters: a track may hold thousands of files.
@@ -96,6 +96,8 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     // that need not measure every entry, all one line of the same font, each time it opens.
     m_fileBox->setModel(new QStringListModel(m_fileBox));
     static_cast<QListView*>(m_fileBox->view())->setUniformItemSizes(true);
+    m_trackBox->setAccessibleName(spokenName(QStringLiteral("track")));
+    m_fileBox->setAccessibleName(spokenName(QStringLiteral("setting file")));
     connect(m_trackBox, &QComboBox::activated, this, &Panel::selectTrack);
     connect(m_fileBox, &QComboBox::activated, this, &Panel::selectFile);
     for (QComboBox* box : {m_trackBox, m_fileBox}) {
@@ -106,8 +108,9 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
         const Setting& s = game.settings[i];
-        QComboBox* box = new ValueBox(window, m_model.list(i).texts());
+        ListBox* box = new ValueBox(window, m_model.list(i).texts());
         name(box, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
+        box->setAccessibleName(spokenName(spokenLabel(s.print.label)));
         box->setModel(sharedEntries(s.list, m_model.list(i)));
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
@@ -115,6 +118,11 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
         box->installEventFilter(this);
         m_valueBoxes.push_back(box);
     }
+}
+
+QString Panel::spokenName(const QString& what) const
+{
+    return QStringLiteral("Panel %1, %2").arg(m_number).arg(what);
 }
 
 QString Panel::shownPath() const
@@ -157,14 +165,6 @@ void Panel::refreshTracks()
         m_trackBox->addItem(QLatin1String(OutsideEntry));
     m_track = shown.isEmpty() ? -1 : int(m_tracks.folders.indexOf(shown));
     m_trackBox->setCurrentIndex(shownTrack());
-}
-
-void Panel::refreshFiles()
-{
-    if (m_track < 0 || !m_files.refresh().ok())
-        return;
-    fillFileBox();
-    m_fileBox->setCurrentIndex(m_files.selected());
 }
 
 QString Panel::trackShown() const
@@ -335,11 +335,14 @@ void Panel::dropOutside()
     m_outside = false;
 }
 
-QString Panel::stillShows() const
+QString Panel::stillShows(const QString& then) const
 {
-    return m_model.showsFile() ? QStringLiteral("The panel still shows \"%1\".")
-                                     .arg(native(QFileInfo(m_model.currentFile()).fileName()))
-                               : QStringLiteral("The panel shows no file.");
+    const QString shows = m_model.showsFile()
+                              ? QStringLiteral("Panel %1 still shows \"%2\"")
+                                    .arg(m_number)
+                                    .arg(native(QFileInfo(m_model.currentFile()).fileName()))
+                              : QStringLiteral("Panel %1 shows no file").arg(m_number);
+    return shows + (then.isEmpty() ? QString() : QStringLiteral("; ") + then) + u'.';
 }
 
 bool Panel::eventFilter(QObject* watched, QEvent* event)
@@ -361,14 +364,52 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void Panel::refreshFiles()
+{
+    // A file outside the tracks is the file box's one entry.
+    if (m_track < 0 || m_outside || !m_files.refresh().ok())
+        return;
+    const auto shown = m_files.names().indexOf(QFileInfo(m_model.currentFile()).fileName());
+    const bool here =
+        shown >= 0 && sameFolder(QFileInfo(m_model.currentFile()).absolutePath(), m_files.folder());
+    m_files.setSelected(here ? int(shown) : -1);
+    fillFileBox();
+    m_fileBox->setCurrentIndex(m_files.selected());
+}
+
+void Panel::followFile(const QString& path)
+{
+    m_model.followFile(path);
+    m_lookedAt = m_model.lastRead();
+    if (m_outside)
+        m_fileBox->setItemText(0, platform::shownFileName(QFileInfo(path).fileName()));
+    refreshFiles();
+    Q_EMIT moved();
+    Q_EMIT changed();
+}
+
+void Panel::dropFile()
+{
+    m_model.dropFile();
+    m_changedOnDisk = false;
+    m_lookedAt = {};
+    if (m_outside)
+        m_fileBox->clear();
+    refreshFiles();
+    showModel();
+    Q_EMIT moved();
+}
+
 bool Panel::load(const QString& path)
 {
     const LoadResult result = m_model.initDisplay(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Read Setting File"),
-            {QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error()),
-             stillShows()});
+            {platform::sentence(
+                 QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error())),
+             stillShows(
+                 QStringLiteral("pick another file, or this one again once it can be read"))});
         return false;
     }
     m_changedOnDisk = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/game.h"
+#include "editor/listbox.h"
 #include "editor/panelmodel.h"
 #include "editor/printout.h"
 #include "platform/filelist.h"
@@ -13,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QComboBox;
 class QEvent;
 class QWidget;
 
@@ -31,9 +31,9 @@ public:
     Panel(const Game& game, int number, QString gameFolder, QWidget* window);
 
     [[nodiscard]] int number() const { return m_number; }
-    [[nodiscard]] QComboBox* trackBox() const { return m_trackBox; }
-    [[nodiscard]] QComboBox* fileBox() const { return m_fileBox; }
-    [[nodiscard]] QComboBox* valueBox(int setting) const { return m_valueBoxes[setting]; }
+    [[nodiscard]] ListBox* trackBox() const { return m_trackBox; }
+    [[nodiscard]] ListBox* fileBox() const { return m_fileBox; }
+    [[nodiscard]] ListBox* valueBox(int setting) const { return m_valueBoxes[setting]; }
     [[nodiscard]] const PanelModel& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
@@ -70,6 +70,11 @@ public:
     // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
     void selectFile(int position);
+    // The file shown was renamed to `path`: the panel follows it, its unsaved changes kept.
+    void followFile(const QString& path);
+    // The file shown has gone to the trash: the panel keeps its values as unsaved changes and
+    // shows no file.
+    void dropFile();
     // Shows `position` (none: no entry) in a value box, as a pick of the user does.
     void choose(int setting, std::optional<int> position);
     // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.
@@ -116,9 +121,13 @@ Q_SIGNALS:
     void loaded();
     // The panel wrote `path`.
     void saved(const QString& path);
+    // The file shown was renamed or went: the same values, under another name or none.
+    void moved();
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
+    // What a screen reader says for one of the panel's boxes: "Panel 1, track".
+    [[nodiscard]] QString spokenName(const QString& what) const;
     void fillFileBox();
     void openTrack(int position);
     void openFile(int position);
@@ -132,7 +141,7 @@ private:
     bool show(const QString& file);
     void showOutside(const QString& file);
     void dropOutside();
-    [[nodiscard]] QString stillShows() const;
+    [[nodiscard]] QString stillShows(const QString& then = {}) const;
     void showSaved(const QString& path);
     void noteSaved(const QString& path);
     [[nodiscard]] bool mayOverwriteShown();
@@ -147,9 +156,9 @@ private:
     tracks::TrackList m_tracks;
     int m_track = -1;       // in the track list; -1 for none, or for a file from outside
     bool m_outside = false; // the track box ends with the entry for a file from outside
-    QComboBox* m_trackBox;
-    QComboBox* m_fileBox;
-    std::vector<QComboBox*> m_valueBoxes;
+    ListBox* m_trackBox;
+    ListBox* m_fileBox;
+    std::vector<ListBox*> m_valueBoxes;
     bool m_changedOnDisk = false;
     PanelModel::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };

@@ -68,7 +68,7 @@ QStringList PanelModel::shownValues() const
 QString PanelModel::offListText(int setting) const
 {
     const auto value = offListValue(setting);
-    return value ? QString::number(*value) + QStringLiteral(" ?") : QString();
+    return value ? m_lists[setting].shownText(*value) : QString();
 }
 
 std::optional<std::int32_t> PanelModel::offListValue(int setting) const
@@ -82,6 +82,13 @@ int PanelModel::editedCount() const
     for (int i = 0; i < settingCount(); ++i)
         n += isEdited(i) ? 1 : 0;
     return n;
+}
+
+void PanelModel::dropFile()
+{
+    std::fill(m_saved.begin(), m_saved.end(), std::nullopt);
+    m_currentFile.clear();
+    m_onDisk = {};
 }
 
 LoadResult PanelModel::initDisplay(const QString& path)

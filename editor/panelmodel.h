@@ -70,6 +70,13 @@ public:
     // shows come from it. With `carried` false, the record it held before, and no whole setup.
     void setCarriedRecord(const SettingRecord& record, bool carried);
 
+    // The file shown now lies at `path` (renamed): the panel shows and saves it under that name,
+    // its values and unsaved changes as they were.
+    void followFile(const QString& path) { m_currentFile = path; }
+    // The file shown is gone (to the trash): the panel keeps its values and record, all of them
+    // unsaved, and shows no file.
+    void dropFile();
+
     // initDisplay: reads the file's first 128 bytes, then shows them. An empty path clears every
     // selection and keeps the record. A failed read changes nothing.
     LoadResult initDisplay(const QString& path);

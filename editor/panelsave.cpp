@@ -30,9 +30,11 @@ bool Panel::saveTo(const QString& path)
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
-            {QStringLiteral("\"%1\" could not be written: %2").arg(native(path), result.error()),
-             result.fileChanged ? QStringLiteral("The file may now hold part of the new values.")
-                                : QStringLiteral("Nothing was saved.")});
+            {platform::sentence(QStringLiteral("\"%1\" could not be written: %2")
+                                    .arg(native(path), result.error())),
+             (result.fileChanged ? QStringLiteral("The file may now hold part of the new values; ")
+                                 : QStringLiteral("Nothing was saved; ")) +
+                 QStringLiteral("Save As can write the setup to another file.")});
         return false;
     }
     noteSaved(path);

@@ -62,12 +62,11 @@ void save(QWidget* parent, const Printout& printout, const QString& path, Format
 {
     const platform::Status result = write(printout, path, format);
     if (!result.ok()) {
-        QString why = result.error(); // a line of its own: a sentence
-        why[0] = why[0].toUpper();
-        platform::message(parent, title,
-                          {QStringLiteral("The printout could not be saved as \"%1\".")
-                               .arg(QDir::toNativeSeparators(path)),
-                           why});
+        platform::message(
+            parent, title,
+            {platform::sentence(QStringLiteral("The printout could not be saved as \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(path), result.error())),
+             QStringLiteral("Nothing was saved; try again with another folder or name.")});
     }
 }
 

@@ -151,4 +151,18 @@ QString printoutText(const Printout& printout)
     return text;
 }
 
+QString spokenLabel(const char* label)
+{
+    static const std::pair<const char*, const char*> wheels[] = {
+        {"RF", "right front"}, {"RR", "right rear"}, {"LR", "left rear"}, {"LF", "left front"}};
+    QString spoken = latin1(label).trimmed();
+    if (spoken.endsWith(u':'))
+        spoken.chop(1);
+    for (const auto& [abbreviation, wheel] : wheels) {
+        if (spoken.startsWith(latin1(abbreviation) + u' '))
+            spoken.replace(0, 2, latin1(wheel));
+    }
+    return spoken.toLower();
+}
+
 } // namespace editor

@@ -37,6 +37,10 @@ struct PanelSnapshot
 [[nodiscard]] Printout comparisonPrintout(const Game& game, const PanelSnapshot& one,
                                           const PanelSnapshot& two);
 
+// A printout label as a screen reader says it: without its colon, the wheel spelt out, in lower
+// case. "RF Pressure:" gives "right front pressure".
+[[nodiscard]] QString spokenLabel(const char* label);
+
 // An item as laid out: its text and where it begins, in the units of the width that measured it.
 struct PlacedItem
 {

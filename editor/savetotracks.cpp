@@ -28,8 +28,8 @@ enum class Replace
 };
 
 // Whether to write over `existing`: 1 yes, 0 skip it, -1 stop.
-int replaceAnswer(QWidget* window, const QString& existing, const QString& track, int panel,
-                  Replace& replace)
+int replaceAnswer(QWidget* window, const QString& existing, const QString& track,
+                  const QString& what, Replace& replace)
 {
     if (replace == Replace::All)
         return 1;
@@ -37,24 +37,24 @@ int replaceAnswer(QWidget* window, const QString& existing, const QString& track
         window, QStringLiteral("Replace Setting File?"),
         {QStringLiteral("\"%1\" already exists in the folder of %2.")
              .arg(QFileInfo(existing).fileName(), track),
-         QStringLiteral("Replace it with the setup of panel %1?").arg(panel)},
+         QStringLiteral("Replace it with %1?").arg(what)},
         {QStringLiteral("Replace"), QStringLiteral("Skip"), QStringLiteral("Replace All")});
     if (chosen == 2)
         replace = Replace::All;
     return chosen < 0 ? -1 : chosen == 1 ? 0 : 1;
 }
 
-Saves write(QWidget* window, Panel& source, const tracks::TrackList& tracks,
+Saves write(QWidget* window, const TrackCopy& copy, const tracks::TrackList& tracks,
             const QList<int>& chosen, const QString& name)
 {
     Saves saves;
     Replace replace = Replace::Ask;
     for (int t : chosen) {
         const QString& track = tracks.names[t];
-        const QString folder = tracks::trackFolder(source.gameFolder(), tracks.folders[t]);
+        const QString folder = tracks::trackFolder(copy.gameFolder, tracks.folders[t]);
         QString target = platform::findEntry(folder, name);
         if (!target.isEmpty()) {
-            const int answer = replaceAnswer(window, target, track, source.number(), replace);
+            const int answer = replaceAnswer(window, target, track, copy.what, replace);
             if (answer < 0) {
                 saves.cancelled = true;
                 break;
@@ -66,12 +66,14 @@ Saves write(QWidget* window, Panel& source, const tracks::TrackList& tracks,
         }
         const platform::Status written =
             folder.isEmpty() ? platform::Status::failure(QStringLiteral("its folder is gone."))
-                             : source.writeCopy(target);
+                             : copy.writeTo(target);
         if (written.ok()) {
             saves.written << tracks.folders[t];
             saves.names << track;
         } else {
-            saves.failures << QStringLiteral("%1: %2").arg(track, written.error());
+            saves.failures << platform::sentence(
+                QStringLiteral("%1: \"%2\" could not be written: %3")
+                    .arg(track, QFileInfo(target).fileName(), written.error()));
         }
     }
     return saves;
@@ -85,6 +87,8 @@ void report(QWidget* window, const Saves& saves)
     lines << (saves.names.isEmpty()
                   ? QStringLiteral("Nothing was saved.")
                   : QStringLiteral("Saved to: %1.").arg(saves.names.join(QStringLiteral(", "))));
+    if (!saves.failures.isEmpty())
+        lines << QStringLiteral("Save to those tracks again once their folders can be written.");
     platform::message(window,
                       saves.cancelled ? QStringLiteral("Save to Tracks Cancelled")
                                       : QStringLiteral("Not Saved to Every Track"),
@@ -98,19 +102,29 @@ void saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from
     Panel& source = *panels[from - 1];
     if (source.refuseWithoutSetup(true))
         return;
+    copyToTracks(window, panels,
+                 {QStringLiteral("Save %1 to Tracks").arg(from),
+                  QStringLiteral("the setup of panel %1").arg(from), source.gameFolder(),
+                  QFileInfo(source.model().currentFile()).fileName(),
+                  [&source](const QString& target) { return source.writeCopy(target); }});
+}
+
+void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const TrackCopy& copy)
+{
     const tracks::TrackList tracks =
-        tracks::existingTracks(source.model().game().catalogue, source.gameFolder());
+        tracks::existingTracks(panels[0]->model().game().catalogue, copy.gameFolder);
     if (tracks.count() == 0) {
         platform::message(window, QStringLiteral("No Track Folders"),
                           {QStringLiteral("The game folder %1 holds no track folder to save into.")
-                               .arg(native(source.gameFolder()))});
+                               .arg(native(copy.gameFolder)),
+                           QStringLiteral("Choose the game's folder with Game Folders in the "
+                                          "editor's File menu.")});
         return;
     }
-    SaveToTracksDialog dialog(window, from, tracks.names,
-                              QFileInfo(source.model().currentFile()).fileName());
+    SaveToTracksDialog dialog(window, copy.title, copy.what, tracks.names, copy.fileName);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Saves saves = write(window, source, tracks, dialog.checkedTracks(), dialog.fileName());
+    const Saves saves = write(window, copy, tracks, dialog.checkedTracks(), dialog.fileName());
     for (Panel* panel : panels) {
         if (!saves.written.isEmpty())
             panel->refreshTracks(); // a folder may have got its first file

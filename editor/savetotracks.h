@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/status.h"
+
+#include <QString>
+
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -15,5 +20,18 @@ class Panel;
 // the files of the tracks written to again; what could not be written, or was left when
 // cancelled, is said in one message.
 void saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from);
+
+// A setup that Save to Tracks writes.
+struct TrackCopy
+{
+    QString title;      // of the dialog: "Save 1 to Tracks"
+    QString what;       // "the setup of panel 1"
+    QString gameFolder; // whose tracks are offered
+    QString fileName;   // offered in the dialog
+    std::function<platform::Status(const QString& target)> writeTo;
+};
+
+// Save to Tracks of `copy`, as above: both panels list what was written.
+void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const TrackCopy& copy);
 
 } // namespace editor

@@ -13,13 +13,13 @@
 
 namespace editor {
 
-SaveToTracksDialog::SaveToTracksDialog(QWidget* parent, int panel, const QStringList& tracks,
-                                       const QString& fileName)
+SaveToTracksDialog::SaveToTracksDialog(QWidget* parent, const QString& title, const QString& what,
+                                       const QStringList& tracks, const QString& fileName)
     : QDialog(parent), m_tracks(new QListWidget(this)), m_name(new QLineEdit(fileName, this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("dlgSaveToTracks"));
-    setWindowTitle(QStringLiteral("Save %1 to Tracks").arg(panel));
+    setWindowTitle(title);
     m_tracks->setObjectName(QStringLiteral("lstTracks"));
     m_name->setObjectName(QStringLiteral("txtFileName"));
     for (const QString& track : tracks) {
@@ -29,9 +29,7 @@ SaveToTracksDialog::SaveToTracksDialog(QWidget* parent, int panel, const QString
     }
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(
-        QStringLiteral("Write the setup of panel %1 into the folder of each track checked:")
-            .arg(panel),
-        this);
+        QStringLiteral("Write %1 into the folder of each track checked:").arg(what), this);
     heading->setBuddy(m_tracks);
     layout->addWidget(heading);
     layout->addWidget(m_tracks);
@@ -69,17 +67,10 @@ void SaveToTracksDialog::updateButtons()
 
 void SaveToTracksDialog::accept()
 {
-    QString name = m_name->text();
-    if (name.contains(u'/') || name.contains(u'\\') || name == QLatin1String(".") ||
-        name == QLatin1String("..")) {
-        platform::message(this, QStringLiteral("Not a File Name"),
-                          {QStringLiteral("\"%1\" is not the name of a file alone.").arg(name),
-                           QStringLiteral("Give a name without a folder, such as race.stg.")});
+    const std::optional<QString> name = fileNameAlone(this, m_name->text());
+    if (!name)
         return;
-    }
-    if (!name.contains(u'.'))
-        name += QStringLiteral(".stg");
-    const std::optional<QString> dosName = askDosName(this, name);
+    const std::optional<QString> dosName = askDosName(this, *name);
     if (!dosName) {
         reject(); // the save is cancelled: nothing is written
         return;

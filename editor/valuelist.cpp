@@ -55,4 +55,10 @@ std::optional<int> ValueList::positionOf(std::int64_t value) const
     return static_cast<int>(position);
 }
 
+QString ValueList::shownText(std::int64_t value) const
+{
+    const auto position = positionOf(value);
+    return position ? m_texts[*position] : QString::number(value) + QStringLiteral(" ?");
+}
+
 } // namespace editor

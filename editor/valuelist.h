@@ -57,6 +57,9 @@ public:
     }
     // The position that stores `value`, or none when the value lies between or beyond the entries.
     [[nodiscard]] std::optional<int> positionOf(std::int64_t value) const;
+    // `value` as a box of this list shows it: its entry's text, or its number marked as on no
+    // list ("511 ?").
+    [[nodiscard]] QString shownText(std::int64_t value) const;
 
 private:
     ListSpec m_spec;

@@ -84,6 +84,10 @@ QWidget* makeViewer(const QWidget* owner)
         window->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
     });
 
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setObjectName(QStringLiteral("helpClose"));
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/status.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 namespace platform {
@@ -22,6 +25,8 @@ struct SaveDialogOptions
 [[nodiscard]] QString suffixOfFilter(const QString& filter);
 
 namespace savedialog {
+// The dialog getSaveFileName shows, not yet shown.
+[[nodiscard]] std::unique_ptr<QFileDialog> make(QWidget* parent, const SaveDialogOptions& options);
 // Tests: the next dialogs return these names without showing (an empty name cancels), and the
 // options they were opened with are kept.
 void setNextFileNames(const QStringList& names);

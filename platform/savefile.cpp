@@ -3,6 +3,7 @@
 #include "platform/descriptor.h"
 #include "platform/filename.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -151,6 +152,9 @@ WriteResult writeInPlace(Descriptor& fd, const QByteArray& bytes, const FileHead
 
 Status replaceFile(const QString& path, const QByteArray& bytes)
 {
+    // The save file's own words for this one repeat the path.
+    if (const QFileInfo existing(path); existing.exists() && !existing.isWritable())
+        return Status::systemFailure(EACCES);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return Status::failure(out.errorString());

@@ -35,4 +35,13 @@ private:
     QString m_error;
 };
 
+// `text` as a line of a message: a sentence, with a full stop unless it ends in one, a question
+// mark or an exclamation mark. The reasons the system gives have none.
+[[nodiscard]] inline QString sentence(const QString& text)
+{
+    if (text.isEmpty() || text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u'!'))
+        return text;
+    return text + u'.';
+}
+
 } // namespace platform

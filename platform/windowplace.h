@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace platform {
@@ -10,5 +11,9 @@ namespace platform {
 // Gives a window its size in twips, or what its layout needs when that is more, and centres it
 // on its screen.
 void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips);
+
+// Gives a window the size `wanted`, or as much of it as its screen holds with room for a frame,
+// and centres it there.
+void fitAndCentre(QWidget* window, const QSize& wanted);
 
 } // namespace platform

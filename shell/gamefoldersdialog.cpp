@@ -66,6 +66,9 @@ void GameFoldersDialog::addRow(const GameInfo& game)
     name->setBuddy(field);
     auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setObjectName(rowName("cmdBrowse", game));
+    // Spoken apart from the other rows' buttons.
+    browse->setAccessibleName(
+        QStringLiteral("Browse for the %1 folder").arg(QLatin1String(game.name)));
     browse->setAutoDefault(false);
     auto* state = new QLabel(this);
     state->setObjectName(rowName("lblFolder", game));
@@ -118,14 +121,17 @@ void GameFoldersDialog::accept()
             continue;
         const FolderState state = checkGameFolder(*row.game, typed);
         if (!state.holdsGame) {
-            refused.append(state.line);
+            refused.append(platform::sentence(
+                QStringLiteral("%1: %2").arg(QLatin1String(row.game->name), state.line)));
             first = first ? first : row.field;
         }
         entries.append({QLatin1String(row.game->iniKey), typed});
         changed[QLatin1String(row.game->key)] = typed;
     }
     if (!refused.isEmpty()) {
-        platform::message(this, title(), refused);
+        platform::message(this, title(),
+                          refused << QStringLiteral("Nothing was written: give each game the "
+                                                    "folder that holds its program, or Cancel."));
         first->setFocus();
         return;
     }
@@ -133,10 +139,12 @@ void GameFoldersDialog::accept()
         const platform::Status written =
             platform::writeProfileString(m_iniPath, QLatin1String(IniSection), entries);
         if (!written.ok()) {
-            platform::message(this, title(),
-                              {QStringLiteral("%1 could not be written: %2")
-                                   .arg(QDir::toNativeSeparators(m_iniPath), written.error()),
-                               QStringLiteral("The game folders stay as they were.")});
+            platform::message(
+                this, title(),
+                {platform::sentence(QStringLiteral("%1 could not be written: %2")
+                                        .arg(QDir::toNativeSeparators(m_iniPath), written.error())),
+                 QStringLiteral("The game folders stay as they were; press OK again once the "
+                                "file can be written, or Cancel.")});
             return;
         }
     }

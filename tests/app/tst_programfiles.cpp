@@ -5,6 +5,7 @@
 #include "tests/app/programsupport.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 #include "tools/demogame.h"
 
 #include <QComboBox>
@@ -211,7 +212,9 @@ void TestProgramFiles::moreFilesThanPanels()
     const auto shownMessages = platform::messages::take();
     QCOMPARE(shownMessages.size(), 1);
     QCOMPARE(shownMessages[0].title, "Too Many Files");
-    QVERIFY(shownMessages[0].lines.last().endsWith(QDir::toNativeSeparators(files[2])));
+    QCOMPARE(shownMessages[0].lines.last(),
+             "Not opened: " + QDir::toNativeSeparators(files[2]) + ".");
+    QVERIFY_WORDING(shownMessages[0].lines, QDir::toNativeSeparators(files[2]));
     QCOMPARE(shown("frmNascar", "cboFiles"), "a.stg");
     QCOMPARE(shown("frmNascar", "cboFiles2"), "b.stg");
 }

@@ -8,6 +8,7 @@
 #include "shell/gamefoldersdialog.h"
 #include "tests/app/programsupport.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 #include "tools/demogame.h"
 
 #include <QAction>
@@ -333,7 +334,9 @@ void TestPrograms::standaloneFirstRun()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, title);
     QCOMPARE(shown[0].lines.mid(0, 2), lines);
-    QVERIFY(shown[0].lines.last().contains(QDir::toNativeSeparators(path)));
+    // Then where that file is, and the other way to the folder.
+    QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(path));
+    QCOMPARE(shown[0].lines.last(), "Or choose the game's folder in File > Game Folders.");
     QWidget* w = window(nascar ? "frmNascar" : "frmIndyCar");
     QVERIFY(w);
     QCOMPARE(child<QComboBox>(w, "cboTracks")->count(), 0);

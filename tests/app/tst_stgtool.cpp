@@ -558,7 +558,8 @@ void TestStgTool::unwritableFileIsAnError()
     QVERIFY(QFile::setPermissions(m_dir->path(), readOnly | QFileDevice::WriteOwner));
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith("pado-stg: " + copy + " could not be written: "), qPrintable(r.err));
-    QVERIFY(r.err.endsWith(" Nothing was saved.\n"));
+    // The reason a sentence of its own before what became of the file.
+    QVERIFY2(r.err.endsWith(". Nothing was saved.\n"), qPrintable(r.err));
     QCOMPARE(readBytes(copy), fixture("nascar-example.stg"));
 }
 

@@ -148,6 +148,12 @@ void TestCompareWindow::differencesAreMarked()
     for (int i = 0; i < int(m_game->settings.size()); ++i) {
         const int steps = *two.model().position(i) - *one.model().position(i);
         differ += steps != 0 ? 1 : 0;
+        // The pair of boxes is marked too, on a face of its own.
+        for (Panel* p : {&one, &two}) {
+            const editor::ListBox* box = p->valueBox(i);
+            QCOMPARE(box->property("differs").toBool(), steps != 0);
+            QCOMPARE(box->mark().isValid(), steps != 0);
+        }
         const QString tip = two.valueBox(i)->toolTip();
         if (steps == 0)
             QCOMPARE(tip, QString());
@@ -164,6 +170,8 @@ void TestCompareWindow::differencesAreMarked()
     const int gear = indexOf(*m_game, "GR1");
     two.choose(gear, one.model().position(gear));
     QVERIFY(!rowLabel(*w, "1st Gear:")->property("differs").toBool());
+    QVERIFY(!one.valueBox(gear)->property("differs").toBool());
+    QVERIFY(!two.valueBox(gear)->mark().isValid());
     QCOMPARE(two.valueBox(gear)->toolTip(), QString());
     const bool frontDiffers = [&] {
         for (int i = 0; i < int(m_game->settings.size()); ++i) {

@@ -10,6 +10,7 @@
 #include "shell/program.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 #include "tools/demogame.h"
 
 #include <QAction>
@@ -511,7 +512,9 @@ void TestEditorWindow::unreadableFileKeepsFormerFile()
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[0].title, "Unsaved Changes");
     QCOMPARE(shown[1].title, "Cannot Read Setting File");
-    QCOMPARE(shown[1].lines[1], "The panel still shows \"qualify.stg\".");
+    QCOMPARE(shown[1].lines[1], "Panel 1 still shows \"qualify.stg\"; pick another file, or "
+                                "this one again once it can be read.");
+    QVERIFY_WORDING(shown[1].lines, QDir::toNativeSeparators(track + "/race.stg"));
     QCOMPARE(panel.model().currentFile(), shownBefore);
     QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
     QCOMPARE(panel.files().selectedName(), "qualify.stg");

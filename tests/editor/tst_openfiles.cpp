@@ -5,6 +5,7 @@
 #include "platform/savedialog.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 #include "tools/demogame.h"
 
 #include <QAction>
@@ -329,7 +330,9 @@ void TestOpenFiles::refusedFilesChangeNothing()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, title);
     QVERIFY2(shown[0].lines[0].contains(says), qPrintable(shown[0].lines[0]));
-    QCOMPARE(shown[0].lines[1], "The panel still shows \"qualify.stg\".");
+    QVERIFY2(shown[0].lines[1].startsWith("Panel 1 still shows \"qualify.stg\""),
+             qPrintable(shown[0].lines[1]));
+    QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(path));
     QCOMPARE(one.model().currentFile(), before);
     QCOMPARE(one.trackBox()->currentIndex(), 0);
     QCOMPARE(one.trackBox()->count(), tools::demoTracks(*m_game).size());

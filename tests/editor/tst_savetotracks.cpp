@@ -3,6 +3,7 @@
 #include "platform/messagebox.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 #include "tools/demogame.h"
 
 #include <QAction>
@@ -376,6 +377,7 @@ void TestSaveToTracks::refusals()
     shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "No Track Folders");
+    QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(game()));
 }
 
 void TestSaveToTracks::aTrackThatCannotBeWritten()
@@ -392,7 +394,10 @@ void TestSaveToTracks::aTrackThatCannotBeWritten()
     QCOMPARE(shown[0].title, "Replace Setting File?");
     QCOMPARE(shown[1].title, "Not Saved to Every Track");
     QCOMPARE(shown[1].lines,
-             (QStringList{trackName(1) + ": it is a folder.", "Saved to: " + trackName(2) + "."}));
+             (QStringList{trackName(1) + ": \"race.stg\" could not be written: it is a folder.",
+                          "Saved to: " + trackName(2) + ".",
+                          "Save to those tracks again once their folders can be written."}));
+    QVERIFY_WORDING(shown[1].lines, QString());
     QCOMPARE(readBytes(folder(2) + "/race.stg"), tools::demoSetting(*m_game, 1));
 }
 

@@ -7,6 +7,7 @@
 #include "tests/faults/faultsupport.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 #include "tools/demogame.h"
 
 #include <QApplication>
@@ -280,10 +281,12 @@ void TestGameFolders::brokenIni()
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, exe + " not found!");
-    const QString where = file ? "It is " + QDir::toNativeSeparators(path) + "." : problem;
-    QCOMPARE(shown[0].lines,
-             (QStringList{"Your " + exe + " file has not been found.",
-                          "Check the " + iniName + " file for correct path.", where}));
+    const QString where = "It is " + QDir::toNativeSeparators(path) + ".";
+    QCOMPARE(shown[0].lines, (QStringList{"Your " + exe + " file has not been found.",
+                                          "Check the " + iniName + " file for correct path.",
+                                          file ? where : problem + ".",
+                                          "Or choose the game's folder in File > Game Folders."}));
+    QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(path));
     EditorWindow* w = editorWindow();
     QVERIFY(w);
     QCOMPARE(w->objectName(), QLatin1String(g.windowName));

@@ -8,6 +8,7 @@
 #include "tests/faults/faultsupport.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 #include "tools/demogame.h"
 
 #include <QComboBox>
@@ -292,9 +293,11 @@ void TestSetupFiles::expectSaveRefused(const QString& target, const QString& rea
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "Cannot Save Setting File");
     QCOMPARE(shown[0].lines.size(), 2);
-    QCOMPARE(shown[0].lines[0], QStringLiteral("\"%1\" could not be written: %2")
-                                    .arg(QDir::toNativeSeparators(target), reason));
-    QCOMPARE(shown[0].lines[1], "Nothing was saved.");
+    QCOMPARE(shown[0].lines[0],
+             platform::sentence(QStringLiteral("\"%1\" could not be written: %2")
+                                    .arg(QDir::toNativeSeparators(target), reason)));
+    QCOMPARE(shown[0].lines[1], "Nothing was saved; Save As can write the setup to another file.");
+    QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(target));
 }
 
 void TestSetupFiles::oddEntriesAreNeverListed()
@@ -379,9 +382,13 @@ void TestSetupFiles::listedFileReplacedBeforeLoading()
             QCOMPARE(shown.takeFirst().title, "Unsaved Changes");
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, "Cannot Read Setting File");
-        QCOMPARE(shown[0].lines, (QStringList{QStringLiteral("\"%1\" could not be read: %2")
-                                                  .arg(QDir::toNativeSeparators(b), reason),
-                                              "The panel still shows \"a.stg\"."}));
+        QCOMPARE(shown[0].lines,
+                 (QStringList{platform::sentence(QStringLiteral("\"%1\" could not be read: %2")
+                                                     .arg(QDir::toNativeSeparators(b), reason)),
+                              QStringLiteral("Panel %1 still shows \"a.stg\"; pick another file, "
+                                             "or this one again once it can be read.")
+                                  .arg(p)}));
+        QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(b));
         QCOMPARE(stateOf(panel), before[p - 1]);
     }
     QCOMPARE(stateOf(w->panel(1)), before[0]);
@@ -747,7 +754,10 @@ void TestSetupFiles::exportAndIniOntoFullDisk()
     editor::exportPrintout(nullptr, editor::singlePrintout(g, 1, snapshot), "Export", root);
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].lines.last(), systemError(ENOSPC));
+    QCOMPARE(shown[0].lines.first(),
+             QStringLiteral("The printout could not be saved as \"%1\": %2.")
+                 .arg(QDir::toNativeSeparators(text), systemError(ENOSPC)));
+    QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(text));
     QCOMPARE(readBytes(text), QByteArray("the last printout\n"));
 
     const auto written = platform::writeProfileString(ini, "Paths", "IndyCarIIPath", "/games/icr2");

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void contentsForTopicZero();
     void oneViewerBroughtBack();
     void missingDocumentIsNamed();
+    void escapeClosesViewer();
     void documentsLinkEveryTopic_data();
     void documentsLinkEveryTopic();
     void f1OpensFocusedTopic_data();
@@ -153,6 +154,19 @@ void TestHelpViewer::oneViewerBroughtBack()
     viewer->showMinimized();
     platform::showHelp(nullptr, ":/help/torvek.html", 13);
     QVERIFY(!(viewer->windowState() & Qt::WindowMinimized));
+}
+
+void TestHelpViewer::escapeClosesViewer()
+{
+    platform::showHelp(nullptr, ":/help/braxo.html", 14);
+    QTextBrowser* b = browser();
+    QVERIFY(b);
+    QWidget* viewer = b->window();
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
 }
 
 void TestHelpViewer::missingDocumentIsNamed()

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void leftTemporariesGoAtTheNextSave();
     void headOfWhatIsNoFile_data();
     void headOfWhatIsNoFile();
+    void replacingRefusedByPermissions_data();
+    void replacingRefusedByPermissions();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -151,6 +153,32 @@ void TestSaveFile::headOfWhatIsNoFile()
     QCOMPARE(written.error(), reason);
     QVERIFY(!written.fileChanged);
     QVERIFY(!composed);
+}
+
+void TestSaveFile::replacingRefusedByPermissions_data()
+{
+    QTest::addColumn<bool>("lockFile");
+    QTest::addColumn<bool>("lockFolder");
+    QTest::newRow("read-only file") << true << false;
+    QTest::newRow("read-only folder") << false << true;
+}
+
+// The reason is the system's, and says what the message around it does not: it never repeats
+// the file's name.
+void TestSaveFile::replacingRefusedByPermissions()
+{
+    RUN_AS_ORDINARY_USER();
+    QFETCH(bool, lockFile);
+    QFETCH(bool, lockFolder);
+    const QString target = path("printout.txt");
+    QVERIFY(writeBytes(target, "the last printout\n"));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    QVERIFY(!lockFile || QFile::setPermissions(target, QFileDevice::ReadOwner));
+    QVERIFY(!lockFolder || QFile::setPermissions(m_dir->path(), readOnly));
+    const platform::Status replaced = platform::replaceFile(target, "new\n");
+    QVERIFY(QFile::setPermissions(m_dir->path(), readOnly | QFileDevice::WriteOwner));
+    QCOMPARE(replaced.error(), QString::fromLocal8Bit(std::strerror(EACCES)));
+    QCOMPARE(readBytes(target), QByteArray("the last printout\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFile)

@@ -2,6 +2,7 @@
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
 #include "tests/printout/printoutfixture.h"
+#include "tests/wording.h"
 
 #include <QDir>
 #include <QPrinterInfo>
@@ -118,10 +119,10 @@ void TestPrinting::exportFailureSaysWhy_data()
             << "";
         // Not replaced by a file, as a setup save would not replace it.
         QTest::addRow("%s, a pipe", suffix) << QString("out/compare.%1").arg(suffix) << "pipe"
-                                            << "It is a pipe";
+                                            << "it is a pipe";
         QTest::addRow("%s, a link to a pipe", suffix)
             << QString("out/compare.%1").arg(suffix) << "link"
-            << "It is a pipe";
+            << "it is a pipe";
     }
 }
 
@@ -145,11 +146,14 @@ void TestPrinting::exportFailureSaysWhy()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "Export Comparison");
     QCOMPARE(shown[0].lines.size(), 2);
-    QVERIFY2(shown[0].lines[0].contains(QDir::toNativeSeparators(file)),
-             qPrintable(shown[0].lines[0]));
-    QVERIFY(!shown[0].lines[1].isEmpty()); // the reason
+    const QString saved = QStringLiteral("The printout could not be saved as \"%1\": ")
+                              .arg(QDir::toNativeSeparators(file));
+    QVERIFY2(shown[0].lines[0].startsWith(saved), qPrintable(shown[0].lines[0]));
+    QVERIFY(shown[0].lines[0].size() > saved.size() + 1); // the reason
     if (!reason.isEmpty())
-        QCOMPARE(shown[0].lines[1], reason);
+        QCOMPARE(shown[0].lines[0], saved + reason + ".");
+    QCOMPARE(shown[0].lines[1], "Nothing was saved; try again with another folder or name.");
+    QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(file));
     QCOMPARE(QFileInfo::exists(file), target != "nothing");
     QCOMPARE(isPipe(file), target != "nothing");
     QCOMPARE(QFileInfo(file).isSymLink(), target == "link");

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void text_data();
     void text();
     void placementMeasuresWithTheWidthFunction();
+    void spokenLabels_data();
+    void spokenLabels();
 
 private:
     std::optional<QTemporaryDir> m_dir;
@@ -321,6 +323,31 @@ void TestPrintout::placementMeasuresWithTheWidthFunction()
     QCOMPARE(placed[2].size(), 3);
     QCOMPARE(placed[2][1].x, 20.0); // "iiii" ends at column 3
     QCOMPARE(placed[2][2].x, 30.0);
+}
+
+void TestPrintout::spokenLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("wheel") << "RF Pressure:"
+                           << "right front pressure";
+    QTest::newRow("each wheel") << "LR Shock:"
+                                << "left rear shock";
+    QTest::newRow("trailing blank") << "1st Gear: "
+                                    << "1st gear";
+    QTest::newRow("no wheel") << "Front Anti-Roll:"
+                              << "front anti-roll";
+    QTest::newRow("a word that starts like a wheel") << "Rear Spoiler: "
+                                                     << "rear spoiler";
+    QTest::newRow("no colon") << "Fuel"
+                              << "fuel";
+}
+
+void TestPrintout::spokenLabels()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, spoken);
+    QCOMPARE(editor::spokenLabel(label.toLatin1().constData()), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestPrintout)

@@ -4,6 +4,7 @@
 #include "shell/gamefoldersdialog.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
+#include "tests/wording.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -219,7 +220,12 @@ void TestGameFoldersDialog::typedFolder()
     }
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, "Game Folders");
-    QCOMPARE(shown[0].lines, QStringList{filled(line)});
+    const QString name = QLatin1String(gameNamed(game).info.name);
+    QCOMPARE(shown[0].lines,
+             (QStringList{platform::sentence(name + ": " + filled(line)),
+                          "Nothing was written: give each game the folder that holds its "
+                          "program, or Cancel."}));
+    QVERIFY_WORDING(shown[0].lines, QString());
     QVERIFY(d->isVisible());
     QCOMPARE(readBytes(ini()), keptIni);
 }
@@ -273,8 +279,10 @@ void TestGameFoldersDialog::unwritableIni()
     QCOMPARE(shown[0].lines.size(), 2);
     QVERIFY2(shown[0].lines[0].startsWith(ini() + " could not be written: "),
              qPrintable(shown[0].lines[0]));
-    QVERIFY(shown[0].lines[0].size() > (ini() + " could not be written: ").size());
-    QCOMPARE(shown[0].lines[1], "The game folders stay as they were.");
+    QVERIFY(shown[0].lines[0].size() > (ini() + " could not be written: ").size() + 1);
+    QCOMPARE(shown[0].lines[1], "The game folders stay as they were; press OK again once the "
+                                "file can be written, or Cancel.");
+    QVERIFY_WORDING(shown[0].lines, ini());
     QVERIFY(d->isVisible());
     QVERIFY(d->written().isEmpty());
     QCOMPARE(readBytes(ini()), keptIni);

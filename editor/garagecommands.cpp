@@ -1,0 +1,367 @@
+// What the garage does to setup files: open them in a panel, show their folder, rename them, move
+// them to the trash, and export the table.
+#include "editor/dosnamequestion.h"
+#include "editor/editorwindow.h"
+#include "editor/garagewindow.h"
+#include "editor/panel.h"
+#include "editor/savetotracks.h"
+#include "garage/csv.h"
+#include "garage/garagefilter.h"
+#include "garage/garageindex.h"
+#include "garage/garagemodel.h"
+#include "platform/caselookup.h"
+#include "platform/filehead.h"
+#include "platform/filekind.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+#include "platform/savefile.h"
+#include "platform/trash.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QUrl>
+
+#include <set>
+
+namespace editor {
+namespace {
+
+using garage::GarageModel;
+
+bool samePath(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() &&
+           QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+               QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+QString quoted(const QString& path)
+{
+    return u'"' + QFileInfo(path).fileName() + u'"';
+}
+
+// A question whose one answer besides Cancel is `verb`; true when that was the answer.
+bool confirm(QWidget* parent, const QString& title, const QStringList& lines, const QString& verb)
+{
+    return platform::chooseVerb(parent, title, lines, {verb}) == 0;
+}
+
+// A reason the system gives, as a line of its own.
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return platform::sentence(text);
+}
+
+// Makes `target` hold what `source` holds, the whole file; an existing target is replaced only
+// once everything is written.
+platform::Status copyFile(const QString& source, const QString& target)
+{
+    constexpr qsizetype Largest = 1 << 24;
+    const platform::FileHead head = platform::readHead(source, Largest);
+    if (!head.ok())
+        return head;
+    if (head.size > head.bytes.size())
+        return platform::Status::failure(QStringLiteral("it holds more than 16 MB."));
+    const platform::FileHead there = platform::readHead(target, 0);
+    if (there.kind == platform::FileHead::Kind::Missing)
+        return platform::createFile(target, head.bytes);
+    if (there.kind != platform::FileHead::Kind::File)
+        return platform::Status::failure(QStringLiteral("it is not a regular file."));
+    return platform::replaceFile(target, head.bytes);
+}
+
+} // namespace
+
+QString GarageWindow::currentPath() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() && m_table->selectionModel()->isRowSelected(current.row())
+               ? current.data(GarageModel::PathRole).toString()
+               : QString();
+}
+
+QStringList GarageWindow::selectedPaths() const
+{
+    QStringList paths;
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
+        paths.append(row.data(GarageModel::PathRole).toString());
+    return paths;
+}
+
+void GarageWindow::updateActions()
+{
+    const bool one = !currentPath().isEmpty();
+    for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename})
+        a->setEnabled(one);
+    m_trash->setEnabled(!selectedPaths().isEmpty());
+}
+
+QMenu* GarageWindow::rowMenu()
+{
+    updateActions();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuGarageRow"));
+    menu->addActions({m_open1, m_open2, m_showFolder});
+    menu->addSeparator();
+    menu->addActions({m_duplicate, m_copyToTracks, m_rename, m_trash});
+    return menu;
+}
+
+void GarageWindow::openIn(int panel)
+{
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    if (!m_editor.panel(panel).open(path))
+        return;
+    m_editor.raise();
+    m_editor.activateWindow();
+}
+
+void GarageWindow::showFolder()
+{
+    const QString path = currentPath();
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+void GarageWindow::duplicate()
+{
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    const QString title = QStringLiteral("Duplicate Setting File");
+    // The platform's dialog asks before a file is replaced.
+    const QString target = platform::getSaveFileName(this, {title, QFileInfo(path).absolutePath(),
+                                                            QStringLiteral("Setting files (*.stg)"),
+                                                            QStringLiteral("stg")});
+    const std::optional<QString> dosPath =
+        target.isEmpty() ? std::nullopt : askDosPath(this, target);
+    if (!dosPath)
+        return;
+    if (platform::sameFile(*dosPath, path)) {
+        platform::message(this, title,
+                          {QStringLiteral("%1 is the file to duplicate.").arg(quoted(path)),
+                           QStringLiteral("Give the copy another name.")});
+        return;
+    }
+    const QString& copy = *dosPath;
+    const platform::Status copied = copyFile(path, copy);
+    if (!copied.ok()) {
+        platform::message(this, title,
+                          {QStringLiteral("%1 could not be copied to \"%2\".")
+                               .arg(quoted(path), QDir::toNativeSeparators(copy)),
+                           sentence(copied.error())});
+        return;
+    }
+    followOnDisk(QFileInfo(copy).absolutePath());
+    selectWhenListed(copy);
+}
+
+void GarageWindow::copyToTracks()
+{
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
+                         {QStringLiteral("Copy to Tracks"), quoted(path), m_index->gameFolder(),
+                          QFileInfo(path).fileName(),
+                          [path](const QString& target) { return copyFile(path, target); }});
+    m_index->rescan({}, true);
+}
+
+void GarageWindow::startRename()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (currentPath().isEmpty())
+        return;
+    const QModelIndex name = current.siblingAtColumn(garage::FileColumn);
+    m_table->setCurrentIndex(name);
+    m_table->edit(name);
+}
+
+// What happens to each panel that shows `path`; with `onlyEdited`, only those with unsaved changes.
+QStringList GarageWindow::panelLines(const QString& path, const QString& happens,
+                                     bool onlyEdited) const
+{
+    QStringList lines;
+    for (int p = 1; p <= 2; ++p) {
+        const PanelModel& shown = m_editor.panel(p).model();
+        if (!samePath(shown.currentFile(), path) || (onlyEdited && shown.editedCount() == 0))
+            continue;
+        const int edits = shown.editedCount();
+        const QString with = edits == 0 ? QString()
+                                        : QStringLiteral(" with %1 unsaved change%2")
+                                              .arg(edits)
+                                              .arg(edits == 1 ? QString() : QStringLiteral("s"));
+        lines.append(
+            QStringLiteral("Panel %1 shows %2%3: it %4.").arg(p).arg(quoted(path), with, happens));
+    }
+    return lines;
+}
+
+void GarageWindow::rename(const QString& path, const QString& typed)
+{
+    const QFileInfo from(path);
+    if (typed.trimmed().isEmpty() || typed.trimmed() == from.fileName())
+        return;
+    const QString title = QStringLiteral("Rename Setting File");
+    const std::optional<QString> alone = fileNameAlone(this, typed.trimmed());
+    const std::optional<QString> dosName = alone ? askDosName(this, *alone) : std::nullopt;
+    if (!dosName || *dosName == from.fileName())
+        return;
+    const QString name = *dosName;
+    const QString folder = from.absolutePath();
+    const QString target = QDir(folder).filePath(name);
+    QString replaced = platform::findEntry(folder, name);
+    if (samePath(replaced, path))
+        replaced.clear(); // the same file, another letter case
+    QStringList lines;
+    if (!replaced.isEmpty()) {
+        lines << QStringLiteral("%1 already exists in this track's folder.").arg(quoted(replaced))
+              << QStringLiteral("Replace it? It goes to the trash, and %1 takes its name.")
+                     .arg(quoted(path));
+        lines += panelLines(replaced,
+                            QStringLiteral("keeps its values as unsaved changes, with "
+                                           "no file"),
+                            false);
+    }
+    lines += panelLines(
+        path, QStringLiteral("follows the new name, and a save writes its changes there"), true);
+    if (!lines.isEmpty() &&
+        !confirm(this, title, lines,
+                 replaced.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Replace")))
+        return;
+    if (!replaced.isEmpty()) {
+        const platform::Status trashed = platform::moveToTrash(replaced);
+        if (!trashed.ok()) {
+            platform::message(
+                this, title,
+                {platform::sentence(QStringLiteral("%1 could not be moved to the trash: %2")
+                                        .arg(quoted(replaced), trashed.error())),
+                 QStringLiteral("Nothing was renamed.")});
+            return;
+        }
+        for (int p = 1; p <= 2; ++p) {
+            if (samePath(m_editor.panel(p).model().currentFile(), replaced))
+                m_editor.panel(p).dropFile();
+        }
+    }
+    QFile file(path);
+    if (!file.rename(target)) {
+        platform::message(
+            this, title,
+            {platform::sentence(QStringLiteral("%1 could not be renamed to \"%2\": %3")
+                                    .arg(quoted(path), name, file.errorString()))});
+        followOnDisk(folder);
+        return;
+    }
+    for (int p = 1; p <= 2; ++p) {
+        if (samePath(m_editor.panel(p).model().currentFile(), path))
+            m_editor.panel(p).followFile(target);
+    }
+    followOnDisk(folder);
+    selectWhenListed(target);
+}
+
+void GarageWindow::trash()
+{
+    const QStringList paths = selectedPaths();
+    if (paths.isEmpty())
+        return;
+    const QString title = QStringLiteral("Move to Trash");
+    QStringList lines{paths.size() == 1
+                          ? QStringLiteral("Move %1 to the trash?").arg(quoted(paths[0]))
+                          : QStringLiteral("Move these %1 setups to the trash?").arg(paths.size())};
+    for (const QString& path : paths)
+        lines += panelLines(
+            path, QStringLiteral("keeps its values as unsaved changes, with no file"), false);
+    if (!confirm(this, title, lines, QStringLiteral("Move to Trash")))
+        return;
+    QStringList failed;
+    std::set<QString> folders;
+    for (const QString& path : paths) {
+        folders.insert(QFileInfo(path).absolutePath());
+        const platform::Status trashed = platform::moveToTrash(path);
+        if (!trashed.ok()) {
+            failed << platform::sentence(
+                QStringLiteral("%1: %2").arg(quoted(path), trashed.error()));
+            continue;
+        }
+        for (int p = 1; p <= 2; ++p) {
+            if (samePath(m_editor.panel(p).model().currentFile(), path))
+                m_editor.panel(p).dropFile();
+        }
+    }
+    for (const QString& folder : folders)
+        followOnDisk(folder);
+    if (!failed.isEmpty())
+        platform::message(this, title,
+                          QStringList{QStringLiteral("These could not be moved to the trash and "
+                                                     "stay where they are:")} +
+                              failed);
+}
+
+// After a change to `folder`: the panels that list it and the table show it at once.
+void GarageWindow::followOnDisk(const QString& folder)
+{
+    for (int p = 1; p <= 2; ++p) {
+        Panel& panel = m_editor.panel(p);
+        if (samePath(panel.files().folder(), folder))
+            panel.refreshFiles();
+    }
+    m_index->rescan({folder});
+}
+
+void GarageWindow::selectWhenListed(const QString& path)
+{
+    m_pendingSelection = path;
+    const int row = m_model->rowOf(path);
+    if (row < 0)
+        return;
+    const QModelIndex shown = m_filter->mapFromSource(m_model->index(row, garage::FileColumn));
+    m_pendingSelection.clear();
+    if (!shown.isValid())
+        return;
+    m_table->setCurrentIndex(shown);
+    m_table->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    m_table->scrollTo(shown);
+}
+
+void GarageWindow::exportCsv()
+{
+    const QString title = QStringLiteral("Export Garage Table");
+    const QString path = platform::getSaveFileName(
+        this,
+        {title, QDir::homePath(), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+    if (path.isEmpty())
+        return;
+    // The columns shown, in the order the header shows them.
+    QList<int> columns;
+    const QHeaderView* header = m_table->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int column = header->logicalIndex(v);
+        if (!header->isSectionHidden(column))
+            columns.append(column);
+    }
+    platform::Status written = platform::regularOrMissing(path);
+    if (written.ok())
+        written = platform::replaceFile(path, garage::toCsv(*m_filter, columns));
+    if (!written.ok())
+        platform::message(this, title,
+                          {QStringLiteral("The table could not be saved as \"%1\".")
+                               .arg(QDir::toNativeSeparators(path)),
+                           sentence(written.error())});
+}
+
+} // namespace editor

@@ -1,0 +1,330 @@
+#include "garage/garageindex.h"
+
+#include "garage/garagemodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+
+namespace garage {
+
+using Item = GarageIndex::Item;
+
+// What a worker is asked to read, and whether it should stop.
+struct GarageIndex::Job
+{
+    std::uint64_t id;
+    QString gameFolder;
+    std::span<const tracks::TrackEntry> catalogue;
+    QStringList folders;
+    bool discover;
+    std::atomic<bool> cancelled{false};
+};
+
+namespace {
+
+constexpr int PartSize = 200; // files a part
+constexpr int DrainMs = 12;   // of model work before the window's other events have their turn
+constexpr int SettleMs = 150; // after a change on disk, before reading again
+
+// The folders a job reads: with `discover` every track folder, and the folders asked for; those
+// asked for that are no track folder now go to `gone`.
+std::vector<TrackFolder> targets(const std::vector<TrackFolder>& listed, const QStringList& asked,
+                                 bool discover, QStringList& gone)
+{
+    std::vector<TrackFolder> out = discover ? listed : std::vector<TrackFolder>{};
+    for (const QString& folder : asked) {
+        auto has = [&folder](const TrackFolder& t) { return t.path == folder; };
+        if (std::any_of(out.begin(), out.end(), has))
+            continue;
+        const auto found = std::find_if(listed.begin(), listed.end(), has);
+        if (found != listed.end())
+            out.push_back(*found);
+        else
+            gone.append(folder);
+    }
+    return out;
+}
+
+// Runs on the worker thread: lists the folders, says how many files there are, then reads them
+// a part at a time.
+void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
+          std::span<const tracks::TrackEntry> catalogue, const QStringList& asked, bool discover,
+          const std::function<void(Item)>& post)
+{
+    Item done{Item::Kind::Done};
+    done.listed = trackFolders(catalogue, gameFolder);
+    QStringList gone;
+    const std::vector<TrackFolder> folders = targets(done.listed, asked, discover, gone);
+    for (const QString& folder : gone)
+        post({Item::Kind::Gone, 0, TrackFolder{folder, -1}});
+    std::vector<QStringList> names;
+    int total = 0;
+    for (const TrackFolder& folder : folders) {
+        names.push_back(setupNames(folder.path));
+        total += int(names.back().size());
+    }
+    post({Item::Kind::Total, total});
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        Item part{Item::Kind::Part, 0, folders[f]};
+        for (int i = 0; i < int(names[f].size()) && !cancelled; ++i) {
+            part.files.push_back(readSetup(folders[f].path, names[f][i]));
+            if (int(part.files.size()) == PartSize && i + 1 < int(names[f].size())) {
+                post(std::move(part));
+                part = Item{Item::Kind::Part, 0, folders[f]};
+            }
+        }
+        if (cancelled)
+            return;
+        part.last = true;
+        post(std::move(part));
+    }
+    if (!discover)
+        done.listed.clear();
+    post(std::move(done));
+}
+
+} // namespace
+
+GarageIndex::GarageIndex(GarageModel& model, QObject* parent)
+    : QObject(parent), m_model(model), m_catalogue(model.game().catalogue)
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &GarageIndex::runNext);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            [this](const QString& path) { changed(path, true); });
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
+            [this](const QString& path) { changed(path, false); });
+}
+
+GarageIndex::~GarageIndex()
+{
+    // The workers post to this object until they end.
+    if (m_job)
+        m_job->cancelled = true;
+    for (const auto& thread : m_threads)
+        thread->wait();
+}
+
+void GarageIndex::start(const QString& gameFolder)
+{
+    stop();
+    m_gameFolder = gameFolder;
+    m_tracksFolder = tracksFolder(gameFolder);
+    if (m_tracksFolder.isEmpty() || !m_watcher.addPath(m_tracksFolder))
+        m_unwatched.insert(QString()); // the tracks folder itself: look again on activation
+    rescan({}, true);
+}
+
+void GarageIndex::stop()
+{
+    const bool wasBusy = isBusy();
+    if (m_job) {
+        m_job->cancelled = true;
+        m_job.reset();
+    }
+    m_inbox.clear();
+    m_model.abandonPass();
+    m_settle.stop();
+    m_dueFolders.clear();
+    m_dueDiscover = false;
+    unwatchAll();
+    m_gameFolder.clear();
+    m_tracksFolder.clear();
+    if (wasBusy)
+        Q_EMIT busyChanged(false);
+}
+
+void GarageIndex::rescan(const QStringList& folders, bool discover)
+{
+    for (const QString& folder : folders)
+        m_dueFolders.insert(QDir::cleanPath(folder));
+    m_dueDiscover = m_dueDiscover || discover;
+    runNext();
+}
+
+void GarageIndex::rescanUnwatched()
+{
+    if (!isWatching() || m_unwatched.isEmpty())
+        return;
+    QStringList folders(m_unwatched.cbegin(), m_unwatched.cend());
+    const bool discover = folders.removeAll(QString()) > 0;
+    rescan(folders, discover);
+}
+
+void GarageIndex::changed(const QString& path, bool isFolder)
+{
+    if (!isWatching())
+        return;
+    if (path == m_tracksFolder)
+        m_dueDiscover = true;
+    else
+        m_dueFolders.insert(isFolder ? path : QFileInfo(path).absolutePath());
+    if (!m_settle.isActive())
+        m_settle.start();
+}
+
+void GarageIndex::runNext()
+{
+    if (m_job || !isWatching() || (m_dueFolders.isEmpty() && !m_dueDiscover))
+        return;
+    // A stopped job's worker ends at its next file; the ended ones go.
+    std::erase_if(m_threads, [](const auto& thread) { return thread->isFinished(); });
+    m_job = std::make_shared<Job>();
+    m_job->id = ++m_jobCount;
+    m_job->gameFolder = m_gameFolder;
+    m_job->catalogue = m_catalogue;
+    m_job->folders = QStringList(m_dueFolders.cbegin(), m_dueFolders.cend());
+    m_job->discover = m_dueDiscover;
+    m_dueFolders.clear();
+    m_dueDiscover = false;
+    m_done = 0;
+    m_total = 0;
+    const std::shared_ptr<Job> job = m_job;
+    auto post = [this, id = job->id](Item item) {
+        auto held = std::make_shared<Item>(std::move(item));
+        QMetaObject::invokeMethod(
+            this, [this, id, held] { receive(id, std::move(*held)); }, Qt::QueuedConnection);
+    };
+    m_threads.emplace_back(QThread::create([job, post] {
+        work(job->cancelled, job->gameFolder, job->catalogue, job->folders, job->discover, post);
+    }));
+    m_threads.back()->start();
+    Q_EMIT busyChanged(true);
+}
+
+void GarageIndex::receive(std::uint64_t job, Item item)
+{
+    if (!m_job || job != m_job->id)
+        return; // from a job that was stopped
+    m_inbox.push_back(std::move(item));
+    if (!m_draining) {
+        m_draining = true;
+        QTimer::singleShot(0, this, &GarageIndex::drain);
+    }
+}
+
+void GarageIndex::drain()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_inbox.empty() && clock.elapsed() < DrainMs) {
+        Item item = std::move(m_inbox.front());
+        m_inbox.pop_front();
+        apply(item);
+    }
+    if (m_inbox.empty())
+        m_draining = false;
+    else
+        QTimer::singleShot(0, this, &GarageIndex::drain);
+}
+
+void GarageIndex::apply(Item& item)
+{
+    switch (item.kind) {
+    case Item::Kind::Total:
+        m_total = item.count;
+        m_model.reserve(m_model.rowCount() + item.count);
+        Q_EMIT progress(m_done, m_total);
+        break;
+    case Item::Kind::Gone:
+        m_model.removeFolder(item.folder.path);
+        watchFolder(item.folder.path);
+        break;
+    case Item::Kind::Part: {
+        const int count = int(item.files.size());
+        m_model.addFiles(item.folder, std::move(item.files), item.last);
+        m_done += count;
+        if (item.last)
+            watchFolder(item.folder.path);
+        Q_EMIT progress(m_done, m_total);
+        break;
+    }
+    case Item::Kind::Done:
+        finishJob(item);
+        break;
+    }
+}
+
+void GarageIndex::finishJob(const Item& done)
+{
+    if (m_job->discover) {
+        QSet<QString> listed;
+        for (const TrackFolder& t : done.listed)
+            listed.insert(t.path);
+        for (int t = 0; t < m_model.trackCount(); ++t) {
+            const QString path = m_model.track(t).path;
+            if (!listed.contains(path) && m_model.removeFolder(path))
+                watchFolder(path);
+        }
+    }
+    m_job.reset();
+    if (m_dueFolders.isEmpty() && !m_dueDiscover)
+        Q_EMIT busyChanged(false);
+    else
+        runNext();
+}
+
+void GarageIndex::watchFolder(const QString& folder)
+{
+    const bool exists = QFileInfo(folder).isDir();
+    QSet<QString> wanted;
+    if (exists) {
+        const QStringList files = m_model.filesOf(folder);
+        wanted = QSet<QString>(files.cbegin(), files.cend());
+    }
+    const QStringList before = m_watchedFiles.value(folder);
+    const QSet<QString> had(before.cbegin(), before.cend());
+    QStringList gone;
+    for (const QString& f : before) {
+        if (!wanted.contains(f))
+            gone.append(f);
+    }
+    QStringList added;
+    for (const QString& f : wanted) {
+        if (!had.contains(f))
+            added.append(f);
+    }
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    QSet<QString> watched = had - QSet<QString>(gone.cbegin(), gone.cend());
+    bool all = exists && (m_watcher.directories().contains(folder) || m_watcher.addPath(folder));
+    if (m_watchedFileCount - int(gone.size()) + int(added.size()) <= m_fileWatchLimit) {
+        const QStringList failed = added.isEmpty() ? QStringList() : m_watcher.addPaths(added);
+        for (const QString& f : added) {
+            if (!failed.contains(f))
+                watched.insert(f);
+        }
+        all = all && failed.isEmpty();
+    } else {
+        all = false;
+    }
+    m_watchedFileCount += int(watched.size()) - int(before.size());
+    if (!exists) {
+        m_watcher.removePath(folder);
+        m_watchedFiles.remove(folder);
+        m_unwatched.remove(folder);
+        return;
+    }
+    m_watchedFiles.insert(folder, QStringList(watched.cbegin(), watched.cend()));
+    if (all)
+        m_unwatched.remove(folder);
+    else
+        m_unwatched.insert(folder);
+}
+
+void GarageIndex::unwatchAll()
+{
+    const QStringList all = m_watcher.files() + m_watcher.directories();
+    if (!all.isEmpty())
+        m_watcher.removePaths(all);
+    m_watchedFiles.clear();
+    m_watchedFileCount = 0;
+    m_unwatched.clear();
+}
+
+} // namespace garage

@@ -1,0 +1,386 @@
+#include "garage/garagemodel.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace garage {
+namespace {
+
+// A setting's column title: its printout label without the colon ("RF Compound").
+QString settingTitle(const editor::Setting& s)
+{
+    QString title = QLatin1String(s.print.label).trimmed();
+    if (title.endsWith(u':'))
+        title.chop(1);
+    return title.trimmed();
+}
+
+QString modifiedText(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+template <class T> int order(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+GarageModel::GarageModel(const editor::Game& game, QObject* parent)
+    : QAbstractTableModel(parent), m_game(&game)
+{
+    m_lists.reserve(game.settings.size());
+    for (const editor::Setting& s : game.settings)
+        m_lists.emplace_back(s.list);
+}
+
+int GarageModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int GarageModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : FirstSettingColumn + settingCount();
+}
+
+QVariant GarageModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::ToolTipRole && section >= FirstSettingColumn)
+        return QLatin1String(m_game->settings[settingOf(section)].code);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case TrackColumn:
+        return QStringLiteral("Track");
+    case FileColumn:
+        return QStringLiteral("File");
+    case SizeColumn:
+        return QStringLiteral("Size");
+    case ModifiedColumn:
+        return QStringLiteral("Modified");
+    case NoteColumn:
+        return QStringLiteral("Note");
+    default:
+        return settingTitle(m_game->settings[settingOf(section)]);
+    }
+}
+
+QVariant GarageModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row& row = m_rows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return display(row, index.column());
+    case Qt::ToolTipRole:
+        return toolTip(row, index.column());
+    case Qt::TextAlignmentRole:
+        if (index.column() == SizeColumn)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case PathRole:
+        return path(index.row());
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GarageModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.column() == FileColumn ? flags | Qt::ItemIsEditable : flags;
+}
+
+QString GarageModel::display(const Row& row, int column) const
+{
+    switch (column) {
+    case TrackColumn:
+        return m_tracks[row.track].name;
+    case FileColumn:
+        return row.file.name;
+    case SizeColumn:
+        return QString::number(row.file.size);
+    case ModifiedColumn:
+        return modifiedText(row.file.modified);
+    case NoteColumn:
+        return note(row);
+    default:
+        return shownValue(int(&row - m_rows.data()), settingOf(column));
+    }
+}
+
+QString GarageModel::toolTip(const Row& row, int column) const
+{
+    if (column == TrackColumn)
+        return QDir::toNativeSeparators(m_tracks[row.track].folder.path);
+    if (column == NoteColumn)
+        return note(row);
+    if (column < FirstSettingColumn)
+        return {};
+    const auto v = value(int(&row - m_rows.data()), settingOf(column));
+    if (!v || m_lists[settingOf(column)].positionOf(*v))
+        return {};
+    return QStringLiteral("The file holds %1, which is not on this list.").arg(*v);
+}
+
+QString GarageModel::note(const Row& row) const
+{
+    if (!row.file.problem.isEmpty())
+        return QStringLiteral("Cannot be read: %1").arg(row.file.problem);
+    if (row.file.size < editor::SettingRecord::Size)
+        return QStringLiteral("Holds %1 bytes of 128: the missing values read as 0")
+            .arg(row.file.size);
+    return {};
+}
+
+std::optional<std::int32_t> GarageModel::value(int row, int setting) const
+{
+    const SetupFile& f = m_rows[row].file;
+    if (!f.problem.isEmpty())
+        return std::nullopt;
+    // Only the setting's own field is decoded: a sort or filter reads one value of many rows.
+    const editor::Field field = m_game->settings[setting].field;
+    std::array<std::uint8_t, editor::SettingRecord::Size> bytes{};
+    const auto at = f.bytes.begin() + field.offset;
+    std::copy(at, at + field.width(), bytes.begin() + field.offset);
+    return editor::SettingRecord::decode(bytes)[field];
+}
+
+QString GarageModel::shownValue(int row, int setting) const
+{
+    const auto v = value(row, setting);
+    return v ? m_lists[setting].shownText(*v).trimmed() : QString();
+}
+
+QString GarageModel::path(int row) const
+{
+    const Row& r = m_rows[row];
+    return m_tracks[r.track].folder.path + u'/' + r.file.name;
+}
+
+QStringList GarageModel::filesOf(const QString& folder) const
+{
+    QStringList paths;
+    const auto track = m_trackByPath.constFind(QDir::cleanPath(folder));
+    if (track == m_trackByPath.cend())
+        return paths;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        if (m_rows[i].track == *track)
+            paths.append(path(i));
+    }
+    return paths;
+}
+
+int GarageModel::rowOf(const QString& path) const
+{
+    const QFileInfo info(path);
+    const QString folder = QDir::cleanPath(info.absolutePath());
+    const auto track = m_trackByPath.constFind(folder);
+    if (track == m_trackByPath.cend())
+        return -1;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        if (m_rows[i].track == *track && m_rows[i].file.name == info.fileName())
+            return i;
+    }
+    return -1;
+}
+
+QString GarageModel::trackName(int track) const
+{
+    return m_tracks[track].name;
+}
+
+bool GarageModel::trackBefore(int a, int b) const
+{
+    const TrackFolder& x = m_tracks[a].folder;
+    const TrackFolder& y = m_tracks[b].folder;
+    if (x.isAddOn() != y.isAddOn())
+        return !x.isAddOn();
+    if (!x.isAddOn())
+        return x.catalogue < y.catalogue;
+    return m_tracks[a].name.compare(m_tracks[b].name, Qt::CaseInsensitive) < 0;
+}
+
+bool GarageModel::lessThan(int column, int a, int b) const
+{
+    const SetupFile& x = m_rows[a].file;
+    const SetupFile& y = m_rows[b].file;
+    int c = 0;
+    switch (column) {
+    case TrackColumn:
+        break;
+    case FileColumn:
+        c = x.name.compare(y.name, Qt::CaseInsensitive);
+        break;
+    case SizeColumn:
+        c = order(x.size, y.size);
+        break;
+    case ModifiedColumn:
+        c = order(x.modified, y.modified);
+        break;
+    case NoteColumn:
+        c = note(m_rows[a]).compare(note(m_rows[b]));
+        break;
+    default:
+        c = order(value(a, settingOf(column)), value(b, settingOf(column)));
+        break;
+    }
+    if (c != 0)
+        return c < 0;
+    const int ta = m_rows[a].track;
+    const int tb = m_rows[b].track;
+    if (ta != tb)
+        return trackBefore(ta, tb);
+    c = x.name.compare(y.name, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : x.name < y.name;
+}
+
+int GarageModel::trackIndex(const TrackFolder& folder)
+{
+    const auto found = m_trackByPath.constFind(folder.path);
+    if (found != m_trackByPath.cend()) {
+        m_tracks[*found].folder = folder;
+        return *found;
+    }
+    const QString name =
+        folder.isAddOn()
+            ? QStringLiteral("%1 (add-on track)").arg(QFileInfo(folder.path).fileName())
+            : QLatin1String(m_game->catalogue[folder.catalogue].displayName);
+    m_tracks.push_back({folder, name, 0});
+    m_trackByPath.insert(folder.path, int(m_tracks.size()) - 1);
+    return int(m_tracks.size()) - 1;
+}
+
+void GarageModel::reserve(int rows)
+{
+    m_rows.reserve(std::max<std::size_t>(m_rows.size(), std::size_t(rows)));
+}
+
+void GarageModel::addFiles(const TrackFolder& folder, std::vector<SetupFile> files, bool last)
+{
+    const int track = trackIndex(folder);
+    if (m_pass.track != track)
+        startPass(track);
+    if (m_pass.stale)
+        listPassRows();
+    std::vector<SetupFile> added;
+    for (SetupFile& file : files) {
+        const auto existing = m_pass.rows.constFind(file.name);
+        if (existing == m_pass.rows.cend()) {
+            added.push_back(std::move(file));
+            continue;
+        }
+        m_rows[*existing].pass = m_pass.id;
+        update(*existing, std::move(file));
+    }
+    append(track, added);
+    if (!last)
+        return;
+    std::vector<int> gone;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        if (m_rows[i].track == track && m_rows[i].pass != m_pass.id)
+            gone.push_back(i);
+    }
+    m_pass = {-1, m_pass.id, {}, false};
+    removeRows(std::move(gone));
+}
+
+void GarageModel::startPass(int track)
+{
+    m_pass = {track, m_pass.id + 1, {}, false};
+    if (m_tracks[track].rows > 0)
+        listPassRows();
+}
+
+void GarageModel::listPassRows()
+{
+    m_pass.rows.clear();
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        if (m_rows[i].track == m_pass.track)
+            m_pass.rows.insert(m_rows[i].file.name, i);
+    }
+    m_pass.stale = false;
+}
+
+void GarageModel::abandonPass()
+{
+    m_pass = {-1, m_pass.id, {}, false};
+}
+
+void GarageModel::update(int row, SetupFile file)
+{
+    SetupFile& old = m_rows[row].file;
+    if (old.bytes == file.bytes && old.size == file.size && old.modified == file.modified &&
+        old.problem == file.problem)
+        return;
+    old = std::move(file);
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void GarageModel::append(int track, std::vector<SetupFile>& files)
+{
+    if (files.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + int(files.size()) - 1);
+    for (SetupFile& file : files)
+        m_rows.push_back({std::move(file), track, m_pass.id});
+    endInsertRows();
+    countRows(track, int(files.size()));
+}
+
+bool GarageModel::removeFolder(const QString& folder)
+{
+    const auto track = m_trackByPath.constFind(QDir::cleanPath(folder));
+    if (track == m_trackByPath.cend() || m_tracks[*track].rows == 0)
+        return false;
+    if (m_pass.track == *track)
+        abandonPass();
+    std::vector<int> rows;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        if (m_rows[i].track == *track)
+            rows.push_back(i);
+    }
+    removeRows(std::move(rows));
+    return true;
+}
+
+void GarageModel::removeRows(std::vector<int> rows)
+{
+    // From the end, a run of neighbours at a time, so the rows before stay where they are.
+    std::sort(rows.begin(), rows.end());
+    while (!rows.empty()) {
+        const int last = rows.back();
+        int first = last;
+        rows.pop_back();
+        while (!rows.empty() && rows.back() == first - 1) {
+            first = rows.back();
+            rows.pop_back();
+        }
+        const int track = m_rows[first].track;
+        m_pass.stale = true;
+        beginRemoveRows({}, first, last);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        endRemoveRows();
+        countRows(track, -(last - first + 1));
+    }
+}
+
+void GarageModel::countRows(int track, int change)
+{
+    const int before = m_tracks[track].rows;
+    m_tracks[track].rows += change;
+    if ((before == 0) != (m_tracks[track].rows == 0))
+        Q_EMIT tracksChanged();
+}
+
+} // namespace garage

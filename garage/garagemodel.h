@@ -1,0 +1,138 @@
+#pragma once
+
+#include "editor/game.h"
+#include "editor/valuelist.h"
+#include "garage/setupscan.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace garage {
+
+// The columns before the settings' own, one a setting in the order of the game's table.
+enum Column
+{
+    TrackColumn,
+    FileColumn,
+    SizeColumn,
+    ModifiedColumn,
+    NoteColumn,
+    FirstSettingColumn
+};
+
+// Every setup of every track folder of a game, one row a file: its track, name, size, time and
+// each setting's value as the editor shows it. Filled a folder at a time by what a scan read.
+class GarageModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role
+    {
+        PathRole = Qt::UserRole, // the file's full path
+    };
+
+    explicit GarageModel(const editor::Game& game, QObject* parent = nullptr);
+
+    [[nodiscard]] const editor::Game& game() const { return *m_game; }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    // A file name can be edited: the garage renames the file.
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+
+    // What the files of `folder` are now, in parts of one folder at a time: the first part of a
+    // folder starts a pass over it, `last` ends it, and the rows of files no part of the pass
+    // named go. A part of another folder abandons the open pass and keeps its rows.
+    void addFiles(const TrackFolder& folder, std::vector<SetupFile> files, bool last);
+    // Ends an open pass without removing anything: the scan was stopped.
+    void abandonPass();
+    // The rows of `folder` go; false when it had none.
+    bool removeFolder(const QString& folder);
+    // Room for `rows` rows in all, so a large folder does not leave spare room behind.
+    void reserve(int rows);
+
+    // The settings, their lists and what the rows hold.
+    [[nodiscard]] int settingCount() const { return int(m_lists.size()); }
+    [[nodiscard]] const editor::ValueList& list(int setting) const { return m_lists[setting]; }
+    [[nodiscard]] static int settingOf(int column) { return column - FirstSettingColumn; }
+    // The value a file stores for a setting; none when it could not be read.
+    [[nodiscard]] std::optional<std::int32_t> value(int row, int setting) const;
+    // As the setting's box shows it, trimmed; empty when the file could not be read.
+    [[nodiscard]] QString shownValue(int row, int setting) const;
+    [[nodiscard]] const QString& fileName(int row) const { return m_rows[row].file.name; }
+    [[nodiscard]] QString path(int row) const;
+    [[nodiscard]] bool isReadable(int row) const { return m_rows[row].file.problem.isEmpty(); }
+    // The paths of the files of a track folder.
+    [[nodiscard]] QStringList filesOf(const QString& folder) const;
+    // The row of the file at `path`; -1 when there is none.
+    [[nodiscard]] int rowOf(const QString& path) const;
+
+    // The track folders seen, and the track of each row.
+    [[nodiscard]] int trackCount() const { return int(m_tracks.size()); }
+    [[nodiscard]] const TrackFolder& track(int track) const { return m_tracks[track].folder; }
+    [[nodiscard]] int trackOf(int row) const { return m_rows[row].track; }
+    // The catalogue's name of the track, or the folder's own name marked as an add-on track.
+    [[nodiscard]] QString trackName(int track) const;
+    [[nodiscard]] int rowsOfTrack(int track) const { return m_tracks[track].rows; }
+    // Catalogue order, then the add-on tracks by name.
+    [[nodiscard]] bool trackBefore(int a, int b) const;
+
+    // The order of two rows by a column: by its values, then by track and file name.
+    [[nodiscard]] bool lessThan(int column, int a, int b) const;
+
+Q_SIGNALS:
+    // A track got its first row or lost its last.
+    void tracksChanged();
+
+private:
+    struct Row
+    {
+        SetupFile file;
+        int track;
+        unsigned pass; // the last pass over its folder that named it
+    };
+    struct Track
+    {
+        TrackFolder folder;
+        QString name;
+        int rows = 0;
+    };
+    // The folder passed over now, and its rows by file name.
+    struct Pass
+    {
+        int track = -1;
+        unsigned id = 0;
+        QHash<QString, int> rows;
+        bool stale = false; // rows have moved since `rows` was made
+    };
+
+    [[nodiscard]] int trackIndex(const TrackFolder& folder);
+    void startPass(int track);
+    void listPassRows();
+    void update(int row, SetupFile file);
+    void append(int track, std::vector<SetupFile>& files);
+    // Removes rows of one track.
+    void removeRows(std::vector<int> rows);
+    void countRows(int track, int change);
+    [[nodiscard]] QString note(const Row& row) const;
+    [[nodiscard]] QString display(const Row& row, int column) const;
+    [[nodiscard]] QString toolTip(const Row& row, int column) const;
+
+    const editor::Game* m_game;
+    std::vector<editor::ValueList> m_lists;
+    std::vector<Row> m_rows;
+    std::vector<Track> m_tracks;
+    QHash<QString, int> m_trackByPath;
+    Pass m_pass;
+};
+
+} // namespace garage

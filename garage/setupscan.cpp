@@ -1,0 +1,91 @@
+#include "garage/setupscan.h"
+
+#include "platform/caselookup.h"
+#include "platform/filehead.h"
+#include "platform/filelist.h"
+#include "platform/filename.h"
+#include "tracks/tracklist.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace garage {
+namespace {
+
+// One spelling of a path, to compare with the editors' paths.
+QString absolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// When the file was last written, in milliseconds since the epoch; 0 when that cannot be told.
+qint64 modifiedTime(const QString& path)
+{
+    struct stat info;
+    if (::stat(platform::fileNameBytes(path).constData(), &info) != 0)
+        return 0;
+    return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+}
+
+} // namespace
+
+QString tracksFolder(const QString& gameFolder)
+{
+    return platform::resolvePath(gameFolder, {QStringLiteral("tracks")});
+}
+
+std::vector<TrackFolder> trackFolders(std::span<const tracks::TrackEntry> catalogue,
+                                      const QString& gameFolder)
+{
+    std::vector<TrackFolder> folders;
+    const QString base = tracksFolder(gameFolder);
+    if (base.isEmpty())
+        return folders;
+    // The folder the editors use for each catalogue track: an exact name wins over another case.
+    QHash<QString, int> inCatalogue;
+    for (int i = 0; i < int(catalogue.size()); ++i) {
+        const QString path = tracks::trackFolder(gameFolder, QLatin1String(catalogue[i].folder));
+        if (!path.isEmpty())
+            inCatalogue.insert(absolute(path), i);
+    }
+    QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = absolute(it.next());
+        folders.push_back({path, inCatalogue.value(path, -1)});
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const TrackFolder& a, const TrackFolder& b) { return a.path < b.path; });
+    return folders;
+}
+
+QStringList setupNames(const QString& folder)
+{
+    platform::FileList files;
+    if (!files.setFolder(folder).ok())
+        return {};
+    return files.names();
+}
+
+SetupFile readSetup(const QString& folder, const QString& name)
+{
+    SetupFile setup;
+    setup.name = name;
+    const QString path = folder + u'/' + name;
+    setup.modified = modifiedTime(path);
+    // A pipe or a device is refused unopened: a pipe would wait for a writer.
+    const platform::FileHead head = platform::readHead(path, editor::SettingRecord::Size);
+    setup.size = head.size;
+    if (!head.ok()) {
+        setup.problem = head.error();
+        return setup;
+    }
+    std::copy(head.bytes.cbegin(), head.bytes.cend(), setup.bytes.begin());
+    return setup;
+}
+
+} // namespace garage

@@ -1,0 +1,975 @@
+#include "editor/editorwindow.h"
+#include "editor/garagewindow.h"
+#include "editor/panel.h"
+#include "editor/settingrecord.h"
+#include "editor/valuelist.h"
+#include "garage/garagefilter.h"
+#include "garage/garageindex.h"
+#include "garage/garagemodel.h"
+#include "platform/filehead.h"
+#include "platform/messagebox.h"
+#include "platform/savedialog.h"
+#include "tests/games.h"
+#include "tests/testsupport.h"
+#include "tests/wording.h"
+#include "tools/demogame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+using editor::EditorWindow;
+using editor::Game;
+using platform::Answer;
+using namespace testsupport;
+
+namespace {
+
+// The columns before the settings' own.
+enum
+{
+    Track,
+    File,
+    Size,
+    Modified,
+    Note,
+    FirstSetting
+};
+
+// The bytes of a setting file as the core's encoder writes them.
+QByteArray encoded(const editor::SettingRecord& record)
+{
+    const auto bytes = record.encode();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+editor::SettingRecord decoded(const QByteArray& bytes)
+{
+    return editor::SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
+// A value the setting's field holds that is on no entry of its list.
+std::int32_t offListValue(const editor::Setting& s)
+{
+    const editor::ValueList list(s.list);
+    for (std::int32_t v = list.value(0) + 1;; ++v) {
+        editor::SettingRecord r;
+        r.set(s.field, v);
+        if (!list.positionOf(v) && r[s.field] == v)
+            return v;
+    }
+}
+
+} // namespace
+
+class TestGarageWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rowsShowEachSetupAsTheEditor_data() { gameRows(); }
+    void rowsShowEachSetupAsTheEditor();
+    void fileThatCannotBeReadShowsWhy_data();
+    void fileThatCannotBeReadShowsWhy();
+    void everyColumnSorts_data() { gameRows(); }
+    void everyColumnSorts();
+    void filterNarrowsRows_data();
+    void filterNarrowsRows();
+    void trackChooserAndDiffersFromPanelOne();
+    void columnChoiceRemembered();
+    void opensInEitherPanel_data();
+    void opensInEitherPanel();
+    void openAsksAboutUnsavedChanges_data();
+    void openAsksAboutUnsavedChanges();
+    void duplicate_data();
+    void duplicate();
+    void copyToTracks_data();
+    void copyToTracks();
+    void rename_data();
+    void rename();
+    void trash_data();
+    void trash();
+    void trashRefusedLeavesFile();
+    void followsTheDisk_data();
+    void followsTheDisk();
+    void closingCancelsReading();
+    void exportsShownRowsAsCsv();
+
+private:
+    std::unique_ptr<EditorWindow> openEditor();
+    editor::GarageWindow* openGarage(EditorWindow& w);
+    QString track(int demo) const;
+    QString trackName(int demo) const;
+    QString addOnFolder() const { return gameFolder() + "/tracks/mytrack"; }
+    QString gameFolder() const { return m_dir->filePath("game"); }
+    static QTableView* table(editor::GarageWindow* g)
+    {
+        return g->findChild<QTableView*>("tblSetups");
+    }
+    static QString cell(editor::GarageWindow* g, int row, int column);
+    static int rowOf(editor::GarageWindow* g, const QString& file, const QString& track = {});
+    static QStringList column(editor::GarageWindow* g, int column);
+    static void select(editor::GarageWindow* g, int row);
+    static void trigger(editor::GarageWindow* g, const char* action);
+    void renameTo(editor::GarageWindow* g, const QString& name);
+
+    std::optional<QTemporaryDir> m_dir;
+    QTemporaryDir m_home; // the configuration and the trash
+    FakeNavigator m_nav;
+    const Game* m_game = nullptr;
+};
+
+void TestGarageWindow::initTestCase()
+{
+    // Before anything reads them: the program's settings and the trash go to scratch folders.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath("data")));
+    QCoreApplication::setApplicationName("braxo");
+}
+
+void TestGarageWindow::init()
+{
+    platform::messages::startRecording();
+    m_dir.emplace();
+    m_nav = FakeNavigator{};
+    const QByteArray tag = QTest::currentDataTag();
+    m_game = &gameNamed(tag.startsWith("indycar") ? "indycar" : "nascar");
+    QVERIFY_OK(tools::makeDemoGame(*m_game, gameFolder()));
+    m_nav.setFolders(gameFolder());
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "pado", "braxo").clear();
+}
+
+void TestGarageWindow::cleanup()
+{
+    QCOMPARE(platform::messages::take().size(), 0); // every message was looked at
+}
+
+std::unique_ptr<EditorWindow> TestGarageWindow::openEditor()
+{
+    auto w =
+        std::make_unique<EditorWindow>(*m_game, editor::EditorContext{&m_nav, nullptr, {}, {}});
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    return w;
+}
+
+editor::GarageWindow* TestGarageWindow::openGarage(EditorWindow& w)
+{
+    w.findChild<QAction*>("mnuGarage")->trigger();
+    auto* g = w.findChild<editor::GarageWindow*>("frmGarage");
+    if (!g)
+        return nullptr;
+    return QTest::qWaitFor([g] { return !g->index().isBusy(); }, 10000) ? g : nullptr;
+}
+
+QString TestGarageWindow::track(int demo) const
+{
+    return gameFolder() + "/tracks/" + tools::demoTracks(*m_game)[demo].folder;
+}
+
+// The catalogue's name of a demo track.
+QString TestGarageWindow::trackName(int demo) const
+{
+    const QString folder = tools::demoTracks(*m_game)[demo].folder;
+    for (const auto& entry : m_game->catalogue) {
+        if (folder.compare(QLatin1String(entry.folder), Qt::CaseInsensitive) == 0)
+            return QLatin1String(entry.displayName);
+    }
+    return {};
+}
+
+QString TestGarageWindow::cell(editor::GarageWindow* g, int row, int column)
+{
+    return table(g)->model()->index(row, column).data().toString();
+}
+
+int TestGarageWindow::rowOf(editor::GarageWindow* g, const QString& file, const QString& track)
+{
+    for (int r = 0; r < table(g)->model()->rowCount(); ++r) {
+        if (cell(g, r, File) == file && (track.isEmpty() || cell(g, r, Track) == track))
+            return r;
+    }
+    return -1;
+}
+
+QStringList TestGarageWindow::column(editor::GarageWindow* g, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < table(g)->model()->rowCount(); ++r)
+        texts.append(cell(g, r, column));
+    return texts;
+}
+
+void TestGarageWindow::select(editor::GarageWindow* g, int row)
+{
+    QTableView* t = table(g);
+    t->setCurrentIndex(t->model()->index(row, File));
+    t->selectionModel()->select(t->currentIndex(),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TestGarageWindow::trigger(editor::GarageWindow* g, const char* action)
+{
+    QAction* a = g->findChild<QAction*>(action);
+    QVERIFY2(a, action);
+    QVERIFY2(a->isEnabled(), action);
+    a->trigger();
+}
+
+// Renames the selected row's file as a user does: F2, the name typed in its field, Enter.
+void TestGarageWindow::renameTo(editor::GarageWindow* g, const QString& name)
+{
+    trigger(g, "actRename");
+    auto* field = table(g)->viewport()->findChild<QLineEdit*>();
+    QVERIFY(field);
+    field->setText(name);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::qWait(0); // the rename runs once the field has closed
+    QCoreApplication::processEvents();
+}
+
+void TestGarageWindow::rowsShowEachSetupAsTheEditor()
+{
+    const int offList = 0; // the setting whose value is off its list in "offlist.stg"
+    editor::SettingRecord record = decoded(tools::demoSetting(*m_game, 0));
+    record.set(m_game->settings[offList].field, offListValue(m_game->settings[offList]));
+    QVERIFY(writeBytes(track(0) + "/offlist.stg", encoded(record)));
+    QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 1)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    QVERIFY(g);
+    QCOMPARE(g->objectName(), "frmGarage");
+    QVERIFY(g->findChild<QLineEdit*>("txtFilter"));
+    QVERIFY(!g->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(g->parent(), w.get());
+
+    // Every setting file of every track: each shows as the editor's boxes show it.
+    int files = 0;
+    const auto tracks = tools::demoTracks(*m_game);
+    editor::Panel& panel = w->panel(1);
+    for (int t = 0; t < tracks.size(); ++t) {
+        QStringList names = QDir(track(t)).entryList({"*.stg", "*.STG"}, QDir::Files);
+        for (const QString& name : names) {
+            ++files;
+            const int row = rowOf(g, name, trackName(t));
+            QVERIFY2(row >= 0, qPrintable(name));
+            select(g, row);
+            trigger(g, "actOpen1");
+            QCOMPARE(panel.fileBox()->currentText(), name);
+            const int shown = table(g)->currentIndex().row();
+            QCOMPARE(cell(g, shown, Track), panel.trackBox()->currentText());
+            QCOMPARE(cell(g, shown, Size), "128");
+            QCOMPARE(cell(g, shown, Note), QString());
+            for (int s = 0; s < int(m_game->settings.size()); ++s) {
+                QComboBox* box = panel.valueBox(s);
+                const QString inBox =
+                    box->currentIndex() >= 0 ? box->currentText() : box->placeholderText();
+                QCOMPARE(cell(g, shown, FirstSetting + s), inBox.trimmed());
+            }
+        }
+    }
+    const int offRow = rowOf(g, "offlist.stg");
+    QVERIFY(cell(g, offRow, FirstSetting + offList).endsWith(" ?"));
+    // The add-on track, in no catalogue, under its folder's name.
+    const int addOn = rowOf(g, "mine.stg");
+    QVERIFY(addOn >= 0);
+    QCOMPARE(cell(g, addOn, Track), "mytrack (add-on track)");
+    const editor::SettingRecord mine = decoded(tools::demoSetting(*m_game, 1));
+    for (int s = 0; s < int(m_game->settings.size()); ++s) {
+        const editor::ValueList list(m_game->settings[s].list);
+        QCOMPARE(cell(g, addOn, FirstSetting + s),
+                 list.text(*list.positionOf(mine[m_game->settings[s].field])).trimmed());
+    }
+    QCOMPARE(table(g)->model()->rowCount(), files + 1);
+    // The editor's track boxes list only the catalogue's tracks.
+    QCOMPARE(panel.trackBox()->count(), tracks.size());
+}
+
+void TestGarageWindow::fileThatCannotBeReadShowsWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("unreadable") << "unreadable"
+                                << "Cannot be read: ";
+    QTest::newRow("short") << "short"
+                           << "Holds 100 bytes of 128: the missing values read as 0";
+}
+
+void TestGarageWindow::fileThatCannotBeReadShowsWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, note);
+    if (kind == "unreadable")
+        RUN_AS_ORDINARY_USER();
+    const QString path = track(0) + "/x-bad.stg"; // after the file the panels show first
+    if (kind == "unreadable") {
+        QVERIFY(writeBytes(path, tools::demoSetting(*m_game, 0)));
+        QVERIFY(QFile::setPermissions(path, {}));
+    } else {
+        QVERIFY(writeBytes(path, tools::demoSetting(*m_game, 0).left(100)));
+    }
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const int row = rowOf(g, "x-bad.stg");
+    QVERIFY(row >= 0);
+    QVERIFY2(cell(g, row, Note).startsWith(note), qPrintable(cell(g, row, Note)));
+    for (int s = 0; s < int(m_game->settings.size()); ++s) {
+        if (kind == "unreadable")
+            QCOMPARE(cell(g, row, FirstSetting + s), QString());
+    }
+    if (kind == "unreadable") {
+        QVERIFY(cell(g, row, Note).size() > note.size()); // the reason
+        QVERIFY(platform::messages::take().isEmpty());
+    }
+}
+
+void TestGarageWindow::everyColumnSorts()
+{
+    QVERIFY(writeBytes(track(0) + "/short.stg", tools::demoSetting(*m_game, 0).left(100)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    QTableView* t = table(g);
+    auto& model = g->model();
+    const int columns = t->model()->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            t->sortByColumn(c, order);
+            for (int r = 1; r < t->model()->rowCount(); ++r) {
+                const int a = g->filter().mapToSource(t->model()->index(r - 1, c)).row();
+                const int b = g->filter().mapToSource(t->model()->index(r, c)).row();
+                // Neighbours in order: the later never before the earlier.
+                const bool outOfOrder =
+                    order == Qt::AscendingOrder ? model.lessThan(c, b, a) : model.lessThan(c, a, b);
+                QVERIFY2(!outOfOrder, qPrintable(QString("column %1 row %2").arg(c).arg(r)));
+                if (c == Size && order == Qt::AscendingOrder)
+                    QVERIFY(cell(g, r - 1, Size).toInt() <= cell(g, r, Size).toInt());
+                if (c >= FirstSetting && order == Qt::AscendingOrder)
+                    QVERIFY(model.value(a, c - FirstSetting) <= model.value(b, c - FirstSetting));
+                if (c == File && order == Qt::AscendingOrder)
+                    QVERIFY(cell(g, r - 1, File).compare(cell(g, r, File), Qt::CaseInsensitive) <=
+                            0);
+            }
+        }
+    }
+}
+
+void TestGarageWindow::filterNarrowsRows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // what a kept row holds: "file", "track" or "value"
+    QTest::newRow("a file name") << "QUAL"
+                                 << "file";
+    QTest::newRow("a DOS file name in lower case") << "fast.stg"
+                                                   << "file";
+    QTest::newRow("a track name") << "talladega"
+                                  << "track";
+    QTest::newRow("a value") << "soft"
+                             << "value";
+    QTest::newRow("an add-on track") << "add-on"
+                                     << "track";
+    QTest::newRow("nothing holds it") << "no such text"
+                                      << "";
+}
+
+void TestGarageWindow::filterNarrowsRows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 1)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const int all = table(g)->model()->rowCount();
+    QTest::keyClicks(g->findChild<QLineEdit*>("txtFilter"), typed);
+    auto holds = [&](int r, int from, int to) {
+        for (int c = from; c < to; ++c) {
+            if (cell(g, r, c).contains(typed, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    };
+    const int shown = table(g)->model()->rowCount();
+    QVERIFY(shown < all);
+    if (!kept.isEmpty())
+        QVERIFY(shown > 0);
+    const int columns = table(g)->model()->columnCount();
+    for (int r = 0; r < shown; ++r) {
+        const int from = kept == "file" ? File : kept == "track" ? Track : FirstSetting;
+        const int to = kept == "value" ? columns : from + 1;
+        QVERIFY2(holds(r, from, to), qPrintable(cell(g, r, File)));
+    }
+    // A row left out holds the text nowhere.
+    g->findChild<QLineEdit*>("txtFilter")->clear();
+    QCOMPARE(table(g)->model()->rowCount(), all);
+    int holding = 0;
+    for (int r = 0; r < all; ++r)
+        holding += holds(r, Track, Size) || holds(r, FirstSetting, columns) ? 1 : 0;
+    QCOMPARE(holding, shown);
+}
+
+void TestGarageWindow::trackChooserAndDiffersFromPanelOne()
+{
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const int all = table(g)->model()->rowCount();
+    auto* chooser = g->findChild<QComboBox*>("cboGarageTracks");
+    QVERIFY(chooser);
+    const QString dos = trackName(1); // the demo's upper-case DOS folder
+    const int at = chooser->findText(dos);
+    QVERIFY(at > 0);
+    chooser->setCurrentIndex(at);
+    QCOMPARE(column(g, Track), QStringList(tools::demoTracks(*m_game)[1].files.size(), dos));
+    chooser->setCurrentIndex(0);
+    QCOMPARE(table(g)->model()->rowCount(), all);
+
+    // Panel 1 shows the first track's first file: with the toggle, that row is gone.
+    auto* differs = g->findChild<QCheckBox*>("chkDiffers");
+    QVERIFY(differs);
+    const QString first = w->panel(1).fileBox()->currentText();
+    const QString firstTrack = w->panel(1).trackBox()->currentText();
+    differs->click();
+    QCOMPARE(rowOf(g, first, firstTrack), -1);
+    QCOMPARE(table(g)->model()->rowCount(), all - 1);
+    // An edit in panel 1 makes it differ.
+    w->panel(1).choose(0, w->panel(1).model().position(0) == 0 ? 1 : 0);
+    QVERIFY(rowOf(g, first, firstTrack) >= 0);
+    differs->click();
+    QCOMPARE(table(g)->model()->rowCount(), all);
+}
+
+void TestGarageWindow::columnChoiceRemembered()
+{
+    const QString ini = m_dir->filePath("braxo.ini");
+    QVERIFY(writeBytes(ini, "[Paths]\nNascarPath=" + QFile::encodeName(gameFolder()) + "\n"));
+    const QByteArray iniBefore = readBytes(ini);
+    const QString hidden = QString::fromLatin1(m_game->settings[2].code);
+    {
+        auto w = openEditor();
+        auto* g = openGarage(*w);
+        std::unique_ptr<QMenu> menu(g->columnsMenu());
+        QAction* a = menu->findChild<QAction*>("actColumn" + hidden);
+        QVERIFY(a);
+        QVERIFY(a->isChecked());
+        a->trigger();
+        QVERIFY(table(g)->isColumnHidden(FirstSetting + 2));
+        QVERIFY(menu->findChild<QAction*>("actColumnSize"));
+        QVERIFY(!menu->findChild<QAction*>("actColumnFile")); // always shown
+    }
+    // The program's own configuration file holds it, not its INI file.
+    QCOMPARE(readBytes(ini), iniBefore);
+    const QString config = m_home.filePath("config/pado/braxo.ini");
+    QVERIFY2(QFileInfo::exists(config), qPrintable(config));
+    QVERIFY(QString::fromUtf8(readBytes(config)).contains(hidden));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    QVERIFY(table(g)->isColumnHidden(FirstSetting + 2));
+    QVERIFY(!table(g)->isColumnHidden(FirstSetting + 1));
+    std::unique_ptr<QMenu> menu(g->columnsMenu());
+    menu->findChild<QAction*>("actColumn" + hidden)->trigger();
+    QVERIFY(!table(g)->isColumnHidden(FirstSetting + 2));
+}
+
+void TestGarageWindow::opensInEitherPanel_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("track"); // of the demo tracks
+    QTest::newRow("panel 1, Enter") << 1 << "enter" << 0;
+    QTest::newRow("panel 1, Enter, DOS names") << 1 << "enter" << 1;
+    QTest::newRow("panel 1, the menu") << 1 << "actOpen1" << 0;
+    QTest::newRow("panel 2, the menu") << 2 << "actOpen2" << 0;
+    QTest::newRow("panel 2, the menu, DOS names") << 2 << "actOpen2" << 1;
+}
+
+void TestGarageWindow::opensInEitherPanel()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, how);
+    QFETCH(int, track);
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const auto demo = tools::demoTracks(*m_game)[track];
+    const QString name =
+        demo.files.filter(QRegularExpression("\\.stg$", QRegularExpression::CaseInsensitiveOption))
+            .last();
+    const QString shownTrack = trackName(track);
+    const int row = rowOf(g, name, shownTrack);
+    QVERIFY(row >= 0);
+    select(g, row);
+    if (how == "enter")
+        QTest::keyClick(table(g), Qt::Key_Return);
+    else
+        trigger(g, how.toLatin1().constData());
+    editor::Panel& shown = w->panel(panel);
+    editor::Panel& other = w->panel(3 - panel);
+    QCOMPARE(shown.trackBox()->currentText(), shownTrack);
+    QCOMPARE(shown.fileBox()->currentText(), name);
+    QVERIFY(platform::sameFile(shown.model().currentFile(), this->track(track) + "/" + name));
+    QCOMPARE(other.fileBox()->currentIndex(), 0); // the other panel as it was
+    QCOMPARE(other.trackBox()->currentIndex(), 0);
+
+    // A file of an add-on track opens as one from outside the game's tracks.
+    QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 1)));
+    g->index().rescan({}, true);
+    QTRY_VERIFY(rowOf(g, "mine.stg") >= 0);
+    select(g, rowOf(g, "mine.stg"));
+    trigger(g, panel == 1 ? "actOpen1" : "actOpen2");
+    QCOMPARE(shown.trackBox()->currentText(), "(outside the game's tracks)");
+    QCOMPARE(shown.fileBox()->currentText(), "mine.stg");
+    const int mine = rowOf(g, "mine.stg");
+    for (int i = 0; i < int(m_game->settings.size()); ++i)
+        QCOMPARE(cell(g, mine, FirstSetting + i), shown.valueBox(i)->currentText().trimmed());
+}
+
+void TestGarageWindow::openAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("cancel") << int(Answer::Cancel) << false;
+    QTest::newRow("discard") << int(Answer::Discard) << true;
+}
+
+void TestGarageWindow::openAsksAboutUnsavedChanges()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    editor::Panel& panel = w->panel(1);
+    const QString before = panel.model().currentFile();
+    panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+    const QString name = tools::demoTracks(*m_game)[1].files[0];
+    select(g, rowOf(g, name, trackName(1)));
+    platform::messages::setNextChoices({Answer(answer)});
+    trigger(g, "actOpen1");
+    const auto said = platform::messages::take();
+    QCOMPARE(said.size(), 1);
+    QVERIFY(said[0].buttons.contains(Answer::Discard));
+    if (opened) {
+        QCOMPARE(panel.fileBox()->currentText(), name);
+        QCOMPARE(panel.model().editedCount(), 0);
+    } else {
+        QCOMPARE(panel.model().currentFile(), before);
+        QCOMPARE(panel.model().editedCount(), 1);
+    }
+}
+
+void TestGarageWindow::duplicate_data()
+{
+    QTest::addColumn<QString>("name"); // given in the dialog, in the track's folder; empty cancels
+    QTest::addColumn<QStringList>("verbs"); // the buttons pressed in the questions
+    QTest::addColumn<QStringList>("said");  // the titles of the messages and questions
+    QTest::addColumn<QString>("copy");      // the name of the copy; empty for none
+    const QStringList dos{"Not a DOS Name"};
+    QTest::newRow("a new name") << "copy.stg" << QStringList() << QStringList() << "copy.stg";
+    QTest::newRow("over another file")
+        << "race.stg" << QStringList() << QStringList() << "race.stg";
+    QTest::newRow("not a DOS name, kept")
+        << "wet, late.stg" << QStringList{"Keep Name"} << dos << "wet, late.stg";
+    QTest::newRow("not a DOS name, the nearest")
+        << "qualifying.stg" << QStringList{"Use qualifyi.stg"} << dos << "qualifyi.stg";
+    QTest::newRow("not a DOS name, cancelled")
+        << "qualifying.stg" << QStringList{"Cancel"} << dos << "";
+    QTest::newRow("the file itself")
+        << "qualify.stg" << QStringList() << QStringList{"Duplicate Setting File"} << "";
+    QTest::newRow("cancelled") << "" << QStringList() << QStringList() << "";
+}
+
+void TestGarageWindow::duplicate()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, verbs);
+    QFETCH(QStringList, said);
+    QFETCH(QString, copy);
+    const QString folder = track(0);
+    const QByteArray source = tools::demoSetting(*m_game, 0) + "tail bytes";
+    QVERIFY(writeBytes(folder + "/qualify.stg", source));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const int rows = table(g)->model()->rowCount();
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    platform::savedialog::setNextFileNames({name.isEmpty() ? QString() : folder + "/" + name});
+    platform::messages::setNextVerbs(verbs);
+    trigger(g, "actDuplicate");
+    QCOMPARE(platform::savedialog::lastOptions().title, "Duplicate Setting File");
+    QVERIFY(platform::sameFile(platform::savedialog::lastOptions().folder, folder));
+    QStringList titles;
+    for (const auto& shown : platform::messages::take())
+        titles.append(shown.title);
+    QCOMPARE(titles, said);
+    QCOMPARE(readBytes(folder + "/qualify.stg"), source);
+    if (copy.isEmpty()) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        return;
+    }
+    QCOMPARE(readBytes(folder + "/" + copy), source); // the whole file
+    const bool added = !before.contains(copy);
+    QTRY_COMPARE(table(g)->model()->rowCount(), rows + (added ? 1 : 0));
+    QTRY_COMPARE(cell(g, table(g)->currentIndex().row(), File), copy);
+}
+
+void TestGarageWindow::copyToTracks_data()
+{
+    QTest::addColumn<QString>("there"); // the name a file has already in the second track
+    QTest::addColumn<QString>("verb");  // pressed when asked about it
+    QTest::newRow("new files") << ""
+                               << "";
+    QTest::newRow("a file there, replaced") << "QUALIFY.STG"
+                                            << "Replace";
+    QTest::newRow("a file there, skipped") << "QUALIFY.STG"
+                                           << "Skip";
+    QTest::newRow("a file there, cancelled") << "QUALIFY.STG"
+                                             << "Cancel";
+}
+
+void TestGarageWindow::copyToTracks()
+{
+    QFETCH(QString, there);
+    QFETCH(QString, verb);
+    const QByteArray source = tools::demoSetting(*m_game, 0) + "tail bytes";
+    QVERIFY(writeBytes(track(0) + "/qualify.stg", source));
+    const QByteArray old = tools::demoSetting(*m_game, 1);
+    if (!there.isEmpty())
+        QVERIFY(writeBytes(track(1) + "/" + there, old));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    // The third demo track holds no setting file yet.
+    const QStringList into{trackName(2), trackName(1)};
+    QTimer::singleShot(0, [&into] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), "dlgSaveToTracks");
+        QCOMPARE(dialog->windowTitle(), "Copy to Tracks");
+        auto* list = dialog->findChild<QListWidget*>("lstTracks");
+        for (const QString& t : into)
+            list->findItems(t, Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtFileName")->text(), "qualify.stg");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    });
+    platform::messages::setNextVerbs({verb});
+    trigger(g, "actCopyToTracks");
+    const auto shown = platform::messages::take();
+    const QString second = there.isEmpty() ? track(1) + "/qualify.stg" : track(1) + "/" + there;
+    // Cancel stops before the track after the one asked about.
+    if (verb == "Cancel") {
+        QVERIFY(!QFileInfo::exists(track(2) + "/qualify.stg"));
+    } else {
+        QCOMPARE(readBytes(track(2) + "/qualify.stg"), source); // the whole file
+        QTRY_VERIFY(rowOf(g, "qualify.stg", trackName(2)) >= 0);
+        QVERIFY(g->findChild<QComboBox*>("cboGarageTracks")->findText(trackName(2)) > 0);
+    }
+    if (there.isEmpty()) {
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(readBytes(second), source);
+        QTRY_VERIFY(rowOf(g, "qualify.stg", trackName(1)) >= 0);
+        return;
+    }
+    QCOMPARE(shown[0].title, "Replace Setting File?");
+    QCOMPARE(shown[0].lines[1], "Replace it with \"qualify.stg\"?");
+    QCOMPARE(readBytes(second), verb == "Replace" ? source : old); // its DOS name kept
+    QCOMPARE(shown.size(), verb == "Cancel" ? 2 : 1);              // what was left is said
+    QCOMPARE(rowOf(g, "qualify.stg", trackName(1)), -1);
+}
+
+void TestGarageWindow::rename_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("renamedTo"); // empty: the file keeps its name
+    QTest::addColumn<QStringList>("said");  // the titles of the messages and questions
+    QTest::addColumn<QStringList>("verbs"); // the buttons pressed in the questions
+    QTest::addColumn<bool>("editedInPanel");
+    const QStringList none;
+    const QStringList asked{"Rename Setting File"};
+    const QStringList dos{"Not a DOS Name"};
+    QTest::newRow("a new name") << "wet.stg"
+                                << "wet.stg" << none << none << false;
+    QTest::newRow("no suffix") << "wet"
+                               << "wet.stg" << none << none << false;
+    QTest::newRow("the same name") << "qualify.stg"
+                                   << "" << none << none << false;
+    QTest::newRow("a folder in the name") << "../wet.stg"
+                                          << "" << QStringList{"Not a File Name"} << none << false;
+    QTest::newRow("not a DOS name, kept")
+        << "qualifying.stg"
+        << "qualifying.stg" << dos << QStringList{"Keep Name"} << false;
+    QTest::newRow("not a DOS name, the nearest")
+        << "qualifying.stg"
+        << "qualifyi.stg" << dos << QStringList{"Use qualifyi.stg"} << false;
+    QTest::newRow("not a DOS name, cancelled") << "qualifying.stg"
+                                               << "" << dos << QStringList{"Cancel"} << false;
+    QTest::newRow("over another file, cancelled") << "race.stg"
+                                                  << "" << asked << QStringList{"Cancel"} << false;
+    QTest::newRow("over another file, replaced")
+        << "race.stg"
+        << "race.stg" << asked << QStringList{"Replace"} << false;
+    QTest::newRow("with unsaved changes, cancelled")
+        << "wet.stg"
+        << "" << asked << QStringList{"Cancel"} << true;
+    QTest::newRow("with unsaved changes, renamed")
+        << "wet.stg"
+        << "wet.stg" << asked << QStringList{"Rename"} << true;
+}
+
+void TestGarageWindow::rename()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, renamedTo);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, verbs);
+    QFETCH(bool, editedInPanel);
+    const QString folder = track(0);
+    const QString from = folder + "/qualify.stg";
+    const QByteArray bytes = readBytes(from);
+    const QByteArray replaced = readBytes(folder + "/race.stg");
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    editor::Panel& panel = w->panel(1); // shows qualify.stg
+    QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
+    panel.fileBox()->setCurrentIndex(0);
+    if (editedInPanel)
+        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    platform::messages::setNextVerbs(verbs);
+    renameTo(g, typed);
+    const auto shown = platform::messages::take();
+    QStringList titles;
+    for (const auto& each : shown)
+        titles.append(each.title);
+    QCOMPARE(titles, said);
+    if (renamedTo.isEmpty()) {
+        QCOMPARE(readBytes(from), bytes);
+        QCOMPARE(panel.model().currentFile(), from);
+        QCOMPARE(readBytes(folder + "/race.stg"), replaced);
+        QCOMPARE(panel.model().editedCount(), editedInPanel ? 1 : 0);
+        return;
+    }
+    const QString to = folder + "/" + renamedTo;
+    QVERIFY(!QFileInfo::exists(from));
+    QCOMPARE(readBytes(to), bytes);
+    // The panel follows the new name, its changes kept.
+    QVERIFY(platform::sameFile(panel.model().currentFile(), to));
+    QCOMPARE(panel.fileBox()->currentText(), renamedTo);
+    QCOMPARE(panel.model().editedCount(), editedInPanel ? 1 : 0);
+    QTRY_VERIFY(rowOf(g, renamedTo, trackName(0)) >= 0);
+    QTRY_COMPARE(rowOf(g, "qualify.stg", trackName(0)), -1);
+    if (renamedTo == "race.stg") {
+        // The file it replaced is in the trash, not gone.
+        QCOMPARE(readBytes(m_home.filePath("data/Trash/files/race.stg")), replaced);
+        QCOMPARE(shown[0].verbs, QStringList{"Replace"});
+    }
+    // A save goes to the new name.
+    if (editedInPanel) {
+        QVERIFY(panel.save());
+        QCOMPARE(decoded(readBytes(to))[m_game->settings[0].field], *panel.model().value(0));
+        QVERIFY(!QFileInfo::exists(from));
+    }
+}
+
+void TestGarageWindow::trash_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("editedInPanel");
+    QTest::addColumn<int>("rows"); // selected, from the first
+    QTest::newRow("cancelled") << "Cancel" << false << 1;
+    QTest::newRow("trashed") << "Move to Trash" << false << 1;
+    QTest::newRow("shown with unsaved changes") << "Move to Trash" << true << 1;
+    QTest::newRow("two at once") << "Move to Trash" << false << 2;
+}
+
+void TestGarageWindow::trash()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, editedInPanel);
+    QFETCH(int, rows);
+    QDir(m_home.filePath("data/Trash")).removeRecursively();
+    const QString folder = track(0);
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    editor::Panel& panel = w->panel(1); // shows qualify.stg
+    if (editedInPanel)
+        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+    const auto values = panel.snapshot().shown;
+    QTableView* t = table(g);
+    t->sortByColumn(Track, Qt::AscendingOrder);
+    t->setCurrentIndex(t->model()->index(0, File));
+    t->selectionModel()->select(
+        QItemSelection(t->model()->index(0, 0), t->model()->index(rows - 1, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QStringList names;
+    for (int r = 0; r < rows; ++r)
+        names.append(cell(g, r, File));
+    QCOMPARE(names[0], "qualify.stg");
+    const QByteArray bytes = readBytes(folder + "/qualify.stg");
+    platform::messages::setNextVerbs({answer});
+    trigger(g, "actTrash");
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].verbs, QStringList{"Move to Trash"});
+    QCOMPARE(shown[0].lines.join(u'\n').contains("with 1 unsaved change"), editedInPanel);
+    if (answer == "Cancel") {
+        QCOMPARE(readBytes(folder + "/qualify.stg"), bytes);
+        QCOMPARE(panel.model().currentFile(), folder + "/qualify.stg");
+        return;
+    }
+    for (const QString& name : names) {
+        QVERIFY(!QFileInfo::exists(folder + "/" + name));
+        QVERIFY2(QFileInfo::exists(m_home.filePath("data/Trash/files/" + name)), qPrintable(name));
+        QTRY_COMPARE(rowOf(g, name, trackName(0)), -1);
+    }
+    QCOMPARE(readBytes(m_home.filePath("data/Trash/files/qualify.stg")), bytes);
+    // The panel keeps what it showed, unsaved, with no file.
+    QVERIFY(!panel.model().showsFile());
+    QCOMPARE(panel.snapshot().shown, values);
+    QCOMPARE(panel.model().editedCount(), int(m_game->settings.size()));
+    QCOMPARE(panel.fileBox()->currentIndex(), -1);
+}
+
+void TestGarageWindow::trashRefusedLeavesFile()
+{
+    RUN_AS_ORDINARY_USER();
+    const QString folder = track(0);
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    platform::messages::setNextVerbs({"Move to Trash"});
+    trigger(g, "actTrash");
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].title, "Move to Trash");
+    QVERIFY(shown[1].lines[0].contains("could not be moved"));
+    QVERIFY_WORDING(shown[1].lines.mid(1), QString());
+    QVERIFY(QFileInfo::exists(folder + "/qualify.stg"));
+    QVERIFY(w->panel(1).model().showsFile());
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestGarageWindow::followsTheDisk_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a file changed") << "changed";
+    QTest::newRow("a file added") << "added";
+    QTest::newRow("a file removed") << "removed";
+    QTest::newRow("a track folder added") << "track added";
+}
+
+void TestGarageWindow::followsTheDisk()
+{
+    QFETCH(QString, change);
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const QString shownTrack = trackName(0);
+    const QString path = track(0) + "/qualify.stg";
+    const int rows = table(g)->model()->rowCount();
+    const editor::Setting& first = m_game->settings[0];
+    const editor::ValueList list(first.list);
+    editor::SettingRecord record = decoded(readBytes(path));
+    const int position = *list.positionOf(record[first.field]) == 0 ? 1 : 0;
+    record.set(first.field, list.value(position));
+    if (change == "changed") {
+        QVERIFY(writeBytes(path, encoded(record)));
+        QTRY_COMPARE(cell(g, rowOf(g, "qualify.stg", shownTrack), FirstSetting),
+                     list.text(position).trimmed());
+        QCOMPARE(table(g)->model()->rowCount(), rows);
+    } else if (change == "added") {
+        QVERIFY(writeBytes(track(0) + "/new.stg", encoded(record)));
+        QTRY_VERIFY(rowOf(g, "new.stg", shownTrack) >= 0);
+        QCOMPARE(cell(g, rowOf(g, "new.stg", shownTrack), FirstSetting),
+                 list.text(position).trimmed());
+    } else if (change == "removed") {
+        QVERIFY(QFile::remove(path));
+        QTRY_COMPARE(rowOf(g, "qualify.stg", shownTrack), -1);
+        QCOMPARE(table(g)->model()->rowCount(), rows - 1);
+    } else {
+        QVERIFY(writeBytes(addOnFolder() + "/new.stg", encoded(record)));
+        QTRY_VERIFY(rowOf(g, "new.stg", "mytrack (add-on track)") >= 0);
+        QTRY_VERIFY(
+            g->findChild<QComboBox*>("cboGarageTracks")->findText("mytrack (add-on track)") > 0);
+    }
+}
+
+void TestGarageWindow::closingCancelsReading()
+{
+    // Enough files that the reading is still going when the window closes.
+    const QByteArray bytes = tools::demoSetting(*m_game, 0);
+    for (int i = 0; i < 3000; ++i)
+        QVERIFY(writeBytes(QString("%1/s%2.stg").arg(addOnFolder()).arg(i), bytes));
+    auto w = openEditor();
+    w->findChild<QAction*>("mnuGarage")->trigger();
+    auto* g = w->findChild<editor::GarageWindow*>("frmGarage");
+    QVERIFY(g->index().isBusy());
+    g->close();
+    QVERIFY(!g->index().isBusy());
+    QVERIFY(!g->index().isWatching());
+    const int rows = g->model().rowCount();
+    QTest::qWait(100);
+    QCOMPARE(g->model().rowCount(), rows); // nothing more arrives
+    // Shown again, it reads the folders anew; the editor closing takes its garage with it.
+    w->findChild<QAction*>("mnuGarage")->trigger();
+    QCOMPARE(w->findChildren<editor::GarageWindow*>().size(), 1);
+    QVERIFY(g->index().isBusy());
+    QPointer<editor::GarageWindow> held(g);
+    w.reset();
+    QVERIFY(held.isNull());
+}
+
+void TestGarageWindow::exportsShownRowsAsCsv()
+{
+    QVERIFY(writeBytes(track(0) + "/wet, \"late\".stg", tools::demoSetting(*m_game, 0)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    std::unique_ptr<QMenu> menu(g->columnsMenu());
+    for (const char* hidden : {"actColumnSize", "actColumnModified", "actColumnNote"})
+        menu->findChild<QAction*>(hidden)->trigger();
+    for (int s = 2; s < int(m_game->settings.size()); ++s)
+        menu->findChild<QAction*>("actColumn" + QLatin1String(m_game->settings[s].code))->trigger();
+    QTest::keyClicks(g->findChild<QLineEdit*>("txtFilter"), trackName(0));
+    const QString file = m_dir->filePath("table.csv");
+    platform::savedialog::setNextFileNames({file});
+    trigger(g, "mnuGarageExport");
+    const QString csv = QString::fromUtf8(readBytes(file));
+    QStringList lines = csv.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString()); // each line ended by CR LF
+    const QString titles =
+        QString("Track,File,%1,%2")
+            .arg(table(g)->model()->headerData(FirstSetting, Qt::Horizontal).toString(),
+                 table(g)->model()->headerData(FirstSetting + 1, Qt::Horizontal).toString());
+    QCOMPARE(lines.takeFirst(), titles);
+    QCOMPARE(lines.size(), table(g)->model()->rowCount());
+    for (int r = 0; r < lines.size(); ++r) {
+        QString name = cell(g, r, File);
+        if (name.contains(','))
+            name = '"' + name.replace("\"", "\"\"") + '"';
+        QCOMPARE(lines[r], QString("%1,%2,%3,%4")
+                               .arg(cell(g, r, Track), name, cell(g, r, FirstSetting),
+                                    cell(g, r, FirstSetting + 1)));
+    }
+    QVERIFY(csv.contains("\"wet, \"\"late\"\".stg\""));
+}
+
+QTEST_MAIN(TestGarageWindow)
+#include "tst_garagewindow.moc"

@@ -1,0 +1,151 @@
+#include "editor/editorwindow.h"
+#include "editor/listbox.h"
+#include "editor/panel.h"
+#include "editor/valuelist.h"
+#include "platform/messagebox.h"
+#include "tests/editor/demowindow.h"
+#include "tests/games.h"
+#include "tests/testsupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QWheelEvent>
+
+#include <memory>
+#include <optional>
+
+using editor::EditorWindow;
+using editor::ListBox;
+using namespace testsupport;
+
+namespace {
+
+// A turn of the wheel over `box`, as the window system delivers it.
+void turnWheel(QWidget* box, int steps)
+{
+    const QPointF at = QRectF(box->rect()).center();
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+}
+
+} // namespace
+
+// How a panel's drop-down lists open and how the wheel treats them.
+class TestListBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { platform::messages::startRecording(); }
+    void cleanup() { QCOMPARE(platform::messages::take().size(), 0); }
+
+    void popupIsAShortListCentredOnTheCurrentEntry_data();
+    void popupIsAShortListCentredOnTheCurrentEntry();
+    void everyBoxOfAWindowIsAListBox_data() { gameRows(); }
+    void everyBoxOfAWindowIsAListBox();
+    void wheelChangesOnlyTheFocusedBox_data() { gameRows(); }
+    void wheelChangesOnlyTheFocusedBox();
+};
+
+void TestListBox::popupIsAShortListCentredOnTheCurrentEntry_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("current");
+    for (const char* key : gameKeys()) {
+        // The longest lists in the middle and at both ends, and a short one.
+        for (const char* code : {"GR1", "STG"}) {
+            const editor::Game& game = gameNamed(QLatin1String(key));
+            const int count = editor::ValueList(game.settings[indexOf(game, code)].list).count();
+            for (int current : {0, count / 2, count - 1})
+                QTest::addRow("%s %s at %d", key, code, current) << key << code << current;
+        }
+        QTest::addRow("%s CRF", key) << key << "CRF" << 1;
+    }
+}
+
+void TestListBox::popupIsAShortListCentredOnTheCurrentEntry()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, code);
+    QFETCH(int, current);
+    const editor::Game& g = gameNamed(game);
+    const editor::ValueList list(g.settings[indexOf(g, qPrintable(code))].list);
+    QWidget window;
+    auto* box = new ListBox(&window);
+    box->addItems(list.texts());
+    box->setCurrentIndex(current);
+    window.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex entry = view->model()->index(current, 0);
+    QVERIFY(view->selectionModel()->isSelected(entry));
+    const QRect viewport = view->viewport()->rect();
+    int shown = 0;
+    for (int row = 0; row < list.count(); ++row)
+        shown += viewport.contains(view->visualRect(view->model()->index(row, 0))) ? 1 : 0;
+    QCOMPARE(shown, std::min(list.count(), int(ListBox::VisibleEntries)));
+    // In the middle, unless the list ends first.
+    const int row = view->visualRect(entry).height();
+    const int middle = viewport.center().y();
+    const int y = view->visualRect(entry).center().y();
+    if (current >= ListBox::VisibleEntries / 2 &&
+        current < list.count() - ListBox::VisibleEntries / 2)
+        QVERIFY2(std::abs(y - middle) <= row,
+                 qPrintable(QStringLiteral("%1 / %2").arg(y).arg(middle)));
+    box->hidePopup();
+}
+
+void TestListBox::everyBoxOfAWindowIsAListBox()
+{
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Hidden));
+    EditorWindow& w = *demo.window;
+    const editor::Game& g = w.game();
+    const auto boxes = w.findChildren<QComboBox*>();
+    QCOMPARE(boxes.size(), 2 * (int(g.settings.size()) + 2));
+    for (QComboBox* box : boxes) {
+        QVERIFY2(dynamic_cast<ListBox*>(box), qPrintable(box->objectName()));
+        QCOMPARE(box->maxVisibleItems(), int(ListBox::VisibleEntries));
+    }
+}
+
+void TestListBox::wheelChangesOnlyTheFocusedBox()
+{
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    EditorWindow& w = *demo.window;
+    const editor::Game& g = w.game();
+    QComboBox* focused = w.panel(1).valueBox(indexOf(g, "GR1"));
+    QComboBox* other = w.panel(1).valueBox(indexOf(g, "GR2"));
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    const int otherWas = other->currentIndex();
+    const int focusedWas = focused->currentIndex();
+
+    // Scrolling over a box that is not focused neither changes it nor takes the focus.
+    turnWheel(other, -1);
+    QCOMPARE(other->currentIndex(), otherWas);
+    QVERIFY(focused->hasFocus());
+    QCOMPARE(w.undoStack().count(), 0);
+
+    // The focused box takes the wheel as a pick, which can be undone.
+    turnWheel(focused, focusedWas > 0 ? 1 : -1);
+    QVERIFY(focused->currentIndex() != focusedWas);
+    QCOMPARE(w.panel(1).model().position(indexOf(g, "GR1")), focused->currentIndex());
+    QCOMPARE(w.undoStack().count(), 1);
+}
+
+QTEST_MAIN(TestListBox)
+#include "tst_listbox.moc"
