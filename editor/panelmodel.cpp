@@ -68,7 +68,7 @@ QStringList PanelModel::shownValues() const
 QString PanelModel::offListText(int setting) const
 {
     const auto value = offListValue(setting);
-    return value ? m_lists[setting].shownText(*value) : QString();
+    return value ? (*m_lists)[setting].shownText(*value) : QString();
 }
 
 std::optional<std::int32_t> PanelModel::offListValue(int setting) const
