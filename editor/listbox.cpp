@@ -101,13 +101,16 @@ ListBox::ListBox(QWidget* parent) : QComboBox(parent)
 {
     static const bool installed = (QAccessible::installFactory(accessibleListBox), true);
     Q_UNUSED(installed);
-    setStyle(listPopupStyle());
     setMaxVisibleItems(VisibleEntries);
     setFocusPolicy(Qt::StrongFocus); // not the wheel
 }
 
 void ListBox::showPopup()
 {
+    // Only the popup depends on the style, and a combo box answers a new style by making its
+    // popup at once: set here, not for every box of a window at start.
+    if (style() != listPopupStyle())
+        setStyle(listPopupStyle());
     QComboBox::showPopup();
     if (currentIndex() >= 0)
         view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
