@@ -278,7 +278,10 @@ void GarageWindow::sizeColumns()
     const int pad = 2 * fm.averageCharWidth() + 8;
     auto width = [&fm](const QString& text) { return fm.horizontalAdvance(text); };
     QHeaderView* header = m_table->horizontalHeader();
-    header->resizeSection(garage::TrackColumn, width(QStringLiteral("M")) * 22);
+    int longestTrack = width(QStringLiteral("M")) * 14; // an add-on track's folder name
+    for (const tracks::TrackEntry& t : m_editor.game().catalogue)
+        longestTrack = std::max(longestTrack, width(QLatin1String(t.displayName)));
+    header->resizeSection(garage::TrackColumn, longestTrack + pad);
     header->resizeSection(garage::FileColumn, width(QStringLiteral("qualifying.stg")) + pad);
     header->resizeSection(garage::SizeColumn, width(QStringLiteral("Size ")) + pad);
     header->resizeSection(garage::ModifiedColumn, width(QStringLiteral("0000-00-00 00:00")) + pad);

@@ -22,7 +22,7 @@ struct GameInfo
     const char* exeName;       // a folder holding this file holds the game
     const char* iniKey;        // the key of the game folder in section [Paths]
     const char* defaultFolder; // written on a first run
-    const char* objectSuffix;  // ends the object names of the game's rows: "txtFolderNascar"
+    const char* objectSuffix;  // ends the object names of the game's rows: "txtFolder" + suffix
     // How many of the game's tracks hold a setup in `gameFolder`: the catalogue lives with the
     // game.
     int (*tracksWithSetups)(const QString& gameFolder);

@@ -58,8 +58,8 @@ struct FolderState
     QString line;
 };
 
-// Checks a folder as written (see expandHome): "nascar.exe is not in /home/x/NASCAR",
-// "/home/x/NASCAR does not exist", or that the executable is there and how many tracks hold setups.
+// Checks a folder as written (see expandHome): "game.exe is not in /home/x/GAME",
+// "/home/x/GAME does not exist", or that the executable is there and how many tracks hold setups.
 [[nodiscard]] FolderState checkGameFolder(const GameInfo& game, const QString& written);
 
 // True when `gameFolder` holds the game's executable, whatever the letter case of its name.
