@@ -15,6 +15,28 @@ namespace platform {
 
 namespace {
 
+// A character of ASCII case-folded, as Qt folds it: only the capital letters change.
+[[nodiscard]] char16_t foldedAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+[[nodiscard]] bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Whether `name` ends in ".stg" without regard to case; by its own letters when they are ASCII,
+// as nearly all are, else as Qt compares them.
+[[nodiscard]] bool isSettingName(const QString& name)
+{
+    const QStringView end = QStringView(name).right(4);
+    if (end.size() == 4 && isAscii(end))
+        return foldedAscii(end[0].unicode()) == u'.' && foldedAscii(end[1].unicode()) == u's' &&
+               foldedAscii(end[2].unicode()) == u't' && foldedAscii(end[3].unicode()) == u'g';
+    return name.endsWith(QLatin1String(".stg"), Qt::CaseInsensitive);
+}
+
 // The case-folded forms of names, one after another, each code unit high byte first, so that
 // memcmp orders two of them as comparing their code units does.
 class FoldedNames
@@ -44,14 +66,11 @@ public:
 private:
     void append(const QString& name)
     {
-        // A name in ASCII folds by its letters alone, as Qt folds it; any other as Qt does.
-        const bool ascii =
-            std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+        // A name in ASCII folds by its letters alone; any other as Qt folds it.
+        const bool ascii = isAscii(name);
         const QString folded = ascii ? QString() : name.toCaseFolded();
         for (const QChar c : ascii ? name : folded) {
-            char16_t unit = c.unicode();
-            if (ascii && unit >= u'A' && unit <= u'Z')
-                unit += u'a' - u'A';
+            const char16_t unit = ascii ? foldedAscii(c.unicode()) : c.unicode();
             m_bytes.push_back(char(unit >> 8));
             m_bytes.push_back(char(unit & 0xFF));
         }
@@ -90,7 +109,7 @@ Status FileList::setFolder(const QString& folder)
     std::vector<QString> found;
     // ".stg" finds "RACE.STG". Read by bytes: Qt hides a name that is not UTF-8.
     const bool listed = forEachVisibleFile(folder, [&found](const QString& name) {
-        if (name.endsWith(QLatin1String(".stg"), Qt::CaseInsensitive))
+        if (isSettingName(name))
             found.push_back(name);
         return true;
     });

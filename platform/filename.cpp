@@ -50,7 +50,7 @@ int validSequence(const unsigned char* p, qsizetype left)
 
 } // namespace
 
-QString fileNameFromBytes(const QByteArray& bytes)
+QString fileNameFromBytes(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     QString name;
@@ -65,6 +65,8 @@ QString fileNameFromBytes(const QByteArray& bytes)
         name += QChar(char16_t(EscapeBase + p[at]));
         run = ++at;
     }
+    if (run == 0) // valid throughout, as nearly every name is
+        return QString::fromUtf8(bytes);
     return name + QString::fromUtf8(bytes.constData() + run, bytes.size() - run);
 }
 
@@ -127,7 +129,7 @@ bool forEachEntry(const QString& folder, mode_t kind, const std::function<bool(c
 bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take)
 {
     return forEachEntry(folder, S_IFREG, [&take](const char* name) {
-        return name[0] == '.' || take(fileNameFromBytes(QByteArray(name)));
+        return name[0] == '.' || take(fileNameFromBytes(QByteArrayView(name)));
     });
 }
 
