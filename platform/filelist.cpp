@@ -69,10 +69,14 @@ private:
         // A name in ASCII folds by its letters alone; any other as Qt folds it.
         const bool ascii = isAscii(name);
         const QString folded = ascii ? QString() : name.toCaseFolded();
-        for (const QChar c : ascii ? name : folded) {
+        const QStringView units = ascii ? QStringView(name) : QStringView(folded);
+        const size_t start = m_bytes.size();
+        m_bytes.resize(start + 2 * size_t(units.size()));
+        char* to = m_bytes.data() + start;
+        for (const QChar c : units) {
             const char16_t unit = ascii ? foldedAscii(c.unicode()) : c.unicode();
-            m_bytes.push_back(char(unit >> 8));
-            m_bytes.push_back(char(unit & 0xFF));
+            *to++ = char(unit >> 8);
+            *to++ = char(unit & 0xFF);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "platform/filename.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -86,6 +87,11 @@ QByteArray fileNameBytes(const QString& name)
 
 QString shownFileName(const QString& name)
 {
+    // Nearly every name holds no escaped byte, nor any character of their range.
+    if (std::none_of(name.begin(), name.end(), [](QChar c) {
+            return c.unicode() >= EscapeBase + 0x80 && c.unicode() <= EscapeBase + 0xFF;
+        }))
+        return name;
     QString shown = name;
     for (qsizetype at = 0; at < shown.size(); ++at) {
         if (!isEscapeAt(name, at))
