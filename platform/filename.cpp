@@ -1,5 +1,6 @@
 #include "platform/filename.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -50,7 +51,7 @@ int validSequence(const unsigned char* p, qsizetype left)
 
 } // namespace
 
-QString fileNameFromBytes(const QByteArray& bytes)
+QString fileNameFromBytes(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     QString name;
@@ -65,6 +66,8 @@ QString fileNameFromBytes(const QByteArray& bytes)
         name += QChar(char16_t(EscapeBase + p[at]));
         run = ++at;
     }
+    if (run == 0) // valid throughout, as nearly every name is
+        return QString::fromUtf8(bytes);
     return name + QString::fromUtf8(bytes.constData() + run, bytes.size() - run);
 }
 
@@ -84,6 +87,11 @@ QByteArray fileNameBytes(const QString& name)
 
 QString shownFileName(const QString& name)
 {
+    // Nearly every name holds no escaped byte, nor any character of their range.
+    if (std::none_of(name.begin(), name.end(), [](QChar c) {
+            return c.unicode() >= EscapeBase + 0x80 && c.unicode() <= EscapeBase + 0xFF;
+        }))
+        return name;
     QString shown = name;
     for (qsizetype at = 0; at < shown.size(); ++at) {
         if (!isEscapeAt(name, at))
@@ -127,7 +135,7 @@ bool forEachEntry(const QString& folder, mode_t kind, const std::function<bool(c
 bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take)
 {
     return forEachEntry(folder, S_IFREG, [&take](const char* name) {
-        return name[0] == '.' || take(fileNameFromBytes(QByteArray(name)));
+        return name[0] == '.' || take(fileNameFromBytes(QByteArrayView(name)));
     });
 }
 

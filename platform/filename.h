@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -13,7 +14,7 @@
 namespace platform {
 
 // The string of a name or path as stored: valid UTF-8 as it reads, any other byte escaped.
-[[nodiscard]] QString fileNameFromBytes(const QByteArray& bytes);
+[[nodiscard]] QString fileNameFromBytes(QByteArrayView bytes);
 // The bytes a string of fileNameFromBytes() came from; any other string as UTF-8.
 [[nodiscard]] QByteArray fileNameBytes(const QString& name);
 // A name for people: an escaped byte shown as its Latin-1 character, or as U+FFFD where that

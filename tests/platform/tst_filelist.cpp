@@ -18,6 +18,8 @@ class TestFileList : public QObject
 
 private Q_SLOTS:
     void listsSettingFilesSorted();
+    void sortsWithoutRegardToCase_data();
+    void sortsWithoutRegardToCase();
     void missingFolderKeepsFormerState();
     void refreshKeepsSelection();
     void listsBySuffixOnly();
@@ -43,6 +45,29 @@ void TestFileList::listsSettingFilesSorted()
     QCOMPARE(list.selectedPath(), dir.filePath(QStringLiteral("QUAL.STG")));
     list.setSelected(3);
     QCOMPARE(list.selected(), -1);
+}
+
+void TestFileList::sortsWithoutRegardToCase_data()
+{
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("alike but for case: by code units") // 'A' < 'a'
+        << QStringList{"A.stg", "a.STG", "B.stg", "b.stg"};
+    QTest::newRow("one the start of another") << QStringList{"A.STG", "a.stg.stg", "ab.stg"};
+    QTest::newRow("letters past ASCII folded")
+        << QStringList{"etz.stg", "ez.stg", "\u00c9t\u00e9.stg", "\u00e9t\u00e9.stg"};
+    // U+1D400 is stored as 0xD835 0xDC00, before U+FF21 folded to U+FF41.
+    QTest::newRow("code units, not points") << QStringList{"\U0001D400.stg", "\uFF21.stg"};
+}
+
+void TestFileList::sortsWithoutRegardToCase()
+{
+    QFETCH(QStringList, sorted);
+    QTemporaryDir dir;
+    for (auto name = sorted.crbegin(); name != sorted.crend(); ++name)
+        QVERIFY(writeBytes(dir.filePath(*name), "x"));
+    FileList list;
+    QVERIFY(list.setFolder(dir.path()).ok());
+    QCOMPARE(list.names(), sorted);
 }
 
 void TestFileList::missingFolderKeepsFormerState()
