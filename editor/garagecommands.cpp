@@ -209,6 +209,45 @@ QStringList GarageWindow::panelLines(const QString& path, const QString& happens
     return lines;
 }
 
+// Asks first where a file would be replaced, or a panel shows the file renamed.
+bool GarageWindow::mayRename(const QString& path, const QString& replaced)
+{
+    QStringList lines;
+    if (!replaced.isEmpty()) {
+        lines << QStringLiteral("%1 already exists in this track's folder.").arg(quoted(replaced))
+              << QStringLiteral("Replace it? It goes to the trash, and %1 takes its name.")
+                     .arg(quoted(path));
+        lines += panelLines(replaced,
+                            QStringLiteral("keeps its values as unsaved changes, with "
+                                           "no file"),
+                            false);
+    }
+    lines += panelLines(
+        path, QStringLiteral("follows the new name, and a save writes its changes there"), true);
+    return lines.isEmpty() ||
+           confirm(this, QStringLiteral("Rename Setting File"), lines,
+                   replaced.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Replace"));
+}
+
+// The file a rename replaces goes to the trash first; a panel showing it keeps its values.
+bool GarageWindow::trashReplaced(const QString& replaced)
+{
+    const platform::Status trashed = platform::moveToTrash(replaced);
+    if (!trashed.ok()) {
+        platform::message(
+            this, QStringLiteral("Rename Setting File"),
+            {platform::sentence(QStringLiteral("%1 could not be moved to the trash: %2")
+                                    .arg(quoted(replaced), trashed.error())),
+             QStringLiteral("Nothing was renamed.")});
+        return false;
+    }
+    for (int p = 1; p <= 2; ++p) {
+        if (samePath(m_editor.panel(p).model().currentFile(), replaced))
+            m_editor.panel(p).dropFile();
+    }
+    return true;
+}
+
 void GarageWindow::rename(const QString& path, const QString& typed)
 {
     const QFileInfo from(path);
@@ -225,37 +264,8 @@ void GarageWindow::rename(const QString& path, const QString& typed)
     QString replaced = platform::findEntry(folder, name);
     if (samePath(replaced, path))
         replaced.clear(); // the same file, another letter case
-    QStringList lines;
-    if (!replaced.isEmpty()) {
-        lines << QStringLiteral("%1 already exists in this track's folder.").arg(quoted(replaced))
-              << QStringLiteral("Replace it? It goes to the trash, and %1 takes its name.")
-                     .arg(quoted(path));
-        lines += panelLines(replaced,
-                            QStringLiteral("keeps its values as unsaved changes, with "
-                                           "no file"),
-                            false);
-    }
-    lines += panelLines(
-        path, QStringLiteral("follows the new name, and a save writes its changes there"), true);
-    if (!lines.isEmpty() &&
-        !confirm(this, title, lines,
-                 replaced.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Replace")))
+    if (!mayRename(path, replaced) || (!replaced.isEmpty() && !trashReplaced(replaced)))
         return;
-    if (!replaced.isEmpty()) {
-        const platform::Status trashed = platform::moveToTrash(replaced);
-        if (!trashed.ok()) {
-            platform::message(
-                this, title,
-                {platform::sentence(QStringLiteral("%1 could not be moved to the trash: %2")
-                                        .arg(quoted(replaced), trashed.error())),
-                 QStringLiteral("Nothing was renamed.")});
-            return;
-        }
-        for (int p = 1; p <= 2; ++p) {
-            if (samePath(m_editor.panel(p).model().currentFile(), replaced))
-                m_editor.panel(p).dropFile();
-        }
-    }
     QFile file(path);
     if (!file.rename(target)) {
         platform::message(

@@ -80,6 +80,8 @@ private:
     void copyToTracks();
     void startRename();
     void rename(const QString& path, const QString& newName);
+    [[nodiscard]] bool mayRename(const QString& path, const QString& replaced);
+    [[nodiscard]] bool trashReplaced(const QString& replaced);
     void trash();
     void exportCsv();
     [[nodiscard]] QStringList panelLines(const QString& path, const QString& happens,
