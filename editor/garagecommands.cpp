@@ -4,6 +4,7 @@
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
+#include "editor/paths.h"
 #include "editor/savetotracks.h"
 #include "garage/csv.h"
 #include "garage/garagefilter.h"
@@ -35,16 +36,9 @@ namespace {
 
 using garage::GarageModel;
 
-bool samePath(const QString& a, const QString& b)
-{
-    return !a.isEmpty() && !b.isEmpty() &&
-           QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-               QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
 QString quoted(const QString& path)
 {
-    return u'"' + QFileInfo(path).fileName() + u'"';
+    return u'"' + native(QFileInfo(path).fileName()) + u'"';
 }
 
 // A question whose one answer besides Cancel is `verb`; true when that was the answer.

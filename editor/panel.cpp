@@ -254,7 +254,7 @@ void Panel::openFile(int position)
         return;
     // Back to the file the panel still shows, when it is one of this list.
     const auto former = m_files.names().indexOf(QFileInfo(shown).fileName());
-    if (former >= 0 && sameFolder(QFileInfo(shown).absolutePath(), m_files.folder())) {
+    if (former >= 0 && samePath(QFileInfo(shown).absolutePath(), m_files.folder())) {
         m_files.setSelected(int(former));
         m_fileBox->setCurrentIndex(int(former));
     } else {
@@ -371,7 +371,7 @@ void Panel::refreshFiles()
         return;
     const auto shown = m_files.names().indexOf(QFileInfo(m_model.currentFile()).fileName());
     const bool here =
-        shown >= 0 && sameFolder(QFileInfo(m_model.currentFile()).absolutePath(), m_files.folder());
+        shown >= 0 && samePath(QFileInfo(m_model.currentFile()).absolutePath(), m_files.folder());
     m_files.setSelected(here ? int(shown) : -1);
     fillFileBox();
     m_fileBox->setCurrentIndex(m_files.selected());

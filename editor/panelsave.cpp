@@ -96,7 +96,7 @@ bool Panel::saveAs()
 // Anywhere else the panel still shows its file, whose changes stay unsaved.
 void Panel::showSaved(const QString& path)
 {
-    if (folder().isEmpty() || !sameFolder(QFileInfo(path).absolutePath(), folder()))
+    if (folder().isEmpty() || !samePath(QFileInfo(path).absolutePath(), folder()))
         return;
     if (m_outside) {
         (void)show(path);

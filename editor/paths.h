@@ -16,10 +16,12 @@ inline QString native(const QString& path)
     return QDir::toNativeSeparators(platform::shownFileName(path));
 }
 
-inline bool sameFolder(const QString& a, const QString& b)
+// Whether two paths name the same place as written (no link followed); never for an empty one.
+inline bool samePath(const QString& a, const QString& b)
 {
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return !a.isEmpty() && !b.isEmpty() &&
+           QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+               QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 } // namespace editor

@@ -47,11 +47,12 @@ std::vector<TrackFolder> trackFolders(std::span<const tracks::TrackEntry> catalo
     if (base.isEmpty())
         return folders;
     // The folder the editors use for each catalogue track: an exact name wins over another case.
+    const QHash<QString, QString> present = tracks::catalogueFolders(catalogue, base);
     QHash<QString, int> inCatalogue;
     for (int i = 0; i < int(catalogue.size()); ++i) {
-        const QString path = tracks::trackFolder(gameFolder, QLatin1String(catalogue[i].folder));
-        if (!path.isEmpty())
-            inCatalogue.insert(absolute(path), i);
+        const auto found = present.constFind(QString::fromLatin1(catalogue[i].folder));
+        if (found != present.cend())
+            inCatalogue.insert(absolute(*found), i);
     }
     QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {

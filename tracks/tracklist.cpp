@@ -22,21 +22,7 @@ TrackList listTracks(std::span<const TrackEntry> catalogue, const QString& gameF
     if (base.isEmpty())
         return list;
 
-    // One pass over "tracks", keyed by lower-case name, instead of one lookup per catalogue entry;
-    // only the catalogue's names are kept, for "tracks" may hold thousands of other folders.
-    QSet<QString> wanted;
-    for (const TrackEntry& entry : catalogue)
-        wanted.insert(QString::fromLatin1(entry.folder));
-    QHash<QString, QString> present;
-    const QDir dir(base);
-    (void)platform::forEachFolder(base, [&](const QByteArray& bytes) {
-        const QString name = QFile::decodeName(bytes);
-        const QString key = name.toLower();
-        // The exact lower-case name wins over another spelling.
-        if (wanted.contains(key) && (!present.contains(key) || name == key))
-            present.insert(key, dir.filePath(name));
-        return true;
-    });
+    const QHash<QString, QString> present = catalogueFolders(catalogue, base);
     for (const TrackEntry& entry : catalogue) {
         const QString folder = QString::fromLatin1(entry.folder);
         const auto found = present.constFind(folder);
@@ -49,6 +35,27 @@ TrackList listTracks(std::span<const TrackEntry> catalogue, const QString& gameF
 }
 
 } // namespace
+
+QHash<QString, QString> catalogueFolders(std::span<const TrackEntry> catalogue,
+                                         const QString& tracksFolder)
+{
+    // One pass over "tracks", keyed by lower-case name, instead of one lookup per catalogue entry;
+    // only the catalogue's names are kept, for "tracks" may hold thousands of other folders.
+    QSet<QString> wanted;
+    for (const TrackEntry& entry : catalogue)
+        wanted.insert(QString::fromLatin1(entry.folder));
+    QHash<QString, QString> present;
+    const QDir dir(tracksFolder);
+    (void)platform::forEachFolder(tracksFolder, [&](const QByteArray& bytes) {
+        const QString name = QFile::decodeName(bytes);
+        const QString key = name.toLower();
+        // The exact lower-case name wins over another spelling.
+        if (wanted.contains(key) && (!present.contains(key) || name == key))
+            present.insert(key, dir.filePath(name));
+        return true;
+    });
+    return present;
+}
 
 TrackList initTracks(std::span<const TrackEntry> catalogue, const QString& gameFolder)
 {

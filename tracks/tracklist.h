@@ -2,6 +2,7 @@
 
 #include "tracks/catalogue.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,12 @@ struct TrackList
 // How many tracks of the catalogue hold at least one setting file ("*.stg") in `gameFolder`.
 [[nodiscard]] int tracksWithSetups(std::span<const TrackEntry> catalogue,
                                    const QString& gameFolder);
+
+// The folder in `tracksFolder` (the game's "tracks") of each catalogue track that has one, keyed
+// by its catalogue folder name, found in one pass without regard to case; an exact lower-case
+// spelling wins over another.
+[[nodiscard]] QHash<QString, QString> catalogueFolders(std::span<const TrackEntry> catalogue,
+                                                       const QString& tracksFolder);
 
 // The folder of a listed track below the game folder, found without regard to case; empty when it
 // is not there (any more).
