@@ -220,12 +220,8 @@ void Panel::openTrack(int position)
 
 void Panel::fillFileBox()
 {
-    QStringList shown;
-    shown.reserve(m_files.names().size());
-    for (const QString& name : m_files.names())
-        shown.append(platform::shownFileName(name));
     m_fileBox->clear();
-    static_cast<QStringListModel*>(m_fileBox->model())->setStringList(shown);
+    static_cast<QStringListModel*>(m_fileBox->model())->setStringList(m_files.shownNames());
     m_fileBox->setCurrentIndex(-1);
 }
 

@@ -45,7 +45,7 @@ bool holdsVisibleFile(const QString& folder)
 {
     bool found = false;
     if (!folder.isEmpty())
-        (void)forEachVisibleFile(folder, [&found](const QString&) {
+        (void)forEachVisibleFile(folder, [&found](QByteArrayView) {
             found = true;
             return false; // one is enough
         });

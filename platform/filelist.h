@@ -22,6 +22,8 @@ public:
 
     [[nodiscard]] const QString& folder() const { return m_folder; }
     [[nodiscard]] const QStringList& names() const { return m_names; }
+    // The names for people (shownFileName() of each).
+    [[nodiscard]] const QStringList& shownNames() const { return m_shown; }
     [[nodiscard]] int count() const { return static_cast<int>(m_names.size()); }
 
     // -1 when nothing is selected.
@@ -34,6 +36,7 @@ public:
 private:
     QString m_folder;
     QStringList m_names;
+    QStringList m_shown;
     int m_selected = -1;
 };
 

@@ -107,7 +107,7 @@ namespace {
 // Calls `take` with the name of each entry of `folder` but "." and ".." whose kind (S_IFREG or
 // S_IFDIR, a link followed) is `kind`, until it returns false. False when the folder cannot be
 // read.
-bool forEachEntry(const QString& folder, mode_t kind, const std::function<bool(const char*)>& take)
+template <typename Take> bool forEachEntry(const QString& folder, mode_t kind, const Take& take)
 {
     DIR* dir = ::opendir(fileNameBytes(folder).constData());
     if (!dir)
@@ -132,11 +132,10 @@ bool forEachEntry(const QString& folder, mode_t kind, const std::function<bool(c
 
 } // namespace
 
-bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take)
+bool forEachVisibleFile(const QString& folder, const std::function<bool(QByteArrayView)>& take)
 {
-    return forEachEntry(folder, S_IFREG, [&take](const char* name) {
-        return name[0] == '.' || take(fileNameFromBytes(QByteArrayView(name)));
-    });
+    return forEachEntry(folder, S_IFREG,
+                        [&take](const char* name) { return name[0] == '.' || take(name); });
 }
 
 bool forEachFolder(const QString& folder, const std::function<bool(const QByteArray&)>& take)

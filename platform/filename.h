@@ -21,9 +21,9 @@ namespace platform {
 // is a control character.
 [[nodiscard]] QString shownFileName(const QString& name);
 
-// Calls `take` with the name of each regular file in `folder` (a link followed) whose name does
-// not start with a dot, until it returns false. False when the folder cannot be read.
-bool forEachVisibleFile(const QString& folder, const std::function<bool(const QString&)>& take);
+// Calls `take` with the name, as bytes, of each regular file in `folder` (a link followed) whose
+// name does not start with a dot, until it returns false. False when the folder cannot be read.
+bool forEachVisibleFile(const QString& folder, const std::function<bool(QByteArrayView)>& take);
 
 // Calls `take` with the name, as bytes, of each folder in `folder` (a link followed, hidden ones
 // too), until it returns false. False when the folder cannot be read.

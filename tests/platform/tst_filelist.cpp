@@ -1,11 +1,15 @@
 #include "platform/caselookup.h"
 #include "platform/filelist.h"
 #include "platform/filename.h"
+#include "platform/nameorder.h"
 #include "tests/testsupport.h"
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +24,8 @@ private Q_SLOTS:
     void listsSettingFilesSorted();
     void sortsWithoutRegardToCase_data();
     void sortsWithoutRegardToCase();
+    void ordersAsTheFoldedNames_data();
+    void ordersAsTheFoldedNames();
     void missingFolderKeepsFormerState();
     void refreshKeepsSelection();
     void listsBySuffixOnly();
@@ -68,6 +74,53 @@ void TestFileList::sortsWithoutRegardToCase()
     FileList list;
     QVERIFY(list.setFolder(dir.path()).ok());
     QCOMPARE(list.names(), sorted);
+}
+
+// Many names made of a few pieces, so that they share long starts and fold alike, in the order of
+// comparing their case-folded forms, then their own code units.
+void TestFileList::ordersAsTheFoldedNames_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<int>("count");
+    QTest::newRow("DOS names alike in their first bytes")
+        << QByteArrayList{"SETUP", "setup", "0", "1", "9", ".STG", ".stg"} << 3000;
+    QTest::newRow("letters alike but for case") << QByteArrayList{"a", "A", "b", "B", "_"} << 2000;
+    QTest::newRow("letters past ASCII") // e acute in both cases, long s, bold A (a pair), fullwidth A
+        << QByteArrayList{"\xc3\xa9", "\xc3\x89",         "\xc5\xbf",     "s",
+                          "S",        "\xf0\x9d\x90\x80", "\xef\xbc\xa1", "a"}
+        << 2000;
+    QTest::newRow("bytes that are no UTF-8")
+        << QByteArrayList{"\xe9", "\x82", "\xc3\xa9", "\xed\xb2\x80", "a", "A", "~"} << 2000;
+}
+
+void TestFileList::ordersAsTheFoldedNames()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(int, count);
+    QRandomGenerator random(count);
+    QSet<QByteArray> made;
+    while (made.size() < count) {
+        QByteArray name;
+        for (int n = 1 + random.bounded(7); n > 0; --n)
+            name += pieces[random.bounded(int(pieces.size()))];
+        made.insert(name);
+    }
+    QByteArrayList expected(made.cbegin(), made.cend());
+    platform::NameBytes names;
+    for (const QByteArray& name : expected)
+        names.append(name);
+    QByteArrayList listed;
+    for (const std::uint32_t at : platform::listedOrder(names))
+        listed.append(names[at].toByteArray());
+
+    std::sort(expected.begin(), expected.end(), [](const QByteArray& a, const QByteArray& b) {
+        const QString nameA = platform::fileNameFromBytes(a);
+        const QString nameB = platform::fileNameFromBytes(b);
+        const QString foldedA = nameA.toCaseFolded();
+        const QString foldedB = nameB.toCaseFolded();
+        return foldedA != foldedB ? foldedA < foldedB : nameA < nameB;
+    });
+    QCOMPARE(listed, expected);
 }
 
 void TestFileList::missingFolderKeepsFormerState()
