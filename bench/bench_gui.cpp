@@ -225,6 +225,26 @@ void BM_PickTrack(benchmark::State& state)
 }
 BENCHMARK(BM_PickTrack)->ArgName("files")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Picking another file of a track whose folder holds many setting files: loading it, watching it
+// in place of the one before; then until the window has repainted.
+void BM_PickFile(benchmark::State& state)
+{
+    const auto [folder, big] = gameWithBigTrack(int(state.range(0)));
+    QuietNavigator navigator(nascar::game(), folder);
+    const auto [window, position] = editorWithBigTrack(navigator, *big);
+    editor::Panel& panel = window->panel(1);
+    panel.selectTrack(position);
+    QCoreApplication::processEvents();
+    int file = 0;
+    for (auto _ : state) {
+        file = 1 - file;
+        panel.selectFile(file);
+        QCoreApplication::processEvents();
+    }
+    requireNoMessages();
+}
+BENCHMARK(BM_PickFile)->ArgName("files")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Opening the file box of a track whose folder holds many setting files, until its list is shown
 // and idle; each time, as the user opens it again and again.
 void BM_FileBoxPopup(benchmark::State& state)

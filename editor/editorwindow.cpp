@@ -214,20 +214,31 @@ void EditorWindow::connectPanel(int number)
 
 void EditorWindow::watchFiles()
 {
-    const QStringList watched = m_watcher->files() + m_watcher->directories();
-    if (!watched.isEmpty())
-        m_watcher->removePaths(watched);
-    QStringList paths;
+    QStringList files;
+    QStringList folders;
     for (const Panel* panel : m_panels) {
         const QString& file = panel->model().currentFile();
-        // A file replaced by another (a rename over it) is watched anew; its folder tells when.
-        for (const QString& path : {file, QFileInfo(file).absolutePath()}) {
-            if (!file.isEmpty() && !paths.contains(path) && QFileInfo::exists(path))
-                paths << path;
-        }
+        const QString folder = QFileInfo(file).absolutePath();
+        if (file.isEmpty())
+            continue;
+        if (!files.contains(file) && QFileInfo::exists(file))
+            files << file;
+        if (!folders.contains(folder) && QFileInfo::exists(folder))
+            folders << folder;
     }
-    if (!paths.isEmpty())
-        m_watcher->addPaths(paths);
+    // A file replaced by another (a rename over it) is watched anew; its folder tells when. A
+    // folder watched already stays so: watching one anew passes over every file it holds.
+    QStringList gone = m_watcher->files();
+    QStringList added = files;
+    for (const QString& folder : m_watcher->directories()) {
+        if (!folders.removeOne(folder))
+            gone << folder;
+    }
+    added << folders;
+    if (!gone.isEmpty())
+        m_watcher->removePaths(gone);
+    if (!added.isEmpty())
+        m_watcher->addPaths(added);
 }
 
 void EditorWindow::lookAtDisk()

@@ -537,6 +537,14 @@ void TestQuestions::changedWhileShown()
     QTRY_COMPARE(valueShown(one, gear), valueAt(1));
     QVERIFY(writeInPlace(first, withField(readBytes(first), field, valueAt(2))));
     QTRY_COMPARE(valueShown(one, gear), valueAt(2));
+    // Another file of the same folder, picked, is watched as well.
+    pickIn(one.fileBox(), 2);
+    const QString third = one.model().currentFile();
+    QVERIFY(third != first);
+    QVERIFY(replaceByRename(third, withField(readBytes(third), field, valueAt(3))));
+    QTRY_COMPARE(valueShown(one, gear), valueAt(3));
+    QVERIFY(writeInPlace(third, withField(readBytes(third), field, valueAt(0))));
+    QTRY_COMPARE(valueShown(one, gear), valueAt(0));
 
     // Panel 2's file changes under its change: the panel keeps it and says so.
     const QString second = two.model().currentFile();
