@@ -194,32 +194,42 @@ std::pair<QString, const tracks::TrackEntry*> gameWithBigTrack(int count)
     return {game, big};
 }
 
-// An editor on the game of gameWithBigTrack, its panel 1 showing a demo track; the big track's
-// position in the track box.
-std::pair<std::unique_ptr<editor::EditorWindow>, int>
-editorWithBigTrack(QuietNavigator& navigator, const tracks::TrackEntry& big)
+// An editor on the game of gameWithBigTrack(count), its panel 1 showing a demo track.
+struct BigTrackEditor
 {
-    auto window = openEditor(nascar::game(), navigator);
-    const int position = window->panel(1).trackBox()->findText(QLatin1String(big.displayName));
-    bench::require(position > 0, "the big track listed after a demo track");
-    return {std::move(window), position};
-}
+    explicit BigTrackEditor(int count)
+    {
+        const auto [folder, big] = gameWithBigTrack(count);
+        navigator = std::make_unique<QuietNavigator>(nascar::game(), folder);
+        window = openEditor(nascar::game(), *navigator);
+        position = panel().trackBox()->findText(QLatin1String(big->displayName));
+        bench::require(position > 0, "the big track listed after a demo track");
+    }
+
+    [[nodiscard]] editor::Panel& panel() const { return window->panel(1); }
+    // Panel 1 shows the big track.
+    void pickBigTrack() const
+    {
+        panel().selectTrack(position);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<QuietNavigator> navigator;
+    std::unique_ptr<editor::EditorWindow> window;
+    int position = -1; // of the big track in the track box
+};
 
 // Picking a track whose folder holds many setting files: listing them, filling the file box and
 // loading the first; then until the window has repainted. A demo track is picked between times.
 void BM_PickTrack(benchmark::State& state)
 {
-    const auto [folder, big] = gameWithBigTrack(int(state.range(0)));
-    QuietNavigator navigator(nascar::game(), folder);
-    const auto [window, position] = editorWithBigTrack(navigator, *big);
-    editor::Panel& panel = window->panel(1);
+    const BigTrackEditor editor(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        panel.selectTrack(0);
+        editor.panel().selectTrack(0);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        panel.selectTrack(position);
-        QCoreApplication::processEvents();
+        editor.pickBigTrack();
     }
     requireNoMessages();
 }
@@ -229,16 +239,12 @@ BENCHMARK(BM_PickTrack)->ArgName("files")->Arg(100)->Arg(100000)->Unit(benchmark
 // in place of the one before; then until the window has repainted.
 void BM_PickFile(benchmark::State& state)
 {
-    const auto [folder, big] = gameWithBigTrack(int(state.range(0)));
-    QuietNavigator navigator(nascar::game(), folder);
-    const auto [window, position] = editorWithBigTrack(navigator, *big);
-    editor::Panel& panel = window->panel(1);
-    panel.selectTrack(position);
-    QCoreApplication::processEvents();
+    const BigTrackEditor editor(int(state.range(0)));
+    editor.pickBigTrack();
     int file = 0;
     for (auto _ : state) {
         file = 1 - file;
-        panel.selectFile(file);
+        editor.panel().selectFile(file);
         QCoreApplication::processEvents();
     }
     requireNoMessages();
@@ -249,17 +255,14 @@ BENCHMARK(BM_PickFile)->ArgName("files")->Arg(100)->Arg(100000)->Unit(benchmark:
 // and idle; each time, as the user opens it again and again.
 void BM_FileBoxPopup(benchmark::State& state)
 {
-    const auto [folder, big] = gameWithBigTrack(int(state.range(0)));
-    QuietNavigator navigator(nascar::game(), folder);
-    const auto [window, position] = editorWithBigTrack(navigator, *big);
-    editor::Panel& panel = window->panel(1);
-    panel.selectTrack(position);
-    QCoreApplication::processEvents();
+    const BigTrackEditor editor(int(state.range(0)));
+    editor.pickBigTrack();
+    QComboBox* box = editor.panel().fileBox();
     for (auto _ : state) {
-        panel.fileBox()->showPopup();
+        box->showPopup();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        panel.fileBox()->hidePopup();
+        box->hidePopup();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
