@@ -57,9 +57,12 @@ private:
     {
         const QByteArrayView name = names[at];
         if (names.isAscii(at)) { // as nearly every name is: only its capitals change
-            for (const char c : name)
-                m_bytes.push_back(
-                    static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+            const std::size_t start = m_bytes.size();
+            m_bytes.resize(start + std::size_t(name.size()));
+            std::transform(
+                name.begin(), name.end(), m_bytes.begin() + qsizetype(start), [](char c) {
+                    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+                });
             return;
         }
         for (const QChar c : fileNameFromBytes(name).toCaseFolded()) {
