@@ -138,7 +138,7 @@ bool forEachVisibleFile(const QString& folder, const std::function<bool(QByteArr
                         [&take](const char* name) { return name[0] == '.' || take(name); });
 }
 
-bool forEachFolder(const QString& folder, const std::function<bool(const QByteArray&)>& take)
+bool forEachFolder(const QString& folder, const std::function<bool(QByteArrayView)>& take)
 {
     return forEachEntry(folder, S_IFDIR, [&take](const char* name) { return take(name); });
 }

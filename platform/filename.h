@@ -27,6 +27,6 @@ bool forEachVisibleFile(const QString& folder, const std::function<bool(QByteArr
 
 // Calls `take` with the name, as bytes, of each folder in `folder` (a link followed, hidden ones
 // too), until it returns false. False when the folder cannot be read.
-bool forEachFolder(const QString& folder, const std::function<bool(const QByteArray&)>& take);
+bool forEachFolder(const QString& folder, const std::function<bool(QByteArrayView)>& take);
 
 } // namespace platform

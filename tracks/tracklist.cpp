@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+
 namespace tracks {
 
 namespace {
@@ -41,16 +44,25 @@ QHash<QString, QString> catalogueFolders(std::span<const TrackEntry> catalogue,
 {
     // One pass over "tracks", keyed by lower-case name, instead of one lookup per catalogue entry;
     // only the catalogue's names are kept, for "tracks" may hold thousands of other folders.
-    QSet<QString> wanted;
+    QSet<QByteArray> wanted;
     for (const TrackEntry& entry : catalogue)
-        wanted.insert(QString::fromLatin1(entry.folder));
+        wanted.insert(QByteArray(entry.folder));
     QHash<QString, QString> present;
     const QDir dir(tracksFolder);
-    (void)platform::forEachFolder(tracksFolder, [&](const QByteArray& bytes) {
-        const QString name = QFile::decodeName(bytes);
+    std::array<char, 256> lower{}; // a name in ASCII made lower case, to look it up as it is
+    (void)platform::forEachFolder(tracksFolder, [&](QByteArrayView bytes) {
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii && bytes.size() <= qsizetype(lower.size())) {
+            std::transform(bytes.begin(), bytes.end(), lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; });
+            if (!wanted.contains(QByteArray::fromRawData(lower.data(), bytes.size())))
+                return true;
+        }
+        const QString name = QFile::decodeName(bytes.toByteArray());
         const QString key = name.toLower();
         // The exact lower-case name wins over another spelling.
-        if (wanted.contains(key) && (!present.contains(key) || name == key))
+        if (wanted.contains(key.toLatin1()) && (!present.contains(key) || name == key))
             present.insert(key, dir.filePath(name));
         return true;
     });
