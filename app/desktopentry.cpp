@@ -2,7 +2,6 @@
 
 #include "images/pictures.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -13,11 +12,8 @@ void belongToDesktopEntry(const QString& id)
     QGuiApplication::setDesktopFileName(id);
     QIcon icon;
     // Every size that is drawn, so that the small ones come from their own pixels.
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& size : icons.entryList(QDir::Dirs)) {
-        icon.addPixmap(images::picture(
-            icons.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png"))));
-    }
+    for (const QPixmap& size : images::iconSizes(id))
+        icon.addPixmap(size);
     QGuiApplication::setWindowIcon(icon);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// A picture's pixels as the program's pixmap holds them, written at build time beside the
-// picture's resource: the header, then `height` rows of `bytesPerLine` bytes.
+// Pictures' pixels as the program's pixmaps hold them, written at build time: for each picture
+// the header, then `height` rows of `bytesPerLine` bytes.
 namespace images {
 
 struct PixelHeader

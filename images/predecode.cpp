@@ -1,7 +1,7 @@
 // Writes the pixels of pictures as the program's pixmaps hold them, so that the program shows
 // them without decoding them at start:
-//   predecode <out folder> <base folder> <picture>...
-// writes <out folder>/<picture> for each <base folder>/<picture>.
+//   predecode <out file> <picture>...
+// writes the pixels of every picture given, in turn, into one file.
 
 #include "images/pixelfile.h"
 
@@ -15,18 +15,14 @@
 
 namespace {
 
-bool write(const QString& from, const QString& to)
+bool write(QFile& out, const QString& picture)
 {
     // Through a pixmap, as the program loads the picture: the same format and pixels.
-    const QImage image = QPixmap(from).toImage();
+    const QImage image = QPixmap(picture).toImage();
     if (image.isNull())
         return false;
     const images::PixelHeader header{image.width(), image.height(),
                                      std::int32_t(image.bytesPerLine()), image.format()};
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
     out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     return out.error() == QFileDevice::NoError;
@@ -37,15 +33,19 @@ bool write(const QString& from, const QString& to)
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    if (args.size() < 4) {
-        QTextStream(stderr) << "usage: predecode <out folder> <base folder> <picture>...\n";
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 3) {
+        QTextStream(stderr) << "usage: predecode <out file> <picture>...\n";
         return 2;
     }
-    const QDir out(args[1]);
-    const QDir base(args[2]);
-    for (const QString& picture : args.mid(3)) {
-        if (!write(base.filePath(picture), out.filePath(picture))) {
+    QDir().mkpath(QFileInfo(args[1]).absolutePath());
+    QFile out(args[1]);
+    if (!out.open(QIODevice::WriteOnly)) {
+        QTextStream(stderr) << "predecode: cannot write " << args[1] << "\n";
+        return 1;
+    }
+    for (const QString& picture : args.mid(2)) {
+        if (!write(out, picture)) {
             QTextStream(stderr) << "predecode: cannot write the pixels of " << picture << "\n";
             return 1;
         }

@@ -1,8 +1,8 @@
-// The pixels written at build time for every picture and icon are the ones its PNG decodes to,
-// in the pixmap's own format: a program shows them instead of decoding the PNG.
+// The pixels written at build time for every picture and every size of the icons are the ones
+// its PNG decodes to, in the pixmap's own format: a program shows them instead of the PNG.
 #include "images/pictures.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QResource>
 #include <QtTest>
 
@@ -11,41 +11,66 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void samePixelsAsThePng_data();
-    void samePixelsAsThePng();
+    void pictureHasThePixelsOfItsPng_data();
+    void pictureHasThePixelsOfItsPng();
+    void iconHasThePixelsOfEverySize_data();
+    void iconHasThePixelsOfEverySize();
     void decodesAPictureWithoutPixels();
 };
 
-void TestPictures::samePixelsAsThePng_data()
+namespace {
+
+// Equal pixels in the same format, the pixmap's data shared with the program's.
+void compareShown(const QPixmap& shown, const QString& png, const QResource& pixels)
 {
-    QTest::addColumn<QString>("resource");
-    int rows = 0;
-    for (const char* folder : {":/images", ":/icons"}) {
-        QDirIterator it(QLatin1String(folder), {QStringLiteral("*.png")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QTest::newRow(qPrintable(path)) << path;
-            ++rows;
-        }
-    }
-    QVERIFY(rows > 3); // the banner, the cars and the icons are all there
+    const QImage image = shown.toImage();
+    const QImage decoded = QPixmap(png).toImage();
+    QVERIFY(!decoded.isNull());
+    QCOMPARE(image.format(), decoded.format());
+    QCOMPARE(image.size(), decoded.size());
+    QCOMPARE(image, decoded);
+    const auto* bits = image.constBits();
+    QVERIFY(bits >= pixels.data() && bits + image.sizeInBytes() <= pixels.data() + pixels.size());
 }
 
-void TestPictures::samePixelsAsThePng()
+} // namespace
+
+void TestPictures::pictureHasThePixelsOfItsPng_data()
+{
+    QTest::addColumn<QString>("resource");
+    const QStringList pictures = QDir(QStringLiteral(":/images")).entryList(QDir::Files);
+    QVERIFY(pictures.size() >= 3); // the banner and the cars
+    for (const QString& name : pictures)
+        QTest::newRow(qPrintable(name)) << QStringLiteral(":/images/") + name;
+}
+
+void TestPictures::pictureHasThePixelsOfItsPng()
 {
     QFETCH(QString, resource);
     const QResource pixels(QStringLiteral(":/pixels") + resource.mid(1));
     QVERIFY2(pixels.isValid(), "no pixels were written for it");
     QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
-    const QImage shown = images::picture(resource).toImage();
-    const QImage decoded = QPixmap(resource).toImage();
-    QVERIFY(!decoded.isNull());
-    QCOMPARE(shown.format(), decoded.format());
-    QCOMPARE(shown.size(), decoded.size());
-    QCOMPARE(shown, decoded);
-    // Shared with the program's data, not copied.
-    QCOMPARE(shown.constBits(), pixels.data() + (pixels.size() - shown.sizeInBytes()));
+    compareShown(images::picture(resource), resource, pixels);
+}
+
+void TestPictures::iconHasThePixelsOfEverySize_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const char* id : {"io.github.pado.Pado", "io.github.pado.Braxo", "io.github.pado.Torvek"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+void TestPictures::iconHasThePixelsOfEverySize()
+{
+    QFETCH(QString, id);
+    const QResource pixels(QStringLiteral(":/pixels/icons/") + id);
+    QVERIFY2(pixels.isValid(), "no pixels were written for it");
+    const QStringList sizes = QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs);
+    const QList<QPixmap> shown = images::iconSizes(id);
+    QCOMPARE(shown.size(), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        compareShown(shown[i], QStringLiteral(":/icons/%1/apps/%2.png").arg(sizes[i], id), pixels);
+    }
 }
 
 void TestPictures::decodesAPictureWithoutPixels()
@@ -58,6 +83,7 @@ void TestPictures::decodesAPictureWithoutPixels()
     QVERIFY(red.save(path));
     QCOMPARE(images::picture(path).toImage(), QPixmap(path).toImage());
     QVERIFY(images::picture(QStringLiteral(":/images/none.png")).isNull());
+    QVERIFY(images::iconSizes(QStringLiteral("io.github.pado.None")).isEmpty());
 }
 
 QTEST_MAIN(TestPictures)
