@@ -55,6 +55,8 @@ private Q_SLOTS:
     void wheelChangesOnlyTheFocusedBox();
     void boxesOfOneColourAreDrawnWithOnePalette_data() { gameRows(); }
     void boxesOfOneColourAreDrawnWithOnePalette();
+    void valueBoxSizeFollowsItsFont_data() { gameRows(); }
+    void valueBoxSizeFollowsItsFont();
 };
 
 void TestListBox::popupIsAShortListCentredOnTheCurrentEntry_data()
@@ -176,6 +178,31 @@ void TestListBox::boxesOfOneColourAreDrawnWithOnePalette()
         }
     }
     QVERIFY(keys[0] != keys[1]);
+}
+
+void TestListBox::valueBoxSizeFollowsItsFont()
+{
+    // A value box keeps its size between layouts; a new font sizes it again, italics aside.
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    ListBox* box = demo.window->panel(1).valueBox(0);
+    const QSize plain = box->sizeHint();
+    QFont font = box->font();
+    font.setItalic(true);
+    box->setFont(font);
+    QCOMPARE(box->sizeHint(), plain);
+    font.setPointSizeF(font.pointSizeF() * 2);
+    box->setFont(font);
+    QVERIFY2(
+        box->sizeHint().width() > plain.width() && box->sizeHint().height() > plain.height(),
+        qPrintable(
+            QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
+    QCOMPARE(box->minimumSizeHint(), box->sizeHint());
+    font.setPointSizeF(font.pointSizeF() / 2);
+    font.setItalic(false);
+    box->setFont(font);
+    QCOMPARE(box->sizeHint(), plain);
 }
 
 QTEST_MAIN(TestListBox)
