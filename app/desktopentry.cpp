@@ -1,6 +1,7 @@
 #include "app/desktopentry.h"
 
-#include <QDir>
+#include "images/pictures.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -11,9 +12,8 @@ void belongToDesktopEntry(const QString& id)
     QGuiApplication::setDesktopFileName(id);
     QIcon icon;
     // Every size that is drawn, so that the small ones come from their own pixels.
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& size : icons.entryList(QDir::Dirs))
-        icon.addFile(icons.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png")));
+    for (const QPixmap& size : images::iconSizes(id))
+        icon.addPixmap(size);
     QGuiApplication::setWindowIcon(icon);
 }
 

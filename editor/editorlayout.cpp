@@ -2,6 +2,7 @@
 
 #include "editor/panel.h"
 #include "editor/windowstyle.h"
+#include "images/pictures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -107,7 +108,7 @@ void Builder::addTop(QGridLayout* top)
     auto* picture = new QLabel(m_central);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(
-        QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(m_game.info.key))));
+        images::picture(QStringLiteral(":/images/%1.png").arg(QLatin1String(m_game.info.key))));
     picture->setAlignment(Qt::AlignCenter);
     top->addWidget(picture, 0, 2, 2, 1);
     QWidget* nav = navigation();

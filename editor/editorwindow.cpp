@@ -32,6 +32,7 @@
 
 #include <map>
 #include <numeric>
+#include <utility>
 
 namespace editor {
 namespace {
@@ -126,7 +127,13 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
     buildStatusBar();
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
+    // The marks once both panels have loaded, not first against an empty panel 2 and then
+    // taken back: each mark sets a label's colour and font, which measures it again.
+    m_marksHeld = true;
     initTracks();
+    m_marksHeld = false;
+    if (std::exchange(m_marksAsked, false))
+        updateMarks();
     if (!folders.exeReported)
         reportGameFolder(this, game, folders.game, m_panels[0]->trackBox()->count());
     if (m_context.navigator)
@@ -311,6 +318,10 @@ void EditorWindow::updateMarks()
 {
     if (!m_differences)
         return;
+    if (m_marksHeld) {
+        m_marksAsked = true;
+        return;
+    }
     const PanelModel& one = m_panels[0]->model();
     const PanelModel& two = m_panels[1]->model();
     const std::vector<Difference> differences = compare(one, two);

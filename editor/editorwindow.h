@@ -122,6 +122,9 @@ private:
     QFileSystemWatcher* m_watcher;
     QTimer* m_diskLook;     // one look after a burst of changes
     bool m_leaving = false; // the user has settled the changes of the window that is going
+    // While set, updateMarks only notes that it was asked for (m_marksAsked).
+    bool m_marksHeld = false;
+    bool m_marksAsked = false;
 };
 
 } // namespace editor

@@ -8,6 +8,8 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
+#include <vector>
+
 namespace editor {
 namespace {
 
@@ -88,6 +90,21 @@ private:
     ListBox* box() const { return static_cast<ListBox*>(widget()); }
 };
 
+// The palette kept for `palette`'s colours; a few are kept, for the panels' colours of a theme.
+QPalette sharedPalette(const QPalette& palette)
+{
+    static std::vector<QPalette> kept;
+    for (const QPalette& p : kept) {
+        if (p == palette)
+            return p;
+    }
+    constexpr std::size_t Most = 8;
+    if (kept.size() == Most)
+        kept.erase(kept.begin());
+    kept.push_back(palette);
+    return palette;
+}
+
 QAccessibleInterface* accessibleListBox(const QString& className, QObject* object)
 {
     if (className == QLatin1String(ListBox::staticMetaObject.className()) && object->isWidgetType())
@@ -114,6 +131,12 @@ void ListBox::showPopup()
     QComboBox::showPopup();
     if (currentIndex() >= 0)
         view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void ListBox::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    option->palette = sharedPalette(option->palette);
 }
 
 void ListBox::setMark(const QColor& face)

@@ -19,6 +19,9 @@ public:
     explicit ListBox(QWidget* parent);
 
     void showPopup() override;
+    // As Qt's, with one palette object for every box of the same colours: the style keeps the
+    // frames it draws by their palette's key, and each widget's own palette has a key of its own.
+    void initStyleOption(QStyleOptionComboBox* option) const override;
 
     // The face of a marked box; an invalid colour takes the mark away.
     void setMark(const QColor& face);

@@ -40,7 +40,7 @@ void name(QComboBox* box, const QString& name, int helpTopic)
 }
 
 // A value box sized for its widest entry, found by length, so that sizing it does not measure
-// every entry each time the layout asks.
+// every entry; the size is kept, as a combo box keeps its own, until a new font or style.
 class ValueBox : public ListBox
 {
 public:
@@ -54,18 +54,30 @@ public:
 
     QSize sizeHint() const override
     {
+        if (m_size.isValid())
+            return m_size;
         QStyleOptionComboBox option;
         initStyleOption(&option);
         QFont upright = font(); // the same size whether or not the entry is in italics
         upright.setItalic(false);
         const QFontMetrics fm(upright);
         const QSize text(fm.horizontalAdvance(m_widest) + fm.averageCharWidth(), fm.height());
-        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+        m_size = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+        return m_size;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_size = QSize();
+        ListBox::changeEvent(event);
+    }
+
 private:
     QString m_widest;
+    mutable QSize m_size;
 };
 
 // The entries of a list as one read-only model that every box of that list shares: the lists

@@ -1,25 +1,56 @@
 #include "editor/valuelist.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace editor {
 
-QString patternText(std::int64_t units, int decimals, int minDigits)
+namespace {
+
+// patternText's text of `units` between `lead` and `suffix`, made as one string: a window makes
+// its lists' thousand entries as it opens.
+QString numberWithin(QStringView lead, std::int64_t units, int decimals, int minDigits,
+                     QStringView suffix)
 {
     const bool negative = units < 0;
     // Magnitude as unsigned, so the most negative value needs no special case.
     std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    QString digits = QString::number(magnitude);
-    const int width = minDigits + decimals;
-    if (digits.size() < width)
-        digits.prepend(QString(width - digits.size(), u'0'));
-    if (decimals > 0)
-        digits.insert(digits.size() - decimals, u'.');
-    return negative ? u'-' + digits : digits;
+    const int width = std::max(minDigits + decimals, 1);
+    // From the last digit back: at least `width` digits, the point before the last `decimals`,
+    // the sign. A number has at most 20 digits.
+    QVarLengthArray<char16_t, 64> text(std::max(width, 20) + 2);
+    char16_t* const end = text.data() + text.size();
+    char16_t* at = end;
+    int written = 0;
+    while (magnitude != 0 || written < width) {
+        if (written == decimals && decimals > 0)
+            *--at = u'.';
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+        ++written;
+    }
+    if (written == decimals && decimals > 0)
+        *--at = u'.';
+    if (negative)
+        *--at = u'-';
+    QString result;
+    result.reserve(lead.size() + (end - at) + suffix.size());
+    result.append(lead).append(QStringView(at, end - at)).append(suffix);
+    return result;
+}
+
+} // namespace
+
+QString patternText(std::int64_t units, int decimals, int minDigits)
+{
+    return numberWithin({}, units, decimals, minDigits, {});
 }
 
 QString numberText(std::int64_t n)
 {
-    return u' ' + QString::number(n);
+    return numberWithin(u" ", n, 0, 1, {});
 }
 
 ValueList::ValueList(const ListSpec& spec) : m_spec(spec)
@@ -35,10 +66,10 @@ ValueList::ValueList(const ListSpec& spec) : m_spec(spec)
             m_texts.append(compounds[i]);
             break;
         case TextForm::NumberText:
-            m_texts.append(numberText(shown) + suffix);
+            m_texts.append(numberWithin(u" ", shown, 0, 1, suffix));
             break;
         case TextForm::Pattern:
-            m_texts.append(patternText(shown, spec.decimals, spec.minDigits) + suffix);
+            m_texts.append(numberWithin({}, shown, spec.decimals, spec.minDigits, suffix));
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "shell/startwindow.h"
 
+#include "images/pictures.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/statusline.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -73,7 +73,7 @@ void StartWindow::buildLayout()
 
     auto* banner = new QLabel(central);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.png")));
+    banner->setPixmap(images::picture(QStringLiteral(":/images/banner.png")));
     banner->setFixedSize(BannerSize);
     banner->setAccessibleName(QStringLiteral("Pado"));
     layout->addWidget(banner, 0, Qt::AlignHCenter);

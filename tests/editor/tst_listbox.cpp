@@ -10,13 +10,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using editor::EditorWindow;
 using editor::ListBox;
@@ -50,6 +53,10 @@ private Q_SLOTS:
     void everyBoxOfAWindowIsAListBox();
     void wheelChangesOnlyTheFocusedBox_data() { gameRows(); }
     void wheelChangesOnlyTheFocusedBox();
+    void boxesOfOneColourAreDrawnWithOnePalette_data() { gameRows(); }
+    void boxesOfOneColourAreDrawnWithOnePalette();
+    void valueBoxSizeFollowsItsFont_data() { gameRows(); }
+    void valueBoxSizeFollowsItsFont();
 };
 
 void TestListBox::popupIsAShortListCentredOnTheCurrentEntry_data()
@@ -145,6 +152,57 @@ void TestListBox::wheelChangesOnlyTheFocusedBox()
     QVERIFY(focused->currentIndex() != focusedWas);
     QCOMPARE(w.panel(1).model().position(indexOf(g, "GR1")), focused->currentIndex());
     QCOMPARE(w.undoStack().count(), 1);
+}
+
+void TestListBox::boxesOfOneColourAreDrawnWithOnePalette()
+{
+    // The style keeps the frames it draws by their palette's key: boxes of the same colours
+    // share one, and each is drawn in its own colours.
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    EditorWindow& w = *demo.window;
+    std::array<qint64, 2> keys{};
+    for (int p = 1; p <= 2; ++p) {
+        const editor::Panel& panel = w.panel(p);
+        std::vector<ListBox*> boxes{panel.trackBox(), panel.fileBox()};
+        for (int s = 0; s < int(w.game().settings.size()); ++s)
+            boxes.push_back(panel.valueBox(s));
+        for (ListBox* box : boxes) {
+            QStyleOptionComboBox option;
+            box->initStyleOption(&option);
+            QVERIFY2(option.palette == box->palette(), qPrintable(box->objectName()));
+            if (!keys[p - 1])
+                keys[p - 1] = option.palette.cacheKey();
+            QVERIFY2(option.palette.cacheKey() == keys[p - 1], qPrintable(box->objectName()));
+        }
+    }
+    QVERIFY(keys[0] != keys[1]);
+}
+
+void TestListBox::valueBoxSizeFollowsItsFont()
+{
+    // A value box keeps its size between layouts; a new font sizes it again, italics aside.
+    QFETCH(QString, game);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    ListBox* box = demo.window->panel(1).valueBox(0);
+    const QSize plain = box->sizeHint();
+    QFont font = box->font();
+    font.setItalic(true);
+    box->setFont(font);
+    QCOMPARE(box->sizeHint(), plain);
+    font.setPointSizeF(font.pointSizeF() * 2);
+    box->setFont(font);
+    QVERIFY2(
+        box->sizeHint().width() > plain.width() && box->sizeHint().height() > plain.height(),
+        qPrintable(
+            QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
+    QCOMPARE(box->minimumSizeHint(), box->sizeHint());
+    font.setPointSizeF(font.pointSizeF() / 2);
+    font.setItalic(false);
+    box->setFont(font);
+    QCOMPARE(box->sizeHint(), plain);
 }
 
 QTEST_MAIN(TestListBox)

@@ -1,0 +1,1 @@
+// A library of resources alone; a static library needs one source file.
