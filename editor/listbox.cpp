@@ -163,6 +163,10 @@ void ListBox::paintEvent(QPaintEvent* event)
     painter.fillRect(
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this),
         m_mark);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) { // a value on no list, as Qt shows it
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

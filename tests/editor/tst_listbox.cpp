@@ -57,6 +57,7 @@ private Q_SLOTS:
     void boxesOfOneColourAreDrawnWithOnePalette();
     void valueBoxSizeFollowsItsFont_data() { gameRows(); }
     void valueBoxSizeFollowsItsFont();
+    void markedBoxShowsAValueOnNoList();
 };
 
 void TestListBox::popupIsAShortListCentredOnTheCurrentEntry_data()
@@ -203,6 +204,26 @@ void TestListBox::valueBoxSizeFollowsItsFont()
     font.setItalic(false);
     box->setFont(font);
     QCOMPARE(box->sizeHint(), plain);
+}
+
+void TestListBox::markedBoxShowsAValueOnNoList()
+{
+    // A value on no list is the box's placeholder text, marked or not: two such values differ.
+    ListBox box(nullptr);
+    box.addItems({QStringLiteral("1.0"), QStringLiteral("2.0")});
+    box.resize(box.sizeHint());
+    box.setCurrentIndex(-1);
+    const auto drawn = [&box](const char* value) {
+        box.setPlaceholderText(QLatin1String(value));
+        return box.grab().toImage();
+    };
+    const QImage plain = drawn("511 ?");
+    QVERIFY(drawn("7 ?") != plain);
+    box.setMark(QColor(255, 200, 120));
+    const QImage marked = drawn("511 ?");
+    QVERIFY(marked != plain);
+    QVERIFY(drawn("7 ?") != marked);
+    QCOMPARE(box.currentIndex(), -1);
 }
 
 QTEST_MAIN(TestListBox)
