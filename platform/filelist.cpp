@@ -26,6 +26,27 @@ namespace {
     return fileNameFromBytes(name).endsWith(QLatin1String(".stg"), Qt::CaseInsensitive);
 }
 
+// The names of `found` in the order listed, and the same names for people: the same list, unless
+// a name holds a byte that is not UTF-8.
+std::pair<QStringList, QStringList> namesInOrder(const NameBytes& found)
+{
+    const std::vector<std::uint32_t> order = listedOrder(found);
+    QStringList names;
+    names.reserve(qsizetype(order.size()));
+    for (const std::uint32_t at : order)
+        names.append(found.isAscii(at) ? QString::fromLatin1(found[at])
+                                       : fileNameFromBytes(found[at]));
+    QStringList shown = names;
+    for (qsizetype at = 0; at < names.size(); ++at) {
+        if (found.isAscii(order[size_t(at)]))
+            continue;
+        QString name = shownFileName(names[at]);
+        if (name != names[at])
+            shown[at] = std::move(name);
+    }
+    return {std::move(names), std::move(shown)};
+}
+
 } // namespace
 
 Status FileList::setFolder(const QString& folder)
@@ -48,21 +69,7 @@ Status FileList::setFolder(const QString& folder)
     if (!listed)
         return Status::failure(QStringLiteral("The folder \"%1\" cannot be opened.")
                                    .arg(QDir::toNativeSeparators(folder)));
-    const std::vector<std::uint32_t> order = listedOrder(found);
-    QStringList names;
-    names.reserve(qsizetype(order.size()));
-    for (const std::uint32_t at : order)
-        names.append(found.isAscii(at) ? QString::fromLatin1(found[at])
-                                       : fileNameFromBytes(found[at]));
-    // The names for people: the same list, unless a name holds a byte that is not UTF-8.
-    QStringList shown = names;
-    for (qsizetype at = 0; at < names.size(); ++at) {
-        if (found.isAscii(order[size_t(at)]))
-            continue;
-        QString name = shownFileName(names[at]);
-        if (name != names[at])
-            shown[at] = std::move(name);
-    }
+    auto [names, shown] = namesInOrder(found);
     m_folder = folder;
     m_names = std::move(names);
     m_shown = std::move(shown);
