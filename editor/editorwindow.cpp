@@ -8,6 +8,7 @@
 #include "editor/printing.h"
 #include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
+#include "platform/filewatcher.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/opendialog.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -91,7 +91,7 @@ constexpr int DiskLookDelayMs = 200;
 
 EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* parent)
     : QMainWindow(parent), m_game(game), m_context(std::move(context)),
-      m_undo(new QUndoStack(this)), m_watcher(new QFileSystemWatcher(this)),
+      m_undo(new QUndoStack(this)), m_watcher(new platform::FileWatcher(this)),
       m_diskLook(new QTimer(this))
 {
     setObjectName(QLatin1String(game.windowName));
@@ -122,8 +122,12 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
         if (!m_diskLook->isActive())
             m_diskLook->start();
     };
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, soon);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, soon);
+    connect(m_watcher, &platform::FileWatcher::changed, this, soon);
+    // What changed before the watching began.
+    connect(m_watcher, &platform::FileWatcher::watching, this, [this] {
+        for (Panel* panel : m_panels)
+            panel->lookAtDisk(false);
+    });
     buildStatusBar();
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
@@ -233,19 +237,8 @@ void EditorWindow::watchFiles()
         if (!folders.contains(folder) && QFileInfo::exists(folder))
             folders << folder;
     }
-    // A file replaced by another (a rename over it) is watched anew; its folder tells when. A
-    // folder watched already stays so: watching one anew passes over every file it holds.
-    QStringList gone = m_watcher->files();
-    QStringList added = files;
-    for (const QString& folder : m_watcher->directories()) {
-        if (!folders.removeOne(folder))
-            gone << folder;
-    }
-    added << folders;
-    if (!gone.isEmpty())
-        m_watcher->removePaths(gone);
-    if (!added.isEmpty())
-        m_watcher->addPaths(added);
+    // A file replaced by another (a rename over it) is watched anew; its folder tells when.
+    m_watcher->watch(files, folders);
 }
 
 void EditorWindow::lookAtDisk()

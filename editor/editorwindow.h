@@ -12,12 +12,14 @@
 #include <vector>
 
 class QAction;
-class QFileSystemWatcher;
 class QLabel;
 class QTimer;
 class QMenu;
 class QUndoStack;
 
+namespace platform {
+class FileWatcher;
+}
 namespace shell {
 struct Program;
 } // namespace shell
@@ -119,7 +121,7 @@ private:
     std::vector<QLabel*> m_rowLabels; // the label that marks each setting
     QLabel* m_differences = nullptr;
     QLabel* m_unsaved = nullptr;
-    QFileSystemWatcher* m_watcher;
+    platform::FileWatcher* m_watcher;
     QTimer* m_diskLook;     // one look after a burst of changes
     bool m_leaving = false; // the user has settled the changes of the window that is going
     // While set, updateMarks only notes that it was asked for (m_marksAsked).

@@ -1,0 +1,62 @@
+#include "platform/filewatcher.h"
+
+#include <QFileSystemWatcher>
+
+namespace platform {
+namespace {
+
+// The part of a FileWatcher on its thread.
+class WatcherSide : public QObject
+{
+public:
+    explicit WatcherSide(FileWatcher* owner) : m_owner(owner) {}
+
+    void watch(const QStringList& files, QStringList folders)
+    {
+        if (!m_watcher) {
+            m_watcher = new QFileSystemWatcher(this);
+            // Queued to the owner's thread.
+            connect(m_watcher, &QFileSystemWatcher::fileChanged, m_owner, &FileWatcher::changed);
+            connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_owner,
+                    &FileWatcher::changed);
+        }
+        QStringList gone = m_watcher->files();
+        for (const QString& folder : m_watcher->directories()) {
+            if (!folders.removeOne(folder))
+                gone << folder;
+        }
+        if (!gone.isEmpty())
+            m_watcher->removePaths(gone);
+        if (const QStringList added = files + folders; !added.isEmpty())
+            m_watcher->addPaths(added);
+        Q_EMIT m_owner->watching();
+    }
+
+private:
+    FileWatcher* m_owner;
+    QFileSystemWatcher* m_watcher = nullptr;
+};
+
+} // namespace
+
+FileWatcher::FileWatcher(QObject* parent) : QObject(parent), m_side(new WatcherSide(this))
+{
+    m_side->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_side, &QObject::deleteLater);
+    m_thread.start();
+}
+
+FileWatcher::~FileWatcher()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void FileWatcher::watch(const QStringList& files, const QStringList& folders)
+{
+    auto* side = static_cast<WatcherSide*>(m_side);
+    QMetaObject::invokeMethod(
+        side, [side, files, folders] { side->watch(files, folders); }, Qt::QueuedConnection);
+}
+
+} // namespace platform
