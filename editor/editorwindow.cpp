@@ -229,9 +229,9 @@ void EditorWindow::watchFiles()
     QStringList folders;
     for (const Panel* panel : m_panels) {
         const QString& file = panel->model().currentFile();
-        const QString folder = QFileInfo(file).absolutePath();
         if (file.isEmpty())
             continue;
+        const QString folder = QFileInfo(file).absolutePath();
         if (!files.contains(file) && QFileInfo::exists(file))
             files << file;
         if (!folders.contains(folder) && QFileInfo::exists(folder))

@@ -3,13 +3,12 @@
 #include <QFileSystemWatcher>
 
 namespace platform {
-namespace {
 
 // The part of a FileWatcher on its thread.
-class WatcherSide : public QObject
+class FileWatcher::Side : public QObject
 {
 public:
-    explicit WatcherSide(FileWatcher* owner) : m_owner(owner) {}
+    explicit Side(FileWatcher* owner) : m_owner(owner) {}
 
     void watch(const QStringList& files, QStringList folders)
     {
@@ -37,9 +36,7 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
 };
 
-} // namespace
-
-FileWatcher::FileWatcher(QObject* parent) : QObject(parent), m_side(new WatcherSide(this))
+FileWatcher::FileWatcher(QObject* parent) : QObject(parent), m_side(new Side(this))
 {
     m_side->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_side, &QObject::deleteLater);
@@ -54,7 +51,7 @@ FileWatcher::~FileWatcher()
 
 void FileWatcher::watch(const QStringList& files, const QStringList& folders)
 {
-    auto* side = static_cast<WatcherSide*>(m_side);
+    Side* side = m_side;
     QMetaObject::invokeMethod(
         side, [side, files, folders] { side->watch(files, folders); }, Qt::QueuedConnection);
 }

@@ -30,8 +30,9 @@ Q_SIGNALS:
     void watching();
 
 private:
+    class Side;
     QThread m_thread;
-    QObject* m_side; // lives in m_thread, with the system's watcher
+    Side* m_side; // lives in m_thread, with the system's watcher
 };
 
 } // namespace platform
