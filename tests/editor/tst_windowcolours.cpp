@@ -12,6 +12,8 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <memory>
+
 using editor::style::contrast;
 using namespace testsupport;
 
@@ -160,7 +162,8 @@ void TestWindowColours::marksShowInEveryStyle_data()
     for (const QString& style : QStyleFactory::keys()) {
         for (const char* key : gameKeys()) {
             QTest::addRow("%s %s light", key, qPrintable(style))
-                << key << style << QStyleFactory::create(style)->standardPalette();
+                << key << style
+                << std::unique_ptr<QStyle>(QStyleFactory::create(style))->standardPalette();
             QTest::addRow("%s %s dark", key, qPrintable(style))
                 << key << style << darkPalette(QColor(53, 53, 53));
         }
