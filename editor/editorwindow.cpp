@@ -116,14 +116,15 @@ EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* par
         connectPanel(p);
     m_diskLook->setSingleShot(true);
     m_diskLook->setInterval(DiskLookDelayMs);
-    connect(m_diskLook, &QTimer::timeout, this, &EditorWindow::lookAtDisk);
-    // A look follows the first change of a burst, and another the changes after it.
+    // A file replaced is watched anew, and once watching, the panels look at the disk: a look
+    // follows the first change of a burst, and another the changes after it.
+    connect(m_diskLook, &QTimer::timeout, this, &EditorWindow::watchFiles);
     const auto soon = [this] {
         if (!m_diskLook->isActive())
             m_diskLook->start();
     };
     connect(m_watcher, &platform::FileWatcher::changed, this, soon);
-    // What changed before the watching began.
+    // Also what changed before the watching began.
     connect(m_watcher, &platform::FileWatcher::watching, this, [this] {
         for (Panel* panel : m_panels)
             panel->lookAtDisk(false);
@@ -239,13 +240,6 @@ void EditorWindow::watchFiles()
     }
     // A file replaced by another (a rename over it) is watched anew; its folder tells when.
     m_watcher->watch(files, folders);
-}
-
-void EditorWindow::lookAtDisk()
-{
-    watchFiles();
-    for (Panel* panel : m_panels)
-        panel->lookAtDisk(false);
 }
 
 void EditorWindow::otherPanelSaved(const Panel& writer, const QString& path)

@@ -89,9 +89,9 @@ private:
     void buildEditMenu();
     void buildStatusBar();
     void connectPanel(int panel);
-    // Watches the files shown, and their folders, for changes other programs make.
+    // Watches the files shown, and their folders, for changes other programs make; the panels
+    // look at the disk once it is watching.
     void watchFiles();
-    void lookAtDisk();
     void otherPanelSaved(const Panel& writer, const QString& path);
     void centre();
     // Runs `go`, which closes the window or ends the program, once the unsaved changes are
