@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ QString usage(const shell::Program& program)
     if (program.games.size() < 2)
         return QStringLiteral("Usage: %1 [FILE1 [FILE2]]\n").arg(QLatin1String(program.name));
     QStringList keys;
-    for (const shell::GameInfo* game : program.games)
+    for (const setup::GameInfo* game : program.games)
         keys << QStringLiteral("--") + QLatin1String(game->key);
     return QStringLiteral("Usage: %1 [%2] [FILE...]\n")
         .arg(QLatin1String(program.name), keys.join(u'|'));
@@ -41,7 +41,7 @@ std::optional<int> parseCommandLine(const shell::Program& program, const QString
     parser.setApplicationDescription(QStringLiteral("Opens setting files (*.stg) in the editor."));
     const QCommandLineOption help = parser.addHelpOption();
     std::vector<std::unique_ptr<QCommandLineOption>> options;
-    for (const shell::GameInfo* game : program.games) {
+    for (const setup::GameInfo* game : program.games) {
         if (program.games.size() < 2)
             break;
         options.push_back(std::make_unique<QCommandLineOption>(
@@ -76,15 +76,15 @@ std::optional<int> parseCommandLine(const shell::Program& program, const QString
     return std::nullopt;
 }
 
-const shell::GameInfo* gameHolding(const shell::Program& program,
+const setup::GameInfo* gameHolding(const shell::Program& program,
                                    const QMap<QString, QString>& folders, const QString& file)
 {
     const QString path = QFileInfo(file).absoluteFilePath();
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    const shell::GameInfo* found = nullptr;
+    const setup::GameInfo* found = nullptr;
     qsizetype deepest = 0;
     bool tie = false;
-    for (const shell::GameInfo* game : program.games) {
+    for (const setup::GameInfo* game : program.games) {
         const QString prefix = folderPrefix(folders.value(QLatin1String(game->key)));
         if (prefix.isEmpty() || !(canonical.isEmpty() ? path : canonical).startsWith(prefix))
             continue;
@@ -99,10 +99,10 @@ const shell::GameInfo* gameHolding(const shell::Program& program,
     return tie ? nullptr : found;
 }
 
-const shell::GameInfo* askGame(QWidget* parent, const shell::Program& program, const QString& file)
+const setup::GameInfo* askGame(QWidget* parent, const shell::Program& program, const QString& file)
 {
     QStringList names;
-    for (const shell::GameInfo* game : program.games)
+    for (const setup::GameInfo* game : program.games)
         names << QLatin1String(game->name);
     const int chosen = platform::chooseVerb(
         parent, QStringLiteral("Which Game?"),

@@ -18,7 +18,7 @@ namespace app {
 //   pado [--KEY] [FILE...]   --KEY for each game ("--nascar"): open the files in its editor
 struct CommandLine
 {
-    const shell::GameInfo* game = nullptr; // the game named by its option
+    const setup::GameInfo* game = nullptr; // the game named by its option
     QStringList files;                     // absolute paths
 };
 
@@ -31,13 +31,13 @@ struct CommandLine
 
 // The game of `program` whose folder (in `folders`, by game key) holds `file`, at any depth: the
 // innermost such folder. None when no folder holds it, or two hold it alike.
-[[nodiscard]] const shell::GameInfo* gameHolding(const shell::Program& program,
+[[nodiscard]] const setup::GameInfo* gameHolding(const shell::Program& program,
                                                  const QMap<QString, QString>& folders,
                                                  const QString& file);
 
 // Asks which of the program's games a file is for: a button a game, named by the game, and
 // Cancel. None when cancelled.
-[[nodiscard]] const shell::GameInfo* askGame(QWidget* parent, const shell::Program& program,
+[[nodiscard]] const setup::GameInfo* askGame(QWidget* parent, const shell::Program& program,
                                              const QString& file);
 
 using StartFunction = void (*)(const QString& programFolder, const CommandLine& line);

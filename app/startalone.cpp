@@ -8,7 +8,7 @@
 
 namespace app {
 
-void startAlone(const editor::Game& game, const shell::Program& program,
+void startAlone(const setup::Game& game, const shell::Program& program,
                 const QString& programFolder, const CommandLine& line)
 {
     const QString helpDocument = QString::fromLatin1(game.helpDocument);
@@ -23,7 +23,7 @@ void startAlone(const editor::Game& game, const shell::Program& program,
         editor->openFiles(panelFiles(editor, line.files));
 }
 
-shell::Program aloneProgram(const char* name, const editor::Game& game)
+shell::Program aloneProgram(const char* name, const setup::Game& game)
 {
     return {.name = name,
             .desktopFileName = QStringLiteral("io.github.pado.") + QLatin1String(game.product),

@@ -1,10 +1,10 @@
 #include "app/appnavigator.h"
 #include "app/desktopentry.h"
-#include "app/games.h"
 #include "app/start.h"
 #include "editor/editorwindow.h"
+#include "games/games.h"
 #include "platform/version.h"
-#include "shell/startwindow.h"
+#include "shell/gui/startwindow.h"
 
 #include <QApplication>
 
@@ -24,7 +24,7 @@ const shell::Program& padoProgram()
                       QStringLiteral("Car setup editor for NASCAR Racing and IndyCar Racing II."),
                       QStringLiteral("Written by the Pado team.")},
         };
-        for (const editor::Game* game : allGames())
+        for (const setup::Game* game : games::allGames())
             p.games.push_back(&game->info);
         return p;
     }();
@@ -39,7 +39,7 @@ namespace {
 void openFiles(AppNavigator& nav, const CommandLine& line)
 {
     QWidget* start = nav.window(shell::Window::start());
-    const shell::GameInfo* game = line.game;
+    const setup::GameInfo* game = line.game;
     if (!game)
         game = gameHolding(padoProgram(), nav.gameFolders, line.files.first());
     if (!game)
@@ -63,7 +63,7 @@ void startPado(const QString& programFolder, const CommandLine& line)
     nav->add(shell::Window::start(), [=](AppNavigator& n) -> QWidget* {
         return new shell::StartWindow(n, padoProgram(), programFolder, help);
     });
-    for (const editor::Game* game : allGames()) {
+    for (const setup::Game* game : games::allGames()) {
         nav->add(shell::Window::editor(game->info.key), [=](AppNavigator& n) -> QWidget* {
             return new editor::EditorWindow(*game, {&n, nullptr, programFolder, help});
         });

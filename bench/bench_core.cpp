@@ -1,11 +1,11 @@
 // The core without widgets: value lists, the record codec, loading a file, track lists and file
 // lists over folders on disk.
 #include "bench/benchfolders.h"
-#include "editor/panelmodel.h"
-#include "editor/settingrecord.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/filelist.h"
+#include "setup/settingrecord.h"
+#include "setup/setupdocument.h"
 #include "tracks/nascarcatalogue.h"
 #include "tracks/tracklist.h"
 
@@ -18,12 +18,12 @@
 namespace {
 
 // Arguments 0 and 1 of a benchmark pick the game.
-const editor::Game& gameOf(const benchmark::State& state)
+const setup::Game& gameOf(const benchmark::State& state)
 {
     return state.range(0) == 0 ? nascar::game() : indycar::game();
 }
 
-const char* fixtureOf(const editor::Game& game)
+const char* fixtureOf(const setup::Game& game)
 {
     return &game == &nascar::game() ? "nascar-example.stg" : "indycar-example.stg";
 }
@@ -36,20 +36,20 @@ void gameArgs(benchmark::internal::Benchmark* b)
 // A panel model, as a window makes two in its load step; the game's value lists are built once.
 void BM_PanelLists(benchmark::State& state)
 {
-    const editor::Game& game = gameOf(state);
+    const setup::Game& game = gameOf(state);
     for (auto _ : state) {
-        editor::PanelModel model(game);
+        setup::SetupDocument model(game);
         benchmark::DoNotOptimize(model);
     }
     state.SetLabel(game.info.key);
 }
 BENCHMARK(BM_PanelLists)->Apply(gameArgs);
 
-std::array<std::uint8_t, editor::SettingRecord::Size> exampleBytes(const editor::Game& game)
+std::array<std::uint8_t, setup::SettingRecord::Size> exampleBytes(const setup::Game& game)
 {
     const QByteArray file = bench::fixture(fixtureOf(game));
-    bench::require(file.size() == editor::SettingRecord::Size, fixtureOf(game));
-    std::array<std::uint8_t, editor::SettingRecord::Size> bytes{};
+    bench::require(file.size() == setup::SettingRecord::Size, fixtureOf(game));
+    std::array<std::uint8_t, setup::SettingRecord::Size> bytes{};
     std::copy(file.begin(), file.end(), bytes.begin());
     return bytes;
 }
@@ -59,7 +59,7 @@ void BM_RecordDecode(benchmark::State& state)
     const auto bytes = exampleBytes(gameOf(state));
     for (auto _ : state) {
         benchmark::DoNotOptimize(bytes.data());
-        auto record = editor::SettingRecord::decode(bytes);
+        auto record = setup::SettingRecord::decode(bytes);
         benchmark::DoNotOptimize(record);
     }
 }
@@ -67,7 +67,7 @@ BENCHMARK(BM_RecordDecode)->Apply(gameArgs);
 
 void BM_RecordEncode(benchmark::State& state)
 {
-    const auto record = editor::SettingRecord::decode(exampleBytes(gameOf(state)));
+    const auto record = setup::SettingRecord::decode(exampleBytes(gameOf(state)));
     for (auto _ : state) {
         auto bytes = record.encode();
         benchmark::DoNotOptimize(bytes);
@@ -78,12 +78,12 @@ BENCHMARK(BM_RecordEncode)->Apply(gameArgs);
 // initDisplay: open, read and show one file in a panel model.
 void BM_InitDisplay(benchmark::State& state)
 {
-    const editor::Game& game = gameOf(state);
+    const setup::Game& game = gameOf(state);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("race.stg"));
     bench::require(dir.isValid() && bench::writeFile(path, bench::fixture(fixtureOf(game))),
                    "a setting file");
-    editor::PanelModel model(game);
+    setup::SetupDocument model(game);
     for (auto _ : state) {
         auto result = model.initDisplay(path);
         bench::require(result.ok(), "loading the setting file");

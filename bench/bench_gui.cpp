@@ -4,7 +4,7 @@
 #include "editor/panel.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "shell/navigator.h"
 #include "tools/demogame.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-const editor::Game& gameOf(const benchmark::State& state)
+const setup::Game& gameOf(const benchmark::State& state)
 {
     return state.range(0) == 0 ? nascar::game() : indycar::game();
 }
@@ -34,7 +34,7 @@ void gameArgs(benchmark::internal::Benchmark* b)
 }
 
 // The demo game folder of each game, made once for the run.
-const QString& demoFolder(const editor::Game& game)
+const QString& demoFolder(const setup::Game& game)
 {
     static QTemporaryDir dir;
     static QString folders[2];
@@ -65,11 +65,11 @@ class QuietNavigator : public shell::Navigator
 public:
     QuietNavigator()
     {
-        for (const editor::Game* game : {&nascar::game(), &indycar::game()})
+        for (const setup::Game* game : {&nascar::game(), &indycar::game()})
             gameFolders[QLatin1String(game->info.key)] = demoFolder(*game);
     }
     // With `folder` as the folder of `game`.
-    QuietNavigator(const editor::Game& game, const QString& folder) : QuietNavigator()
+    QuietNavigator(const setup::Game& game, const QString& folder) : QuietNavigator()
     {
         gameFolders[QLatin1String(game.info.key)] = folder;
     }
@@ -81,7 +81,7 @@ public:
 };
 
 // An editor window as the start window opens it: its load step, then shown and idle.
-std::unique_ptr<editor::EditorWindow> openEditor(const editor::Game& game, QuietNavigator& nav)
+std::unique_ptr<editor::EditorWindow> openEditor(const setup::Game& game, QuietNavigator& nav)
 {
     auto window =
         std::make_unique<editor::EditorWindow>(game, editor::EditorContext{&nav, nullptr, {}, {}});
@@ -94,7 +94,7 @@ std::unique_ptr<editor::EditorWindow> openEditor(const editor::Game& game, Quiet
 // that builds widgets.
 void BM_PanelBoxes(benchmark::State& state)
 {
-    const editor::Game& game = gameOf(state);
+    const setup::Game& game = gameOf(state);
     QWidget window;
     for (auto _ : state) {
         auto* panel = new editor::Panel(game, 1, QString(), &window);
@@ -112,7 +112,7 @@ BENCHMARK(BM_PanelBoxes)->Apply(gameArgs)->Unit(benchmark::kMicrosecond);
 // files, taken in turn.
 void BM_PanelSelectFile(benchmark::State& state)
 {
-    const editor::Game& game = gameOf(state);
+    const setup::Game& game = gameOf(state);
     const bool repaint = state.range(1) != 0;
     QuietNavigator navigator;
     const auto window = openEditor(game, navigator);
@@ -141,7 +141,7 @@ BENCHMARK(BM_PanelSelectFile)
 // panels), then shown and idle.
 void BM_OpenEditorWindow(benchmark::State& state)
 {
-    const editor::Game& game = gameOf(state);
+    const setup::Game& game = gameOf(state);
     QuietNavigator navigator;
     for (auto _ : state) {
         auto window = openEditor(game, navigator);
@@ -180,7 +180,7 @@ std::pair<QString, const tracks::TrackEntry*> gameWithBigTrack(int count)
 {
     static QTemporaryDir dir;
     const QString game = dir.filePath(QString::number(count));
-    const editor::Game& nascar = nascar::game();
+    const setup::Game& nascar = nascar::game();
     const QDir tracks(game + QStringLiteral("/tracks"));
     const tracks::TrackEntry* big = &nascar.catalogue.back();
     if (!QDir(game).exists()) {

@@ -2,7 +2,7 @@
 
 #include "platform/caselookup.h"
 #include "platform/dosname.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -31,7 +31,7 @@ QLabel* label(QWidget* parent, const QString& text)
 class Builder
 {
 public:
-    Builder(QWidget* window, const Game& game, const std::array<Panel*, 2>& panels,
+    Builder(QWidget* window, const setup::Game& game, const std::array<Panel*, 2>& panels,
             const EditorActions& actions, bool alone)
         : m_window(window), m_game(game), m_names(game.names), m_panels(panels), m_actions(actions),
           m_alone(alone), m_rowLabels(game.settings.size(), nullptr)
@@ -49,8 +49,8 @@ private:
     void setTabOrder();
 
     QWidget* m_window;
-    const Game& m_game;
-    const WindowNames& m_names;
+    const setup::Game& m_game;
+    const setup::WindowNames& m_names;
     const std::array<Panel*, 2>& m_panels;
     const EditorActions& m_actions;
     bool m_alone;
@@ -180,7 +180,7 @@ void Builder::addTyres(QGridLayout* tyres)
         tyres->addWidget(wheelLabels[w], 1 + w, 0);
     }
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
-        if (m_game.settings[i].place.block == Block::Tyres)
+        if (m_game.settings[i].place.block == setup::Block::Tyres)
             m_rowLabels[i] = wheelLabels[m_game.settings[i].place.row];
     }
     if (m_names.lfCamberLabel)
@@ -192,10 +192,10 @@ void Builder::addBoxes(QGridLayout* tyres, QGridLayout* lower, int panel)
 {
     Panel* p = m_panels[panel - 1];
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
-        const Setting& s = m_game.settings[i];
+        const setup::Setting& s = m_game.settings[i];
         ListBox* box = p->valueBox(i);
         style::colourBox(box, panel);
-        if (s.place.block == Block::Tyres) {
+        if (s.place.block == setup::Block::Tyres) {
             tyres->addWidget(box, 1 + s.place.row, 2 * s.place.column + panel);
             continue;
         }
@@ -257,9 +257,9 @@ void Builder::setTabOrder()
     std::vector<int> reading(m_game.settings.size());
     std::iota(reading.begin(), reading.end(), 0);
     auto key = [this](int i) {
-        const Place& at = m_game.settings[i].place;
-        return at.block == Block::Tyres ? std::tuple(0, at.row, at.column)
-                                        : std::tuple(1, at.column, at.row);
+        const setup::Place& at = m_game.settings[i].place;
+        return at.block == setup::Block::Tyres ? std::tuple(0, at.row, at.column)
+                                               : std::tuple(1, at.column, at.row);
     };
     std::ranges::stable_sort(reading, {}, key);
     std::vector<QWidget*> chain;
@@ -276,7 +276,7 @@ void Builder::setTabOrder()
 
 } // namespace
 
-EditorLayout buildEditorLayout(QWidget* window, const Game& game,
+EditorLayout buildEditorLayout(QWidget* window, const setup::Game& game,
                                const std::array<Panel*, 2>& panels, const EditorActions& actions,
                                bool alone)
 {

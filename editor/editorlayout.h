@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/editoractions.h"
-#include "editor/game.h"
+#include "setup/game.h"
 
 #include <array>
 #include <vector>
@@ -23,7 +23,7 @@ struct EditorLayout
 // Places both panels' boxes where the game's table puts them, with the labels, the car picture
 // and a button for each command that has one; each button triggers its action. Alone (no start
 // window), the navigation buttons and the title behind them are hidden.
-[[nodiscard]] EditorLayout buildEditorLayout(QWidget* window, const Game& game,
+[[nodiscard]] EditorLayout buildEditorLayout(QWidget* window, const setup::Game& game,
                                              const std::array<Panel*, 2>& panels,
                                              const EditorActions& actions, bool alone);
 

@@ -4,8 +4,8 @@
 #include "editor/panel.h"
 #include "editor/savetotracks.h"
 #include "editor/setuppaste.h"
-#include "platform/helpviewer.h"
-#include "shell/gamefoldersdialog.h"
+#include "platform/gui/helpviewer.h"
+#include "shell/gui/gamefoldersdialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,7 +25,7 @@ QAction* EditorWindow::command(const char* name, const QString& caption, std::fu
 
 void EditorWindow::createActions()
 {
-    const WindowNames& names = m_game.names;
+    const setup::WindowNames& names = m_game.names;
     EditorActions& a = m_actions;
     createPanelActions();
     createTextActions();

@@ -1,6 +1,5 @@
 #include "editor/editorwindow.h"
 
-#include "editor/difference.h"
 #include "editor/editorlayout.h"
 #include "editor/foldernotice.h"
 #include "editor/panel.h"
@@ -9,11 +8,12 @@
 #include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
 #include "platform/filewatcher.h"
-#include "platform/helpviewer.h"
-#include "platform/messagebox.h"
-#include "platform/opendialog.h"
-#include "platform/statusline.h"
-#include "platform/windowplace.h"
+#include "platform/gui/helpviewer.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/opendialog.h"
+#include "platform/gui/statusline.h"
+#include "platform/gui/windowplace.h"
+#include "setup/difference.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -37,20 +37,20 @@
 namespace editor {
 namespace {
 
-QString groupName(Group g)
+QString groupName(setup::Group g)
 {
     switch (g) {
-    case Group::Tyres:
+    case setup::Group::Tyres:
         return QStringLiteral("Tyres");
-    case Group::Cambers:
+    case setup::Group::Cambers:
         return QStringLiteral("Cambers");
-    case Group::Shocks:
+    case setup::Group::Shocks:
         return QStringLiteral("Shocks");
-    case Group::Gears:
+    case setup::Group::Gears:
         return QStringLiteral("Gears");
-    case Group::Balance:
+    case setup::Group::Balance:
         return QStringLiteral("Balance Settings");
-    case Group::None:
+    case setup::Group::None:
         break;
     }
     return {};
@@ -62,7 +62,7 @@ QString count(int n, const char* one, const char* many)
 }
 
 // What a panel-2 box says: its value on no list, and how far it stands from panel 1 in entries.
-QString panelTwoTip(const QString& offListNote, const Difference& d)
+QString panelTwoTip(const QString& offListNote, const setup::Difference& d)
 {
     QStringList tip{offListNote};
     if (d.differs && d.steps) {
@@ -89,7 +89,7 @@ constexpr int DiskLookDelayMs = 200;
 
 } // namespace
 
-EditorWindow::EditorWindow(const Game& game, EditorContext context, QWidget* parent)
+EditorWindow::EditorWindow(const setup::Game& game, EditorContext context, QWidget* parent)
     : QMainWindow(parent), m_game(game), m_context(std::move(context)),
       m_undo(new QUndoStack(this)), m_watcher(new platform::FileWatcher(this)),
       m_diskLook(new QTimer(this))
@@ -257,8 +257,8 @@ QMenu* EditorWindow::valueMenu(int panel, int setting)
     one->setObjectName(QStringLiteral("actCopySetting"));
     connect(one, &QAction::triggered, this,
             [this, panel, setting] { copySetting(panel, setting); });
-    const Group group = m_game.settings[setting].group;
-    if (group != Group::None) {
+    const setup::Group group = m_game.settings[setting].group;
+    if (group != setup::Group::None) {
         QAction* all = menu->addAction(QStringLiteral("Copy ") + groupName(group) + to);
         all->setObjectName(QStringLiteral("actCopyGroup"));
         connect(all, &QAction::triggered, this, [this, panel, group] { copyGroup(panel, group); });
@@ -271,7 +271,7 @@ void EditorWindow::copySetting(int from, int setting)
     copy(from, {setting}, QLatin1String(m_game.settings[setting].code));
 }
 
-void EditorWindow::copyGroup(int from, Group group)
+void EditorWindow::copyGroup(int from, setup::Group group)
 {
     std::vector<int> settings;
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
@@ -309,9 +309,9 @@ void EditorWindow::updateMarks()
         m_marksAsked = true;
         return;
     }
-    const PanelModel& one = m_panels[0]->model();
-    const PanelModel& two = m_panels[1]->model();
-    const std::vector<Difference> differences = compare(one, two);
+    const setup::SetupDocument& one = m_panels[0]->model();
+    const setup::SetupDocument& two = m_panels[1]->model();
+    const std::vector<setup::Difference> differences = setup::compare(one, two);
     std::map<QLabel*, bool> marks; // a wheel's label stands for all settings of its row
     for (int i = 0; i < int(differences.size()); ++i) {
         marks[m_rowLabels[i]] |= differences[i].differs;
@@ -322,7 +322,7 @@ void EditorWindow::updateMarks()
     }
     for (const auto& [label, marked] : marks)
         style::markLabel(label, marked);
-    const int differ = differingCount(differences);
+    const int differ = setup::differingCount(differences);
     m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
                                        : count(differ, "setting differs", "settings differ"));
     m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2")
@@ -407,14 +407,14 @@ void EditorWindow::rereadFolders()
     reportGameFolder(this, m_game, folder, m_panels[0]->trackBox()->count());
 }
 
-Printout EditorWindow::single(int panel) const
+setup::Printout EditorWindow::single(int panel) const
 {
-    return singlePrintout(m_game, panel, m_panels[panel - 1]->snapshot());
+    return setup::singlePrintout(m_game, panel, m_panels[panel - 1]->snapshot());
 }
 
-Printout EditorWindow::comparison() const
+setup::Printout EditorWindow::comparison() const
 {
-    return comparisonPrintout(m_game, m_panels[0]->snapshot(), m_panels[1]->snapshot());
+    return setup::comparisonPrintout(m_game, m_panels[0]->snapshot(), m_panels[1]->snapshot());
 }
 
 void EditorWindow::open(int panel)
@@ -454,12 +454,12 @@ void EditorWindow::exitProgram(bool closeFirst)
     });
 }
 
-void EditorWindow::print(const Printout& printout)
+void EditorWindow::print(const setup::Printout& printout)
 {
     printNow(this, printout, printFolder());
 }
 
-void EditorWindow::exportTo(const Printout& printout, const QString& title)
+void EditorWindow::exportTo(const setup::Printout& printout, const QString& title)
 {
     exportPrintout(this, printout, title, printFolder());
 }

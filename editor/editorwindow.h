@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/editoractions.h"
-#include "editor/game.h"
-#include "editor/printout.h"
+#include "setup/game.h"
+#include "setup/printout.h"
 #include "shell/navigator.h"
 
 #include <QMainWindow>
@@ -46,17 +46,17 @@ class EditorWindow : public QMainWindow, public shell::UnsavedWork
     Q_OBJECT
 
 public:
-    EditorWindow(const Game& game, EditorContext context, QWidget* parent = nullptr);
+    EditorWindow(const setup::Game& game, EditorContext context, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    [[nodiscard]] const Game& game() const { return m_game; }
+    [[nodiscard]] const setup::Game& game() const { return m_game; }
     // Panel 1 or 2.
     [[nodiscard]] Panel& panel(int number) const { return *m_panels[number - 1]; }
 
     // Carries a setting, the settings of a group, or every setting from panel `from` to the
     // other, as one step to undo.
     void copySetting(int from, int setting);
-    void copyGroup(int from, Group group);
+    void copyGroup(int from, setup::Group group);
     void copyAll(int from);
     // The context menu of a value box; the caller owns it.
     [[nodiscard]] QMenu* valueMenu(int panel, int setting);
@@ -103,17 +103,17 @@ private:
     // Lists the tracks of the game folder and shows them in both panels, each on its first.
     void initTracks();
     void exitProgram(bool closeFirst);
-    void print(const Printout& printout);
-    void exportTo(const Printout& printout, const QString& title);
-    [[nodiscard]] Printout single(int panel) const;
-    [[nodiscard]] Printout comparison() const;
+    void print(const setup::Printout& printout);
+    void exportTo(const setup::Printout& printout, const QString& title);
+    [[nodiscard]] setup::Printout single(int panel) const;
+    [[nodiscard]] setup::Printout comparison() const;
     [[nodiscard]] QString printFolder() const;
     void about();
     void copy(int from, const std::vector<int>& settings, const QString& what,
               bool wholePanel = false);
     void updateMarks();
 
-    const Game& m_game;
+    const setup::Game& m_game;
     EditorContext m_context;
     std::array<Panel*, 2> m_panels{};
     QUndoStack* m_undo;

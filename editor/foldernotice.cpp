@@ -1,13 +1,13 @@
 #include "editor/foldernotice.h"
 
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace editor {
 
-void reportGameFolder(QWidget* window, const Game& game, const QString& folder, int tracks)
+void reportGameFolder(QWidget* window, const setup::Game& game, const QString& folder, int tracks)
 {
     if (tracks > 0)
         return;

@@ -13,8 +13,8 @@
 #include "platform/caselookup.h"
 #include "platform/filehead.h"
 #include "platform/filekind.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
 #include "platform/savefile.h"
 #include "platform/trash.h"
 
@@ -189,7 +189,7 @@ QStringList GarageWindow::panelLines(const QString& path, const QString& happens
 {
     QStringList lines;
     for (int p = 1; p <= 2; ++p) {
-        const PanelModel& shown = m_editor.panel(p).model();
+        const setup::SetupDocument& shown = m_editor.panel(p).model();
         if (!samePath(shown.currentFile(), path) || (onlyEdited && shown.editedCount() == 0))
             continue;
         const int edits = shown.editedCount();

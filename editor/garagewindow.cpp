@@ -6,7 +6,7 @@
 #include "garage/garagefilter.h"
 #include "garage/garageindex.h"
 #include "garage/garagemodel.h"
-#include "platform/windowplace.h"
+#include "platform/gui/windowplace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -402,7 +402,7 @@ void GarageWindow::indexing(bool busy)
 
 void GarageWindow::followPanelOne()
 {
-    const PanelModel& one = m_editor.panel(1).model();
+    const setup::SetupDocument& one = m_editor.panel(1).model();
     std::vector<std::optional<std::int32_t>> values(one.settingCount());
     for (int i = 0; i < one.settingCount(); ++i)
         values[i] = one.value(i);

@@ -4,8 +4,8 @@
 #include "editor/unsavedquestion.h"
 #include "platform/filehead.h"
 #include "platform/filename.h"
-#include "platform/helpviewer.h"
-#include "platform/messagebox.h"
+#include "platform/gui/helpviewer.h"
+#include "platform/gui/messagebox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -82,9 +82,9 @@ private:
 
 // The entries of a list as one read-only model that every box of that list shares: the lists
 // never change, and a box then builds no items of its own.
-QAbstractItemModel* sharedEntries(const ListSpec& spec, const ValueList& list)
+QAbstractItemModel* sharedEntries(const setup::ListSpec& spec, const setup::ValueList& list)
 {
-    static QHash<const ListSpec*, QStringListModel*> models;
+    static QHash<const setup::ListSpec*, QStringListModel*> models;
     QStringListModel*& model = models[&spec];
     if (!model)
         model = new QStringListModel(list.texts(), qApp);
@@ -93,7 +93,7 @@ QAbstractItemModel* sharedEntries(const ListSpec& spec, const ValueList& list)
 
 } // namespace
 
-Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
+Panel::Panel(const setup::Game& game, int number, QString gameFolder, QWidget* window)
     : QObject(window), m_game(game), m_number(number), m_gameFolder(std::move(gameFolder)),
       m_window(window), m_model(game)
 {
@@ -119,10 +119,10 @@ Panel::Panel(const Game& game, int number, QString gameFolder, QWidget* window)
 
     m_valueBoxes.reserve(game.settings.size());
     for (int i = 0; i < m_model.settingCount(); ++i) {
-        const Setting& s = game.settings[i];
+        const setup::Setting& s = game.settings[i];
         ListBox* box = new ValueBox(window, m_model.list(i).texts());
         name(box, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
-        box->setAccessibleName(spokenName(spokenLabel(s.print.label)));
+        box->setAccessibleName(spokenName(setup::spokenLabel(s.print.label)));
         box->setModel(sharedEntries(s.list, m_model.list(i)));
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
@@ -410,7 +410,7 @@ void Panel::dropFile()
 
 bool Panel::load(const QString& path)
 {
-    const LoadResult result = m_model.initDisplay(path);
+    const setup::LoadResult result = m_model.initDisplay(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Read Setting File"),
@@ -492,7 +492,7 @@ void Panel::setValue(int setting, std::optional<std::int32_t> value)
     Q_EMIT changed();
 }
 
-void Panel::carryRecord(const SettingRecord& record, bool carried)
+void Panel::carryRecord(const setup::SettingRecord& record, bool carried)
 {
     m_model.setCarriedRecord(record, carried);
     Q_EMIT changed();
@@ -502,11 +502,11 @@ void Panel::lookAtDisk(bool byOtherPanel)
 {
     if (!m_model.showsFile())
         return;
-    const PanelModel::OnDisk now = m_model.onDiskNow();
+    const setup::SetupDocument::OnDisk now = m_model.onDiskNow();
     if (now == m_lookedAt && !byOtherPanel)
         return; // nothing new since the last look
     m_lookedAt = now;
-    const bool whole = now.size >= SettingRecord::Size;
+    const bool whole = now.size >= setup::SettingRecord::Size;
     if (!byOtherPanel && whole && m_model.editedCount() == 0 && now != m_model.lastRead()) {
         (void)load(m_model.currentFile());
         return;
@@ -515,7 +515,7 @@ void Panel::lookAtDisk(bool byOtherPanel)
     Q_EMIT changed();
 }
 
-PanelSnapshot Panel::snapshot() const
+setup::PanelSnapshot Panel::snapshot() const
 {
     return {m_trackBox->currentText(),
             platform::shownFileName(QFileInfo(m_model.currentFile()).fileName()),

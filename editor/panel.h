@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/game.h"
 #include "editor/listbox.h"
-#include "editor/panelmodel.h"
-#include "editor/printout.h"
 #include "platform/filelist.h"
+#include "setup/game.h"
+#include "setup/printout.h"
+#include "setup/setupdocument.h"
 #include "tracks/tracklist.h"
 
 #include <QObject>
@@ -28,13 +28,13 @@ class Panel : public QObject
 
 public:
     // `window` parents the boxes and the messages.
-    Panel(const Game& game, int number, QString gameFolder, QWidget* window);
+    Panel(const setup::Game& game, int number, QString gameFolder, QWidget* window);
 
     [[nodiscard]] int number() const { return m_number; }
     [[nodiscard]] ListBox* trackBox() const { return m_trackBox; }
     [[nodiscard]] ListBox* fileBox() const { return m_fileBox; }
     [[nodiscard]] ListBox* valueBox(int setting) const { return m_valueBoxes[setting]; }
-    [[nodiscard]] const PanelModel& model() const { return m_model; }
+    [[nodiscard]] const setup::SetupDocument& model() const { return m_model; }
     [[nodiscard]] const platform::FileList& files() const { return m_files; }
     [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
     // The file shown as messages name it.
@@ -92,7 +92,7 @@ public:
     [[nodiscard]] bool refuseWithoutSetup(bool named);
     // The record of a whole panel copied into this one while it shows no file, or (`carried`
     // false) the record it held before the copy.
-    void carryRecord(const SettingRecord& record, bool carried);
+    void carryRecord(const setup::SettingRecord& record, bool carried);
 
     // Whether the file shown changed on disk, as the panel last looked, since it read it.
     [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
@@ -106,7 +106,7 @@ public:
     [[nodiscard]] QString offListNote(int setting) const;
 
     // What the panel shows, for the printouts.
-    [[nodiscard]] PanelSnapshot snapshot() const;
+    [[nodiscard]] setup::PanelSnapshot snapshot() const;
 
 protected:
     // A setting file dropped onto one of the panel's boxes opens in it.
@@ -146,12 +146,12 @@ private:
     void noteSaved(const QString& path);
     [[nodiscard]] bool mayOverwriteShown();
 
-    const Game& m_game;
+    const setup::Game& m_game;
     int m_number;
     QString m_gameFolder;
     QWidget* m_window;
     QStringList m_iniHint;
-    PanelModel m_model;
+    setup::SetupDocument m_model;
     platform::FileList m_files;
     tracks::TrackList m_tracks;
     int m_track = -1;       // in the track list; -1 for none, or for a file from outside
@@ -160,7 +160,7 @@ private:
     ListBox* m_fileBox;
     std::vector<ListBox*> m_valueBoxes;
     bool m_changedOnDisk = false;
-    PanelModel::OnDisk m_lookedAt; // the file shown as the panel last looked at it
+    setup::SetupDocument::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };
 
 } // namespace editor

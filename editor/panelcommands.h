@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/settingrecord.h"
+#include "setup/settingrecord.h"
 
 #include <QUndoCommand>
 
@@ -64,8 +64,8 @@ private:
     CopySettings(const CopySettings& other, QUndoCommand* parent);
 
     Panel& m_target;
-    std::optional<SettingRecord> m_carried; // the source's record, when it is carried
-    SettingRecord m_former;                 // the target's record before
+    std::optional<setup::SettingRecord> m_carried; // the source's record, when it is carried
+    setup::SettingRecord m_former;                 // the target's record before
 };
 
 // Takes the steps that change `panel` out of `stack`, as when the panel shows a file anew; the

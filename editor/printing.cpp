@@ -1,9 +1,9 @@
 #include "editor/printing.h"
 
 #include "platform/filekind.h"
-#include "platform/lineprinter.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/lineprinter.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
 #include "platform/savefile.h"
 
 #include <QDir>
@@ -12,25 +12,26 @@
 namespace editor {
 namespace {
 
-void draw(platform::LinePrinter& printer, const Printout& printout)
+void draw(platform::LinePrinter& printer, const setup::Printout& printout)
 {
     const auto width = [&printer](const QString& text) { return printer.width(text); };
-    for (const PlacedLine& line : placePrintout(printout, printer.columnWidth(), width)) {
-        for (const PlacedItem& item : line)
+    for (const setup::PlacedLine& line :
+         setup::placePrintout(printout, printer.columnWidth(), width)) {
+        for (const setup::PlacedItem& item : line)
             printer.draw(item.x, item.text);
         printer.endLine();
     }
 }
 
-platform::Drawing drawing(const Printout& printout)
+platform::Drawing drawing(const setup::Printout& printout)
 {
     return [&printout](platform::LinePrinter& printer) { draw(printer, printout); };
 }
 
 // The printout's title, its first text, names the print job and the PDF document.
-QString documentName(const Printout& printout)
+QString documentName(const setup::Printout& printout)
 {
-    for (const PrintLine& line : printout) {
+    for (const setup::PrintLine& line : printout) {
         if (!line.isEmpty())
             return line.constFirst().text;
     }
@@ -43,13 +44,13 @@ enum class Format
     Pdf
 };
 
-platform::Status write(const Printout& printout, const QString& path, Format format)
+platform::Status write(const setup::Printout& printout, const QString& path, Format format)
 {
     // As a setup save: a pipe or a device is not replaced by a file of the printout.
     if (platform::Status kind = platform::regularOrMissing(path); !kind.ok())
         return kind;
     if (format == Format::Text)
-        return platform::replaceFile(path, printoutText(printout).toUtf8());
+        return platform::replaceFile(path, setup::printoutText(printout).toUtf8());
     const QByteArray pdf = platform::pdfDocument(documentName(printout), drawing(printout));
     if (pdf.isEmpty())
         return platform::Status::failure(QStringLiteral("The PDF could not be made."));
@@ -57,7 +58,7 @@ platform::Status write(const Printout& printout, const QString& path, Format for
 }
 
 // Writes the printout to `path`; a failure is told under `title`.
-void save(QWidget* parent, const Printout& printout, const QString& path, Format format,
+void save(QWidget* parent, const setup::Printout& printout, const QString& path, Format format,
           const QString& title)
 {
     const platform::Status result = write(printout, path, format);
@@ -72,7 +73,7 @@ void save(QWidget* parent, const Printout& printout, const QString& path, Format
 
 } // namespace
 
-void printNow(QWidget* parent, const Printout& printout, const QString& suggestedFolder)
+void printNow(QWidget* parent, const setup::Printout& printout, const QString& suggestedFolder)
 {
     const platform::PrintStatus status =
         platform::printOnDefaultPrinter(documentName(printout), drawing(printout));
@@ -93,7 +94,7 @@ void printNow(QWidget* parent, const Printout& printout, const QString& suggeste
         save(parent, printout, path, Format::Pdf, title);
 }
 
-void exportPrintout(QWidget* parent, const Printout& printout, const QString& title,
+void exportPrintout(QWidget* parent, const setup::Printout& printout, const QString& title,
                     const QString& suggestedFolder)
 {
     const QString path = platform::getSaveFileName(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/printout.h"
+#include "setup/printout.h"
 
 class QWidget;
 
@@ -8,10 +8,10 @@ namespace editor {
 
 // Prints at once on the default printer, with no dialog before and no message after. With no
 // printer, or when the job fails, says so and offers to save the printout as a PDF file instead.
-void printNow(QWidget* parent, const Printout& printout, const QString& suggestedFolder);
+void printNow(QWidget* parent, const setup::Printout& printout, const QString& suggestedFolder);
 
 // Asks for a file and writes the printout there: plain text for ".txt", PDF for ".pdf".
-void exportPrintout(QWidget* parent, const Printout& printout, const QString& title,
+void exportPrintout(QWidget* parent, const setup::Printout& printout, const QString& title,
                     const QString& suggestedFolder);
 
 } // namespace editor

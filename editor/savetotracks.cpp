@@ -4,7 +4,7 @@
 #include "editor/paths.h"
 #include "editor/savetotracksdialog.h"
 #include "platform/caselookup.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "tracks/tracklist.h"
 
 #include <QDir>

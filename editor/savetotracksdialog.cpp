@@ -1,7 +1,7 @@
 #include "editor/savetotracksdialog.h"
 
 #include "editor/dosnamequestion.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

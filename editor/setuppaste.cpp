@@ -2,8 +2,8 @@
 
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
-#include "editor/setuptextreader.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
+#include "setup/setuptextreader.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,15 +41,15 @@ QString pastedText(const Panel& panel, int given, const QStringList& notGiven)
 
 } // namespace
 
-void copySetupText(const Printout& single)
+void copySetupText(const setup::Printout& single)
 {
-    QGuiApplication::clipboard()->setText(printoutText(single));
+    QGuiApplication::clipboard()->setText(setup::printoutText(single));
 }
 
 void pasteSetupText(QMainWindow* window, QUndoStack& undo, Panel& panel)
 {
-    const SetupTextReader reader(panel.model().game());
-    const SetupReading reading = reader.read(QGuiApplication::clipboard()->text());
+    const setup::SetupTextReader reader(panel.model().game());
+    const setup::SetupReading reading = reader.read(QGuiApplication::clipboard()->text());
     if (!reading.ok()) {
         refuse(window, panel, reading.problems());
         return;

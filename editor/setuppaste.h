@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/printout.h"
+#include "setup/printout.h"
 
 class QMainWindow;
 class QUndoStack;
@@ -10,7 +10,7 @@ namespace editor {
 class Panel;
 
 // Copy Setup as Text: puts a panel's single printout on the clipboard, as exported.
-void copySetupText(const Printout& single);
+void copySetupText(const setup::Printout& single);
 
 // Paste Setup into Panel: reads the clipboard's text into `panel` as one step on `undo`, when
 // every setting line it holds is valid; then the status line of `window` says how many settings

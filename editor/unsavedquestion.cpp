@@ -1,14 +1,14 @@
 #include "editor/unsavedquestion.h"
 
 #include "editor/panel.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 
 namespace editor {
 namespace {
 
 QString whatItHolds(const Panel& panel)
 {
-    const PanelModel& m = panel.model();
+    const setup::SetupDocument& m = panel.model();
     if (!m.showsFile())
         return QStringLiteral("Panel %1 has unsaved changes and shows no file.")
             .arg(panel.number());

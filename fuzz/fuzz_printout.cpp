@@ -2,9 +2,9 @@
 // of any items: the plain text ends every line in "\n", and each item starts at its column, or
 // directly after the item before it, on its line or, when that column was already passed, on a
 // line of its own.
-#include "editor/printout.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
+#include "setup/printout.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,9 +17,9 @@
 
 namespace {
 
-using editor::Game;
-using editor::PanelSnapshot;
-using editor::Printout;
+using setup::Game;
+using setup::PanelSnapshot;
+using setup::Printout;
 
 void require(bool condition, const char* what, const QString& text)
 {
@@ -75,7 +75,7 @@ bool shows(const QString& printed, const QString& text)
 
 void checkText(const Printout& printout)
 {
-    const QString out = editor::printoutText(printout);
+    const QString out = setup::printoutText(printout);
     require(out.isEmpty() || out.endsWith(QLatin1Char('\n')), "the last line ends in a newline",
             out);
     QStringList lines = out.split(QLatin1Char('\n'));
@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int panel = provider.ConsumeBool() ? 1 : 2;
     const PanelSnapshot one = snapshot(provider, game);
     const PanelSnapshot two = snapshot(provider, game);
-    checkText(editor::singlePrintout(game, panel, one));
-    checkText(editor::comparisonPrintout(game, one, two));
+    checkText(setup::singlePrintout(game, panel, one));
+    checkText(setup::comparisonPrintout(game, one, two));
     checkText(anyPrintout(provider));
     return 0;
 }

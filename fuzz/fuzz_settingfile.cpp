@@ -1,9 +1,9 @@
 // Any bytes as a setting file of either game: the record codec and a panel's load and save must
 // not crash, and every saved byte must be what the file's own bytes and the picks predict.
-#include "editor/panelmodel.h"
-#include "editor/settingrecord.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
+#include "setup/settingrecord.h"
+#include "setup/setupdocument.h"
 #include "tests/soak/soaksupport.h"
 
 #include <QByteArray>
@@ -17,9 +17,9 @@
 
 namespace {
 
-using editor::Game;
-using editor::PanelModel;
-using editor::SettingRecord;
+using setup::Game;
+using setup::SettingRecord;
+using setup::SetupDocument;
 using namespace soak;
 
 void require(bool condition, const char* what)
@@ -67,7 +67,7 @@ void checkCodec(const QByteArray& input)
 
 // A load sets everything a panel shows, so one panel a game serves every input; making one
 // costs more than the rest of a run.
-void checkPanel(PanelModel& panel, const QByteArray& input)
+void checkPanel(SetupDocument& panel, const QByteArray& input)
 {
     const Game& game = panel.game();
     const QString source = pathOf("source.stg");
@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     checkCodec(input);
-    static PanelModel nascarPanel(nascar::game());
-    static PanelModel indycarPanel(indycar::game());
+    static SetupDocument nascarPanel(nascar::game());
+    static SetupDocument indycarPanel(indycar::game());
     checkPanel(nascarPanel, input);
     checkPanel(indycarPanel, input);
     return 0;

@@ -1,11 +1,11 @@
 // Any text as a setup pasted or applied to either game, and any lines as LABEL=VALUE settings: the
 // reader must not crash, a reading is all or nothing, and whatever it accepts reads back the same
 // from the printout of a panel that holds it and from LABEL=VALUE lines of the values shown.
-#include "editor/panelmodel.h"
-#include "editor/printout.h"
-#include "editor/setuptextreader.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
+#include "setup/printout.h"
+#include "setup/setupdocument.h"
+#include "setup/setuptextreader.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,10 +16,10 @@
 
 namespace {
 
-using editor::Game;
-using editor::PanelModel;
-using editor::SetupReading;
-using editor::SetupTextReader;
+using setup::Game;
+using setup::SetupDocument;
+using setup::SetupReading;
+using setup::SetupTextReader;
 
 void require(bool condition, const char* what, const QString& text)
 {
@@ -38,22 +38,22 @@ void checkAllOrNothing(const SetupReading& reading, const QString& text)
 }
 
 // A panel without a file whose boxes hold what `reading` gives.
-PanelModel holding(const Game& game, const SetupReading& reading)
+SetupDocument holding(const Game& game, const SetupReading& reading)
 {
-    PanelModel panel(game);
+    SetupDocument panel(game);
     for (int i = 0; i < panel.settingCount(); ++i)
         panel.setValue(i, reading.values()[i]);
     return panel;
 }
 
-QString printoutOf(const PanelModel& panel)
+QString printoutOf(const SetupDocument& panel)
 {
-    return editor::printoutText(editor::singlePrintout(
+    return setup::printoutText(setup::singlePrintout(
         panel.game(), 1, {QStringLiteral("Track"), QStringLiteral("a.stg"), panel.shownValues()}));
 }
 
 // LABEL=VALUE for every box that shows a value.
-QStringList assignmentsOf(const SetupTextReader& reader, const PanelModel& panel)
+QStringList assignmentsOf(const SetupTextReader& reader, const SetupDocument& panel)
 {
     QStringList out;
     for (int i = 0; i < panel.settingCount(); ++i) {
@@ -68,7 +68,7 @@ void checkReadsBack(const SetupTextReader& reader, const SetupReading& reading, 
     checkAllOrNothing(reading, text);
     if (!reading.ok())
         return;
-    const PanelModel panel = holding(reader.game(), reading);
+    const SetupDocument panel = holding(reader.game(), reading);
     const SetupReading printed = reader.read(printoutOf(panel));
     require(printed.ok(), "the printout of what was read is read", text);
     require(printed.values() == reading.values(), "the printout reads back the same", text);

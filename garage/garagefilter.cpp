@@ -65,7 +65,7 @@ void GarageFilter::findEntries()
 {
     m_entries.assign(m_model.settingCount(), {});
     for (int s = 0; s < m_model.settingCount(); ++s) {
-        const editor::ValueList& list = m_model.list(s);
+        const setup::ValueList& list = m_model.list(s);
         auto& found = m_entries[s];
         found.resize(list.count());
         for (int i = 0; i < list.count(); ++i)

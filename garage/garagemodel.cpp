@@ -10,7 +10,7 @@ namespace garage {
 namespace {
 
 // A setting's column title: its printout label without the colon ("RF Compound").
-QString settingTitle(const editor::Setting& s)
+QString settingTitle(const setup::Setting& s)
 {
     QString title = QLatin1String(s.print.label).trimmed();
     if (title.endsWith(u':'))
@@ -30,11 +30,11 @@ template <class T> int order(const T& a, const T& b)
 
 } // namespace
 
-GarageModel::GarageModel(const editor::Game& game, QObject* parent)
+GarageModel::GarageModel(const setup::Game& game, QObject* parent)
     : QAbstractTableModel(parent), m_game(&game)
 {
     m_lists.reserve(game.settings.size());
-    for (const editor::Setting& s : game.settings)
+    for (const setup::Setting& s : game.settings)
         m_lists.emplace_back(s.list);
 }
 
@@ -136,7 +136,7 @@ QString GarageModel::note(const Row& row) const
 {
     if (!row.file.problem.isEmpty())
         return QStringLiteral("Cannot be read: %1").arg(row.file.problem);
-    if (row.file.size < editor::SettingRecord::Size)
+    if (row.file.size < setup::SettingRecord::Size)
         return QStringLiteral("Holds %1 bytes of 128: the missing values read as 0")
             .arg(row.file.size);
     return {};
@@ -148,11 +148,11 @@ std::optional<std::int32_t> GarageModel::value(int row, int setting) const
     if (!f.problem.isEmpty())
         return std::nullopt;
     // Only the setting's own field is decoded: a sort or filter reads one value of many rows.
-    const editor::Field field = m_game->settings[setting].field;
-    std::array<std::uint8_t, editor::SettingRecord::Size> bytes{};
+    const setup::Field field = m_game->settings[setting].field;
+    std::array<std::uint8_t, setup::SettingRecord::Size> bytes{};
     const auto at = f.bytes.begin() + field.offset;
     std::copy(at, at + field.width(), bytes.begin() + field.offset);
-    return editor::SettingRecord::decode(bytes)[field];
+    return setup::SettingRecord::decode(bytes)[field];
 }
 
 QString GarageModel::shownValue(int row, int setting) const

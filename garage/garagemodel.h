@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/game.h"
-#include "editor/valuelist.h"
 #include "garage/setupscan.h"
+#include "setup/game.h"
+#include "setup/valuelist.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -37,9 +37,9 @@ public:
         PathRole = Qt::UserRole, // the file's full path
     };
 
-    explicit GarageModel(const editor::Game& game, QObject* parent = nullptr);
+    explicit GarageModel(const setup::Game& game, QObject* parent = nullptr);
 
-    [[nodiscard]] const editor::Game& game() const { return *m_game; }
+    [[nodiscard]] const setup::Game& game() const { return *m_game; }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,7 +62,7 @@ public:
 
     // The settings, their lists and what the rows hold.
     [[nodiscard]] int settingCount() const { return int(m_lists.size()); }
-    [[nodiscard]] const editor::ValueList& list(int setting) const { return m_lists[setting]; }
+    [[nodiscard]] const setup::ValueList& list(int setting) const { return m_lists[setting]; }
     [[nodiscard]] static int settingOf(int column) { return column - FirstSettingColumn; }
     // The value a file stores for a setting; none when it could not be read.
     [[nodiscard]] std::optional<std::int32_t> value(int row, int setting) const;
@@ -127,8 +127,8 @@ private:
     [[nodiscard]] QString display(const Row& row, int column) const;
     [[nodiscard]] QString toolTip(const Row& row, int column) const;
 
-    const editor::Game* m_game;
-    std::vector<editor::ValueList> m_lists;
+    const setup::Game* m_game;
+    std::vector<setup::ValueList> m_lists;
     std::vector<Row> m_rows;
     std::vector<Track> m_tracks;
     QHash<QString, int> m_trackByPath;

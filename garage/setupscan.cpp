@@ -79,7 +79,7 @@ SetupFile readSetup(const QString& folder, const QString& name)
     const QString path = folder + u'/' + name;
     setup.modified = modifiedTime(path);
     // A pipe or a device is refused unopened: a pipe would wait for a writer.
-    const platform::FileHead head = platform::readHead(path, editor::SettingRecord::Size);
+    const platform::FileHead head = platform::readHead(path, setup::SettingRecord::Size);
     setup.size = head.size;
     if (!head.ok()) {
         setup.problem = head.error();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/settingrecord.h"
+#include "setup/settingrecord.h"
 #include "tracks/catalogue.h"
 
 #include <QString>
@@ -31,7 +31,7 @@ struct SetupFile
     qint64 size = 0;
     qint64 modified = 0; // milliseconds since the epoch
     // The first 128 bytes; those past the end of a short file are 0, as the editor reads them.
-    std::array<std::uint8_t, editor::SettingRecord::Size> bytes{};
+    std::array<std::uint8_t, setup::SettingRecord::Size> bytes{};
     QString problem; // why the file could not be read; empty when it was
 };
 

@@ -1,22 +1,22 @@
 #include "indycar/indycargame.h"
 
-#include "editor/gametable.h"
-#include "editor/tablecheck.h"
 #include "indycar/indycarsetting.h"
 #include "platform/version.h"
+#include "setup/gametable.h"
+#include "setup/tablecheck.h"
 #include "tracks/indycarcatalogue.h"
 #include "tracks/tracklist.h"
 
 namespace indycar {
 namespace {
 
-using namespace editor::table;
-using editor::ListSpec;
-using editor::Setting;
-using editor::TextForm;
-using editor::Unit;
-using enum editor::Block;
-using G = editor::Group;
+using namespace setup::table;
+using setup::ListSpec;
+using setup::Setting;
+using setup::TextForm;
+using setup::Unit;
+using enum setup::Block;
+using G = setup::Group;
 using S = IndyCarSetting;
 
 constexpr ListSpec pressure{.count = 23, .first = 23};
@@ -139,7 +139,7 @@ constexpr Setting settings[] = {
 };
 // clang-format on
 
-constexpr editor::WindowNames names{
+constexpr setup::WindowNames names{
     .fileMenu = "mnuicr",
     .toMainButton = "cmdMainMenu",
     .toMainItem = "mnuToMenu",
@@ -155,13 +155,13 @@ constexpr editor::WindowNames names{
     .firstButtonRow = 3,
 };
 
-static_assert(editor::soundTable(settings, names));
+static_assert(setup::soundTable(settings, names));
 
 } // namespace
 
-const editor::Game& game()
+const setup::Game& game()
 {
-    static const editor::Game g{
+    static const setup::Game g{
         .info = {.key = "indycar",
                  .name = "IndyCar Racing II",
                  .exeName = "indycar.exe",

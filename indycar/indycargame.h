@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/game.h"
+#include "setup/game.h"
 
 namespace indycar {
 
 // IndyCar Racing II: 31 settings, the frmIndyCar window, the IndyCar Racing II catalogue.
-[[nodiscard]] const editor::Game& game();
+[[nodiscard]] const setup::Game& game();
 
 } // namespace indycar

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "editor/settingrecord.h"
+#include "setup/settingrecord.h"
 
 namespace indycar {
 
 // The 38 fields of an IndyCar Racing II setting file, by the names the game's record gives them.
-// The record itself is an editor::SettingRecord; these name its fields.
+// The record itself is an setup::SettingRecord; these name its fields.
 struct IndyCarSetting
 {
-    using Field = editor::Field;
+    using Field = setup::Field;
     static constexpr Field CRF{0}, PRF{4}, CRR{8}, PRR{12}, CLR{16}, PLR{20}, CLF{24}, PLF{28};
     static constexpr Field GAS{32}, FTW{36}, RRW{40}, STG{44};
     static constexpr Field CamRF{48}, CamRR{52}, CamLR{56}, CamLF{60};

@@ -1,22 +1,22 @@
 #include "nascar/nascargame.h"
 
-#include "editor/gametable.h"
-#include "editor/tablecheck.h"
 #include "nascar/nascarsetting.h"
 #include "platform/version.h"
+#include "setup/gametable.h"
+#include "setup/tablecheck.h"
 #include "tracks/nascarcatalogue.h"
 #include "tracks/tracklist.h"
 
 namespace nascar {
 namespace {
 
-using namespace editor::table;
-using editor::ListSpec;
-using editor::Setting;
-using editor::TextForm;
-using editor::Unit;
-using enum editor::Block;
-using G = editor::Group;
+using namespace setup::table;
+using setup::ListSpec;
+using setup::Setting;
+using setup::TextForm;
+using setup::Unit;
+using enum setup::Block;
+using G = setup::Group;
 using S = NascarSetting;
 
 constexpr ListSpec pressure{.count = 31, .first = 30};
@@ -126,7 +126,7 @@ constexpr Setting settings[] = {
 };
 // clang-format on
 
-constexpr editor::WindowNames names{
+constexpr setup::WindowNames names{
     .fileMenu = "mnuIcr",
     .toMainButton = "cmdToMainMenu",
     .toMainItem = "mnuToMainMenu",
@@ -143,13 +143,13 @@ constexpr editor::WindowNames names{
     .firstButtonRow = 2,
 };
 
-static_assert(editor::soundTable(settings, names));
+static_assert(setup::soundTable(settings, names));
 
 } // namespace
 
-const editor::Game& game()
+const setup::Game& game()
 {
-    static const editor::Game g{
+    static const setup::Game g{
         .info = {.key = "nascar",
                  .name = "NASCAR Racing",
                  .exeName = "nascar.exe",

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/game.h"
+#include "setup/game.h"
 
 namespace nascar {
 
 // NASCAR Racing: 26 settings, the frmNascar window, the NASCAR Racing catalogue.
-[[nodiscard]] const editor::Game& game();
+[[nodiscard]] const setup::Game& game();
 
 } // namespace nascar

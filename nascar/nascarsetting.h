@@ -1,14 +1,14 @@
 #pragma once
 
-#include "editor/settingrecord.h"
+#include "setup/settingrecord.h"
 
 namespace nascar {
 
 // The 38 fields of a NASCAR Racing setting file, by the names the game's record gives them.
-// The record itself is an editor::SettingRecord; these name its fields.
+// The record itself is an setup::SettingRecord; these name its fields.
 struct NascarSetting
 {
-    using Field = editor::Field;
+    using Field = setup::Field;
     static constexpr Field CRF{0}, PRF{4}, CRR{8}, PRR{12}, CLR{16}, PLR{20}, CLF{24}, PLF{28};
     static constexpr Field GAS{32}, FTW{36}, RRW{40}, STG{44}, CamRF{48}, Long52{52}, Long56{56};
     static constexpr Field CamLF{60}, SRF{64}, SRR{68}, SLR{72}, SLF{76};

@@ -34,7 +34,7 @@ platform::Status createIni(const Program& program, const QString& path)
         return platform::Status::failure(QStringLiteral("its folder could not be made: %1")
                                              .arg(QString::fromLocal8Bit(error.message())));
     platform::Profile profile;
-    for (const GameInfo* game : program.games)
+    for (const setup::GameInfo* game : program.games)
         (void)profile.setValue(QLatin1String(IniSection), QLatin1String(game->iniKey),
                                QLatin1String(game->defaultFolder));
     return platform::replaceFile(path, profile.toBytes());
@@ -81,7 +81,7 @@ GameFolders readPathFromIni(const Program& program, const QString& programFolder
     // says what an unreadable one gives.
     if (!read.ok() && !read.refused && !program.defaultsWhenUnreadable)
         return result;
-    for (const GameInfo* game : program.games)
+    for (const setup::GameInfo* game : program.games)
         result.folders[QLatin1String(game->key)] =
             expandHome(read.profile.value(QLatin1String(IniSection), QLatin1String(game->iniKey),
                                           QLatin1String(game->defaultFolder)));
@@ -95,7 +95,7 @@ QString expandHome(const QString& folder)
     return folder;
 }
 
-FolderState checkGameFolder(const GameInfo& game, const QString& written)
+FolderState checkGameFolder(const setup::GameInfo& game, const QString& written)
 {
     const QString folder = expandHome(written.trimmed());
     const QString shown = QDir::toNativeSeparators(folder);

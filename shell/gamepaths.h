@@ -32,7 +32,7 @@ struct GameFolders
     bool created = false; // the INI file was missing and has been written with the defaults
     QString problem;      // why the INI file could not be read or created; empty when all went well
 
-    [[nodiscard]] QString folderOf(const GameInfo& game) const
+    [[nodiscard]] QString folderOf(const setup::GameInfo& game) const
     {
         return folders.value(QLatin1String(game.key));
     }
@@ -60,7 +60,7 @@ struct FolderState
 
 // Checks a folder as written (see expandHome): "game.exe is not in /home/x/GAME",
 // "/home/x/GAME does not exist", or that the executable is there and how many tracks hold setups.
-[[nodiscard]] FolderState checkGameFolder(const GameInfo& game, const QString& written);
+[[nodiscard]] FolderState checkGameFolder(const setup::GameInfo& game, const QString& written);
 
 // True when `gameFolder` holds the game's executable, whatever the letter case of its name.
 [[nodiscard]] bool searchExe(const QString& gameFolder, const QString& exeName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/gameinfo.h"
+#include "setup/gameinfo.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@ struct Program
     const char* name; // "pado": its INI file is "pado.ini"
     // Its desktop entry without ".desktop", which its windows name for the desktop's icon and menu.
     QString desktopFileName = {};
-    std::vector<const GameInfo*> games = {};
+    std::vector<const setup::GameInfo*> games = {};
     // With a start window, an INI file that cannot be read leaves the default folders; an editor
     // alone then has no folder.
     bool defaultsWhenUnreadable = false;

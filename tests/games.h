@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/games.h"
 #include "app/start.h"
-#include "editor/game.h"
+#include "games/games.h"
+#include "setup/game.h"
 #include "shell/navigator.h"
 
 #include <QDir>
@@ -17,9 +17,9 @@
 namespace testsupport {
 
 // The game with `key`, which the test knows is there.
-inline const editor::Game& gameNamed(const QString& key)
+inline const setup::Game& gameNamed(const QString& key)
 {
-    const editor::Game* game = app::findGame(key);
+    const setup::Game* game = games::findGame(key);
     if (!game)
         qFatal("no game %s", qPrintable(key));
     return *game;
@@ -29,7 +29,7 @@ inline const editor::Game& gameNamed(const QString& key)
 inline std::vector<const char*> gameKeys()
 {
     std::vector<const char*> keys;
-    for (const editor::Game* game : app::allGames())
+    for (const setup::Game* game : games::allGames())
         keys.push_back(game->info.key);
     return keys;
 }
@@ -69,9 +69,9 @@ inline const shell::Program& programNamed(const QString& name)
 }
 
 // The index of a setting that the test knows is there.
-inline int indexOf(const editor::Game& game, const char* code)
+inline int indexOf(const setup::Game& game, const char* code)
 {
-    const int i = editor::settingIndex(game, code);
+    const int i = setup::settingIndex(game, code);
     if (i < 0)
         qFatal("no setting %s", code);
     return i;

@@ -1,7 +1,7 @@
 #include "tools/demogame.h"
 
-#include "editor/settingrecord.h"
-#include "editor/valuelist.h"
+#include "setup/settingrecord.h"
+#include "setup/valuelist.h"
 #include "tools/demosetups.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@
 namespace tools {
 namespace {
 
-const DemoSetups& demoOf(const editor::Game& game)
+const DemoSetups& demoOf(const setup::Game& game)
 {
     for (const DemoSetups* demo : {&nascarDemo(), &indycarDemo()}) {
         if (qstrcmp(demo->key, game.info.key) == 0)
@@ -31,9 +31,9 @@ const char* textOf(const DemoFolder& folder, const DemoFile& file, const char* c
     qFatal("the demo setup %s/%s gives no %s", folder.folder, file.name, code);
 }
 
-std::int32_t storedValue(const editor::Setting& s, const char* text)
+std::int32_t storedValue(const setup::Setting& s, const char* text)
 {
-    const editor::ValueList list(s.list);
+    const setup::ValueList list(s.list);
     for (int i = 0; i < list.count(); ++i) {
         if (list.text(i).trimmed() == QLatin1String(text))
             return list.value(i);
@@ -41,17 +41,17 @@ std::int32_t storedValue(const editor::Setting& s, const char* text)
     qFatal("the demo value %s of %s is not on its list", text, s.code);
 }
 
-QByteArray settingBytes(const editor::Game& game, const DemoFolder& folder, const DemoFile& file)
+QByteArray settingBytes(const setup::Game& game, const DemoFolder& folder, const DemoFile& file)
 {
     for (const auto* values : {&file.changes, &folder.baseline}) {
         for (const DemoValue& v : *values) {
-            if (editor::settingIndex(game, v.code) < 0)
+            if (setup::settingIndex(game, v.code) < 0)
                 qFatal("the demo setup %s/%s names %s, which the game lacks", folder.folder,
                        file.name, v.code);
         }
     }
-    editor::SettingRecord record;
-    for (const editor::Setting& s : game.settings)
+    setup::SettingRecord record;
+    for (const setup::Setting& s : game.settings)
         record.set(s.field, storedValue(s, textOf(folder, file, s.code)));
     const auto bytes = record.encode();
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
@@ -59,13 +59,13 @@ QByteArray settingBytes(const editor::Game& game, const DemoFolder& folder, cons
 
 } // namespace
 
-QString demoFolderName(const editor::Game& game)
+QString demoFolderName(const setup::Game& game)
 {
     const QString folder = QString::fromLatin1(game.info.defaultFolder);
     return folder.section(QLatin1Char('\\'), -1).toLower();
 }
 
-QList<DemoTrack> demoTracks(const editor::Game& game)
+QList<DemoTrack> demoTracks(const setup::Game& game)
 {
     QList<DemoTrack> tracks;
     for (const DemoFolder& folder : demoOf(game).folders) {
@@ -79,7 +79,7 @@ QList<DemoTrack> demoTracks(const editor::Game& game)
     return tracks;
 }
 
-QByteArray demoSetting(const editor::Game& game, int index)
+QByteArray demoSetting(const setup::Game& game, int index)
 {
     int i = 0;
     for (const DemoFolder& folder : demoOf(game).folders) {
@@ -91,7 +91,7 @@ QByteArray demoSetting(const editor::Game& game, int index)
     qFatal("there is no demo setting file %d", index);
 }
 
-platform::Status makeDemoGame(const editor::Game& game, const QString& folder)
+platform::Status makeDemoGame(const setup::Game& game, const QString& folder)
 {
     auto write = [](const QString& path, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(path).absolutePath());

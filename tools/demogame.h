@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/game.h"
 #include "platform/status.h"
+#include "setup/game.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,15 +18,15 @@ struct DemoTrack
 };
 
 // The name of the game's demo folder: the last part of its default folder, in lower case ("icr2").
-[[nodiscard]] QString demoFolderName(const editor::Game& game);
+[[nodiscard]] QString demoFolderName(const setup::Game& game);
 
-[[nodiscard]] QList<DemoTrack> demoTracks(const editor::Game& game);
+[[nodiscard]] QList<DemoTrack> demoTracks(const setup::Game& game);
 
 // Writes the demo folder of `game` into `folder`.
-platform::Status makeDemoGame(const editor::Game& game, const QString& folder);
+platform::Status makeDemoGame(const setup::Game& game, const QString& folder);
 
 // The bytes of demo setting file `index`, counted over the tracks in order: every setting on an
 // entry of its list.
-[[nodiscard]] QByteArray demoSetting(const editor::Game& game, int index);
+[[nodiscard]] QByteArray demoSetting(const setup::Game& game, int index);
 
 } // namespace tools

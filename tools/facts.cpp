@@ -1,5 +1,5 @@
-#include "app/games.h"
 #include "app/start.h"
+#include "games/games.h"
 #include "shell/gamepaths.h"
 #include "tools/demogame.h"
 
@@ -55,7 +55,7 @@ void addPrograms(Facts& facts)
         names << QString::fromLatin1(program->name);
         const QString p = facts.prefix("program", program->name);
         QStringList games;
-        for (const shell::GameInfo* game : program->games)
+        for (const setup::GameInfo* game : program->games)
             games << QString::fromLatin1(game->key);
         facts.add(p + QStringLiteral("ini_file"), program->iniFileName());
         facts.add(p + QStringLiteral("desktop_file"), program->desktopFileName);
@@ -67,8 +67,8 @@ void addPrograms(Facts& facts)
 void addGames(Facts& facts)
 {
     QStringList keys;
-    for (const editor::Game* game : app::allGames()) {
-        const shell::GameInfo& info = game->info;
+    for (const setup::Game* game : games::allGames()) {
+        const setup::GameInfo& info = game->info;
         keys << QString::fromLatin1(info.key);
         const QString g = facts.prefix("game", info.key);
         facts.add(g + QStringLiteral("exe"), QString::fromLatin1(info.exeName));

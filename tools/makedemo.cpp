@@ -1,4 +1,4 @@
-#include "app/games.h"
+#include "games/games.h"
 #include "tools/demogame.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir out(args[1]);
-    for (const editor::Game* game : app::allGames()) {
+    for (const setup::Game* game : games::allGames()) {
         const platform::Status made =
             tools::makeDemoGame(*game, out.filePath(tools::demoFolderName(*game)));
         if (!made.ok()) {

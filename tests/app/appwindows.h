@@ -3,8 +3,8 @@
 #include "app/start.h"
 #include "editor/garagewindow.h"
 #include "editor/savetotracksdialog.h"
-#include "platform/helpviewer.h"
-#include "shell/gamefoldersdialog.h"
+#include "platform/gui/helpviewer.h"
+#include "shell/gui/gamefoldersdialog.h"
 #include "tests/editor/demowindow.h"
 #include "tests/games.h"
 

@@ -1,5 +1,5 @@
 #include "editor/editorwindow.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "tests/app/appwindows.h"
 
 #include <QAccessible>

@@ -139,7 +139,7 @@ void TestCommandLine::gameHolding()
     QVERIFY(QFile::link(dir.filePath("nascar"), dir.filePath("link")));
     const QMap<QString, QString> folders{{"nascar", dir.filePath(nascar)},
                                          {"indycar", dir.filePath(indycar)}};
-    const shell::GameInfo* found =
+    const setup::GameInfo* found =
         app::gameHolding(app::padoProgram(), folders, dir.filePath(file));
     QCOMPARE(found ? QString::fromLatin1(found->key) : QString(), game);
 }

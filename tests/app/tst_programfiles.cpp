@@ -1,7 +1,7 @@
 #include "app/start.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "tests/app/programsupport.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"

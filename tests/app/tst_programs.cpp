@@ -3,9 +3,9 @@
 #include "editor/panel.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "platform/profile.h"
-#include "shell/gamefoldersdialog.h"
+#include "shell/gui/gamefoldersdialog.h"
 #include "tests/app/programsupport.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
@@ -288,7 +288,7 @@ void TestPrograms::standaloneWithIni()
     QFETCH(bool, nascar);
     writeIni(nascar ? "braxo.ini" : "torvek.ini", nascar, !nascar);
     nascar ? app::startBraxo(folder("program")) : app::startTorvek(folder("program"));
-    const editor::Game& game = nascar ? nascar::game() : indycar::game();
+    const setup::Game& game = nascar ? nascar::game() : indycar::game();
     QWidget* w = window(game.windowName);
     QVERIFY(w);
     QCOMPARE(windowCount("frmPADO"), 0);
@@ -345,7 +345,7 @@ void TestPrograms::standaloneFirstRun()
 void TestPrograms::standaloneWithoutTracks()
 {
     QFETCH(bool, nascar);
-    const editor::Game& game = nascar ? nascar::game() : indycar::game();
+    const setup::Game& game = nascar ? nascar::game() : indycar::game();
     const QString only = folder("only-the-game");
     QVERIFY(writeBytes(only + "/" + QString::fromLatin1(game.info.exeName), "MZ"));
     QVERIFY(writeBytes(folder("program") + (nascar ? "/braxo.ini" : "/torvek.ini"),
@@ -361,7 +361,7 @@ void TestPrograms::standaloneWithoutTracks()
 void TestPrograms::standaloneChoosesItsFolder()
 {
     QFETCH(bool, nascar);
-    const editor::Game& game = nascar ? nascar::game() : indycar::game();
+    const setup::Game& game = nascar ? nascar::game() : indycar::game();
     const QString ini = folder("program") + (nascar ? "/braxo.ini" : "/torvek.ini");
     nascar ? app::startBraxo(folder("program")) : app::startTorvek(folder("program"));
     QCOMPARE(platform::messages::take().size(), 1); // the executable is not in C:\ here

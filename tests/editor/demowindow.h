@@ -29,7 +29,7 @@ struct DemoWindow
     std::unique_ptr<editor::EditorWindow> window;
 
     // Opens the window; false when that fails.
-    [[nodiscard]] bool open(const editor::Game& game, Kind kind)
+    [[nodiscard]] bool open(const setup::Game& game, Kind kind)
     {
         if (!tools::makeDemoGame(game, dir.path()).ok())
             return false;

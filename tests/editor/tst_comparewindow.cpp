@@ -2,7 +2,7 @@
 #include "editor/panel.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "shell/navigator.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -22,9 +22,9 @@
 #include <optional>
 
 using editor::EditorWindow;
-using editor::Game;
-using editor::Group;
 using editor::Panel;
+using setup::Game;
+using setup::Group;
 using namespace testsupport;
 
 namespace {
@@ -176,7 +176,7 @@ void TestCompareWindow::differencesAreMarked()
     const bool frontDiffers = [&] {
         for (int i = 0; i < int(m_game->settings.size()); ++i) {
             const auto& s = m_game->settings[i];
-            if (s.place.block == editor::Block::Tyres && s.place.row == 0 &&
+            if (s.place.block == setup::Block::Tyres && s.place.row == 0 &&
                 one.model().position(i) != two.model().position(i))
                 return true;
         }
@@ -332,7 +332,7 @@ void TestCompareWindow::saveWritesOnlyWhatWasChosen()
         const auto& s = m_game->settings[i];
         if (s.group != Group::Tyres)
             continue;
-        const editor::ValueList list(s.list);
+        const setup::ValueList list(s.list);
         const qint32 v = list.value(*one.model().position(i));
         expected.replace(s.field.offset, s.field.width(),
                          QByteArray(reinterpret_cast<const char*>(&v), s.field.width()));

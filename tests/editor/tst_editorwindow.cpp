@@ -2,10 +2,10 @@
 #include "editor/panel.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
 #include "platform/profile.h"
-#include "platform/savedialog.h"
-#include "shell/gamefoldersdialog.h"
+#include "shell/gui/gamefoldersdialog.h"
 #include "shell/navigator.h"
 #include "shell/program.h"
 #include "tests/games.h"
@@ -28,7 +28,7 @@
 #include <memory>
 
 using editor::EditorWindow;
-using editor::Game;
+using setup::Game;
 using namespace testsupport;
 
 class TestEditorWindow : public QObject
@@ -192,11 +192,11 @@ void TestEditorWindow::loadStepShowsFirstTrackAndFile()
         // Sorted by name: "qualify.stg" before "race.stg"; "notes.txt" is no setting file.
         QCOMPARE(panel.fileBox()->count(), 3);
         QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
-        const auto record = editor::SettingRecord::decode(
+        const auto record = setup::SettingRecord::decode(
             {reinterpret_cast<const std::uint8_t*>(tools::demoSetting(*m_game, 0).constData()),
              128});
         for (int i = 0; i < int(m_game->settings.size()); ++i) {
-            const editor::ValueList list(m_game->settings[i].list);
+            const setup::ValueList list(m_game->settings[i].list);
             const auto position = list.positionOf(record[m_game->settings[i].field]);
             QVERIFY(position);
             QCOMPARE(panel.valueBox(i)->currentText(), list.text(*position));
@@ -371,9 +371,9 @@ void TestEditorWindow::emptyTrackGetsItsFirstSetup()
 {
     // Panel 1 shows a file whose fields that no box shows are not 0.
     QByteArray filled(128, '\x5a');
-    auto record = editor::SettingRecord::decode(
+    auto record = setup::SettingRecord::decode(
         {reinterpret_cast<const std::uint8_t*>(filled.constData()), 128});
-    const auto demo = editor::SettingRecord::decode(
+    const auto demo = setup::SettingRecord::decode(
         {reinterpret_cast<const std::uint8_t*>(tools::demoSetting(*m_game, 1).constData()), 128});
     for (const auto& s : m_game->settings)
         record.set(s.field, demo[s.field]);
@@ -635,7 +635,7 @@ void TestEditorWindow::gameFoldersChosenHere()
     QVERIFY(writeBytes(ini, "[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
     static const shell::Program pado = [] {
         shell::Program p{.name = "pado"};
-        for (const Game* each : app::allGames())
+        for (const Game* each : games::allGames())
             p.games.push_back(&each->info);
         return p;
     }();

@@ -1,14 +1,14 @@
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
-#include "editor/settingrecord.h"
-#include "editor/valuelist.h"
 #include "garage/garagefilter.h"
 #include "garage/garageindex.h"
 #include "garage/garagemodel.h"
 #include "platform/filehead.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
+#include "setup/settingrecord.h"
+#include "setup/valuelist.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
@@ -38,8 +38,8 @@
 #include <optional>
 
 using editor::EditorWindow;
-using editor::Game;
 using platform::Answer;
+using setup::Game;
 using namespace testsupport;
 
 namespace {
@@ -56,24 +56,24 @@ enum
 };
 
 // The bytes of a setting file as the core's encoder writes them.
-QByteArray encoded(const editor::SettingRecord& record)
+QByteArray encoded(const setup::SettingRecord& record)
 {
     const auto bytes = record.encode();
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
-editor::SettingRecord decoded(const QByteArray& bytes)
+setup::SettingRecord decoded(const QByteArray& bytes)
 {
-    return editor::SettingRecord::decode(
+    return setup::SettingRecord::decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
 // A value the setting's field holds that is on no entry of its list.
-std::int32_t offListValue(const editor::Setting& s)
+std::int32_t offListValue(const setup::Setting& s)
 {
-    const editor::ValueList list(s.list);
+    const setup::ValueList list(s.list);
     for (std::int32_t v = list.value(0) + 1;; ++v) {
-        editor::SettingRecord r;
+        setup::SettingRecord r;
         r.set(s.field, v);
         if (!list.positionOf(v) && r[s.field] == v)
             return v;
@@ -254,7 +254,7 @@ void TestGarageWindow::renameTo(editor::GarageWindow* g, const QString& name)
 void TestGarageWindow::rowsShowEachSetupAsTheEditor()
 {
     const int offList = 0; // the setting whose value is off its list in "offlist.stg"
-    editor::SettingRecord record = decoded(tools::demoSetting(*m_game, 0));
+    setup::SettingRecord record = decoded(tools::demoSetting(*m_game, 0));
     record.set(m_game->settings[offList].field, offListValue(m_game->settings[offList]));
     QVERIFY(writeBytes(track(0) + "/offlist.stg", encoded(record)));
     QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 1)));
@@ -297,9 +297,9 @@ void TestGarageWindow::rowsShowEachSetupAsTheEditor()
     const int addOn = rowOf(g, "mine.stg");
     QVERIFY(addOn >= 0);
     QCOMPARE(cell(g, addOn, Track), "mytrack (add-on track)");
-    const editor::SettingRecord mine = decoded(tools::demoSetting(*m_game, 1));
+    const setup::SettingRecord mine = decoded(tools::demoSetting(*m_game, 1));
     for (int s = 0; s < int(m_game->settings.size()); ++s) {
-        const editor::ValueList list(m_game->settings[s].list);
+        const setup::ValueList list(m_game->settings[s].list);
         QCOMPARE(cell(g, addOn, FirstSetting + s),
                  list.text(*list.positionOf(mine[m_game->settings[s].field])).trimmed());
     }
@@ -885,9 +885,9 @@ void TestGarageWindow::followsTheDisk()
     const QString shownTrack = trackName(0);
     const QString path = track(0) + "/qualify.stg";
     const int rows = table(g)->model()->rowCount();
-    const editor::Setting& first = m_game->settings[0];
-    const editor::ValueList list(first.list);
-    editor::SettingRecord record = decoded(readBytes(path));
+    const setup::Setting& first = m_game->settings[0];
+    const setup::ValueList list(first.list);
+    setup::SettingRecord record = decoded(readBytes(path));
     const int position = *list.positionOf(record[first.field]) == 0 ? 1 : 0;
     record.set(first.field, list.value(position));
     if (change == "changed") {

@@ -1,8 +1,8 @@
 #include "editor/editorwindow.h"
 #include "editor/listbox.h"
 #include "editor/panel.h"
-#include "editor/valuelist.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
+#include "setup/valuelist.h"
 #include "tests/editor/demowindow.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -68,8 +68,8 @@ void TestListBox::popupIsAShortListCentredOnTheCurrentEntry_data()
     for (const char* key : gameKeys()) {
         // The longest lists in the middle and at both ends, and a short one.
         for (const char* code : {"GR1", "STG"}) {
-            const editor::Game& game = gameNamed(QLatin1String(key));
-            const int count = editor::ValueList(game.settings[indexOf(game, code)].list).count();
+            const setup::Game& game = gameNamed(QLatin1String(key));
+            const int count = setup::ValueList(game.settings[indexOf(game, code)].list).count();
             for (int current : {0, count / 2, count - 1})
                 QTest::addRow("%s %s at %d", key, code, current) << key << code << current;
         }
@@ -82,8 +82,8 @@ void TestListBox::popupIsAShortListCentredOnTheCurrentEntry()
     QFETCH(QString, game);
     QFETCH(QString, code);
     QFETCH(int, current);
-    const editor::Game& g = gameNamed(game);
-    const editor::ValueList list(g.settings[indexOf(g, qPrintable(code))].list);
+    const setup::Game& g = gameNamed(game);
+    const setup::ValueList list(g.settings[indexOf(g, qPrintable(code))].list);
     QWidget window;
     auto* box = new ListBox(&window);
     box->addItems(list.texts());
@@ -119,7 +119,7 @@ void TestListBox::everyBoxOfAWindowIsAListBox()
     DemoWindow demo;
     QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Hidden));
     EditorWindow& w = *demo.window;
-    const editor::Game& g = w.game();
+    const setup::Game& g = w.game();
     const auto boxes = w.findChildren<QComboBox*>();
     QCOMPARE(boxes.size(), 2 * (int(g.settings.size()) + 2));
     for (QComboBox* box : boxes) {
@@ -134,7 +134,7 @@ void TestListBox::wheelChangesOnlyTheFocusedBox()
     DemoWindow demo;
     QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
     EditorWindow& w = *demo.window;
-    const editor::Game& g = w.game();
+    const setup::Game& g = w.game();
     QComboBox* focused = w.panel(1).valueBox(indexOf(g, "GR1"));
     QComboBox* other = w.panel(1).valueBox(indexOf(g, "GR2"));
     focused->setFocus();

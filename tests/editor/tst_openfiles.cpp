@@ -1,8 +1,8 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
-#include "platform/messagebox.h"
-#include "platform/opendialog.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/opendialog.h"
+#include "platform/gui/savedialog.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
@@ -23,8 +23,8 @@
 #include <optional>
 
 using editor::EditorWindow;
-using editor::Game;
 using editor::Panel;
+using setup::Game;
 using namespace testsupport;
 
 namespace {

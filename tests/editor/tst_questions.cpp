@@ -1,8 +1,8 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "nascar/nascargame.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
@@ -53,29 +53,29 @@ void edit(Panel& panel, int setting)
 }
 
 // The value a file holds for a setting.
-std::int32_t valueIn(const editor::Game& game, const QString& path, int setting)
+std::int32_t valueIn(const setup::Game& game, const QString& path, int setting)
 {
     const QByteArray bytes = readBytes(path);
-    return editor::SettingRecord::decode({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                          std::size_t(bytes.size())})[game.settings[setting].field];
+    return setup::SettingRecord::decode({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         std::size_t(bytes.size())})[game.settings[setting].field];
 }
 
 // `bytes` with `value` in the field at `offset` of `width` bytes, as the record codec writes it.
-QByteArray withField(QByteArray bytes, const editor::Field& field, std::int32_t value)
+QByteArray withField(QByteArray bytes, const setup::Field& field, std::int32_t value)
 {
-    auto record = editor::SettingRecord::decode(
+    auto record = setup::SettingRecord::decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
     record.set(field, value);
     const auto head = record.encode();
-    bytes.replace(0, editor::SettingRecord::Size,
+    bytes.replace(0, setup::SettingRecord::Size,
                   QByteArray(reinterpret_cast<const char*>(head.data()), head.size()));
     return bytes;
 }
 
 // The first byte of the record that no box shows.
-int unshownByte(const editor::Game& game)
+int unshownByte(const setup::Game& game)
 {
-    for (int offset = 0; offset < editor::SettingRecord::Size; ++offset) {
+    for (int offset = 0; offset < setup::SettingRecord::Size; ++offset) {
         bool shown = false;
         for (const auto& s : game.settings)
             shown |= offset >= s.field.offset && offset < s.field.offset + s.field.width();
@@ -145,7 +145,7 @@ private:
 
     std::optional<QTemporaryDir> m_dir;
     FakeNavigator m_nav;
-    const editor::Game* m_game = &nascar::game();
+    const setup::Game* m_game = &nascar::game();
 };
 
 void TestQuestions::init()

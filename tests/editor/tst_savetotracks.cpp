@@ -1,6 +1,6 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
@@ -24,8 +24,8 @@
 #include <optional>
 
 using editor::EditorWindow;
-using editor::Game;
 using editor::Panel;
+using setup::Game;
 using namespace testsupport;
 
 namespace {

@@ -1,8 +1,8 @@
-#include "editor/difference.h"
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
+#include "setup/difference.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 
@@ -88,7 +88,7 @@ void TestSetupPaste::init()
 std::unique_ptr<EditorWindow> TestSetupPaste::open(const QString& game, const QString& one,
                                                    const QString& two)
 {
-    const editor::Game& g = gameNamed(game);
+    const setup::Game& g = gameNamed(game);
     const QString track = m_dir->filePath("tracks/") + QLatin1String(g.catalogue[0].folder);
     writeBytes(track + "/1.stg", fixture(qPrintable(one)));
     writeBytes(track + "/2.stg", fixture(qPrintable(two)));
@@ -135,7 +135,7 @@ void TestSetupPaste::copyThenPasteMakesThePanelsEqual()
         const int steps = w->undoStack().index();
         QVERIFY(trigger(*w, qPrintable(QStringLiteral("mnuPasteText%1").arg(to))));
         QCOMPARE(valuesOf(w->panel(to)), valuesOf(w->panel(from)));
-        QCOMPARE(editor::differingCount(editor::compare(w->panel(1).model(), w->panel(2).model())),
+        QCOMPARE(setup::differingCount(setup::compare(w->panel(1).model(), w->panel(2).model())),
                  0);
         QCOMPARE(w->findChild<QLabel*>("lblDifferences")->text(), "Setups are identical");
         QCOMPARE(statusOf(*w), QStringLiteral("Panel %1: %2 settings set from the text.")
@@ -154,7 +154,7 @@ void TestSetupPaste::copyThenPasteMakesThePanelsEqual()
 void TestSetupPaste::pastesRetypedLinesAsOneStep()
 {
     auto w = open("nascar", "nascar-example.stg", "nascar-example.stg");
-    const editor::Game& g = w->game();
+    const setup::Game& g = w->game();
     const auto before = valuesOf(w->panel(1));
     QApplication::clipboard()->setText("Here is what I run at Atlanta:\n"
                                        "  rf pressure 33\n"

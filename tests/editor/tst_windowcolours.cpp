@@ -1,7 +1,7 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "editor/windowstyle.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "tests/editor/demowindow.h"
 
 #include <QApplication>

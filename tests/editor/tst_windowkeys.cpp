@@ -1,6 +1,6 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "tests/editor/demowindow.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -94,7 +94,7 @@ void TestWindowKeys::tabWalksPanelByPanel()
 {
     QFETCH(QString, game);
     QFETCH(bool, alone);
-    const editor::Game& g = gameNamed(game);
+    const setup::Game& g = gameNamed(game);
     DemoWindow demo;
     QVERIFY(demo.open(g, alone ? DemoWindow::Kind::Alone : DemoWindow::Kind::Shown));
 
@@ -102,9 +102,9 @@ void TestWindowKeys::tabWalksPanelByPanel()
     std::vector<int> reading(g.settings.size());
     std::iota(reading.begin(), reading.end(), 0);
     std::ranges::stable_sort(reading, {}, [&g](int i) {
-        const editor::Place& at = g.settings[i].place;
-        return at.block == editor::Block::Tyres ? std::pair(at.row, at.column)
-                                                : std::pair(4 + at.column, at.row);
+        const setup::Place& at = g.settings[i].place;
+        return at.block == setup::Block::Tyres ? std::pair(at.row, at.column)
+                                               : std::pair(4 + at.column, at.row);
     });
     QStringList expected;
     for (const QString suffix : {"", "2"}) {

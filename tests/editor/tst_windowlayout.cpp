@@ -1,6 +1,6 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "tests/editor/demowindow.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "app/appnavigator.h"
 #include "editor/editorwindow.h"
-#include "editor/game.h"
-#include "editor/settingrecord.h"
+#include "setup/game.h"
+#include "setup/settingrecord.h"
 #include "tests/faults/filesupport.h"
 #include "tests/games.h"
 
@@ -22,9 +22,9 @@
 namespace faultsupport {
 
 // The record a file of these bytes holds; bytes past the end read as 0.
-inline editor::SettingRecord recordOf(const QByteArray& bytes)
+inline setup::SettingRecord recordOf(const QByteArray& bytes)
 {
-    return editor::SettingRecord::decode(
+    return setup::SettingRecord::decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
@@ -40,7 +40,7 @@ inline QStringList itemsOf(const QComboBox* box)
 class WindowOpener
 {
 public:
-    std::unique_ptr<editor::EditorWindow> open(const editor::Game& game, const QString& root)
+    std::unique_ptr<editor::EditorWindow> open(const setup::Game& game, const QString& root)
     {
         m_nav.gameFolders["nascar"] = root;
         m_nav.gameFolders["indycar"] = root;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/game.h"
-#include "editor/settingrecord.h"
-#include "editor/valuelist.h"
+#include "setup/game.h"
+#include "setup/settingrecord.h"
+#include "setup/valuelist.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -18,11 +18,11 @@
 namespace faultsupport {
 
 // `bytes` (128 of them, or fewer read as 0) with a setting's field holding an entry's value.
-inline QByteArray withEntry(const editor::Game& game, QByteArray bytes, int setting, int position)
+inline QByteArray withEntry(const setup::Game& game, QByteArray bytes, int setting, int position)
 {
-    bytes = bytes.leftJustified(editor::SettingRecord::Size, '\0');
+    bytes = bytes.leftJustified(setup::SettingRecord::Size, '\0');
     const auto& s = game.settings[setting];
-    const std::int32_t value = editor::ValueList(s.list).value(position);
+    const std::int32_t value = setup::ValueList(s.list).value(position);
     bytes.replace(s.field.offset, s.field.width(),
                   QByteArray(reinterpret_cast<const char*>(&value), s.field.width()));
     return bytes;

@@ -7,9 +7,9 @@
 //       puts the first gear of FILE on its first entry and saves it.
 // Exits non-zero with the reason when a load or a save fails.
 
-#include "editor/panelmodel.h"
 #include "nascar/nascargame.h"
 #include "platform/savefile.h"
+#include "setup/setupdocument.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -29,7 +29,7 @@ int fail(const QString& what, const platform::Status& status)
     return 1;
 }
 
-int gear(const editor::PanelModel& panel)
+int gear(const setup::SetupDocument& panel)
 {
     for (int i = 0; i < panel.settingCount(); ++i) {
         if (std::strcmp(panel.game().settings[i].code, "GR1") == 0)
@@ -40,7 +40,7 @@ int gear(const editor::PanelModel& panel)
 
 // Loads `file`, puts the first gear on `position` (the other of the first two entries when
 // none is given) and saves it.
-int saveOnce(editor::PanelModel& panel, const QString& file, std::optional<int> position)
+int saveOnce(setup::SetupDocument& panel, const QString& file, std::optional<int> position)
 {
     if (const auto loaded = panel.initDisplay(file); !loaded.ok())
         return fail(file, loaded);
@@ -52,7 +52,7 @@ int saveOnce(editor::PanelModel& panel, const QString& file, std::optional<int> 
 }
 
 // Removes `file` when it is there, else makes it from what the panel shows.
-int flipNewFile(const editor::PanelModel& panel, const QString& file, bool nameless)
+int flipNewFile(const setup::SetupDocument& panel, const QString& file, bool nameless)
 {
     if (::unlink(QFile::encodeName(file).constData()) == 0)
         return 0;
@@ -65,7 +65,7 @@ int flipNewFile(const editor::PanelModel& panel, const QString& file, bool namel
 
 int loop(const QString& folder, const QString& newFiles)
 {
-    editor::PanelModel panel(nascar::game());
+    setup::SetupDocument panel(nascar::game());
     const QString a = QDir(folder).filePath(QStringLiteral("a.stg"));
     const QString c = QDir(folder).filePath(QStringLiteral("c.stg"));
     std::puts("saving");
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("loop") && argc <= 4)
         return loop(path, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     if (mode == QLatin1String("once") && argc == 3) {
-        editor::PanelModel panel(nascar::game());
+        setup::SetupDocument panel(nascar::game());
         return saveOnce(panel, path, 0);
     }
     std::fputs("usage: savedriver loop FOLDER [nameless|temporary] | savedriver once FILE\n",

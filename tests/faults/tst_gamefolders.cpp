@@ -1,9 +1,9 @@
 #include "app/start.h"
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
-#include "editor/valuelist.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
+#include "setup/valuelist.h"
 #include "tests/faults/faultsupport.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -21,8 +21,8 @@
 #include <optional>
 
 using editor::EditorWindow;
-using editor::Game;
 using editor::Panel;
+using setup::Game;
 using namespace faultsupport;
 using namespace testsupport;
 
@@ -210,7 +210,7 @@ void TestGameFolders::letterCase()
     panel.choose(gear, 0);
     w->findChild<QPushButton*>("cmdSave2")->click();
     QByteArray expected = bytesOf(sorted.last());
-    const qint32 firstGear = editor::ValueList(g.settings[gear].list).value(0);
+    const qint32 firstGear = setup::ValueList(g.settings[gear].list).value(0);
     expected.replace(g.settings[gear].field.offset, 4,
                      QByteArray(reinterpret_cast<const char*>(&firstGear), 4));
     QCOMPARE(readBytes(track + "/" + sorted.last()), expected);

@@ -37,7 +37,7 @@ struct TwoContents
 
 TwoContents contentsOfA()
 {
-    const editor::Game& g = nascar::game();
+    const setup::Game& g = nascar::game();
     const int gear = indexOf(g, "GR1");
     const QByteArray tail(300, '\xa5');
     return {withEntry(g, tools::demoSetting(g, 0), gear, 0) + tail,
@@ -141,7 +141,7 @@ void TestSaveProcess::largeSparseFileUnderMemoryLimit()
     QSKIP("AddressSanitizer reserves more address space than the limit allows: plain build only");
 #endif
 #endif
-    const editor::Game& g = nascar::game();
+    const setup::Game& g = nascar::game();
     const QString file = m_dir->filePath("large.stg");
     const QByteArray head = tools::demoSetting(g, 0);
     const QByteArray end = "the last bytes of the file\n";

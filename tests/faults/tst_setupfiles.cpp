@@ -1,10 +1,10 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "editor/printing.h"
-#include "editor/valuelist.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
 #include "platform/profile.h"
-#include "platform/savedialog.h"
+#include "setup/valuelist.h"
 #include "tests/faults/faultsupport.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -36,8 +36,8 @@
 #endif
 
 using editor::EditorWindow;
-using editor::Game;
 using editor::Panel;
+using setup::Game;
 using namespace faultsupport;
 using namespace testsupport;
 
@@ -51,7 +51,7 @@ struct PanelState
     QStringList fileBoxItems;
     QString fileBox;
     int track = -1;
-    editor::SettingRecord record;
+    setup::SettingRecord record;
     std::vector<std::optional<int>> positions;
     std::vector<int> boxes;
     std::vector<bool> edited;
@@ -437,7 +437,7 @@ void TestSetupFiles::shortAndLongFiles()
         const std::int32_t value = panel.model().record()[g.settings[i].field];
         const QComboBox* box = panel.valueBox(i);
         if (box->currentIndex() >= 0)
-            QCOMPARE(editor::ValueList(g.settings[i].list).value(box->currentIndex()), value);
+            QCOMPARE(setup::ValueList(g.settings[i].list).value(box->currentIndex()), value);
         else
             QCOMPARE(box->placeholderText(), QString::number(value) + " ?");
     }
@@ -710,7 +710,7 @@ void TestSetupFiles::saveOntoFailingDisk()
             QCOMPARE(panel.model().currentFile(), target);
             QCOMPARE(panel.model().record(), recordOf(readBytes(target)));
             QCOMPARE(panel.model().record()[g.settings[gear].field],
-                     editor::ValueList(g.settings[gear].list).value(0));
+                     setup::ValueList(g.settings[gear].list).value(0));
             contents[QFileInfo(target).fileName()] = readBytes(target);
             QCOMPARE(contentsOf(track), contents);
         };
@@ -748,10 +748,10 @@ void TestSetupFiles::exportAndIniOntoFullDisk()
     QVERIFY(writeBytes(ini, "[Paths]\nNascarPath=/games/nascar\n"));
     QVERIFY(disk.fill());
 
-    const editor::Game& g = gameNamed("nascar");
-    editor::PanelSnapshot snapshot{"Track", "a.stg", QStringList(int(g.settings.size()))};
+    const setup::Game& g = gameNamed("nascar");
+    setup::PanelSnapshot snapshot{"Track", "a.stg", QStringList(int(g.settings.size()))};
     platform::savedialog::setNextFileNames({text});
-    editor::exportPrintout(nullptr, editor::singlePrintout(g, 1, snapshot), "Export", root);
+    editor::exportPrintout(nullptr, setup::singlePrintout(g, 1, snapshot), "Export", root);
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].lines.first(),

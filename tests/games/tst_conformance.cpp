@@ -1,6 +1,6 @@
-#include "editor/tablecheck.h"
-#include "editor/valuelist.h"
-#include "platform/helpviewer.h"
+#include "platform/gui/helpviewer.h"
+#include "setup/tablecheck.h"
+#include "setup/valuelist.h"
 #include "tests/games.h"
 
 #include <QFile>
@@ -10,13 +10,13 @@
 #include <limits>
 #include <vector>
 
-using editor::Block;
-using editor::Field;
-using editor::Game;
-using editor::ListSpec;
-using editor::Setting;
-using editor::TextForm;
-using editor::WindowNames;
+using setup::Block;
+using setup::Field;
+using setup::Game;
+using setup::ListSpec;
+using setup::Setting;
+using setup::TextForm;
+using setup::WindowNames;
 
 using namespace testsupport;
 
@@ -74,7 +74,7 @@ const Breakage breakages[] = {
     {"a word at an odd byte", "a field is not one of the record's", [](Table& t, WindowNames&) {
          t.back().field = Field{Field::WordsStart + 1}; return last(t); }},
     {"a field past the record", "a field is not one of the record's", [](Table& t, WindowNames&) {
-         t.back().field = Field{editor::SettingRecord::Size}; return last(t); }},
+         t.back().field = Field{setup::SettingRecord::Size}; return last(t); }},
     {"a place twice", "two settings share a place", [](Table& t, WindowNames&) {
          t[1].place = t[0].place; return 1; }},
     {"a fifth wheel", "a place lies outside its block", [](Table& t, WindowNames&) {
@@ -185,7 +185,7 @@ QStringList numbersIn(const QString& text)
 }
 
 // An entry's number as the help writes it: no leading blank, no suffix.
-QString shownNumber(const editor::ValueList& list, int position, const ListSpec& spec)
+QString shownNumber(const setup::ValueList& list, int position, const ListSpec& spec)
 {
     QString text = list.text(position).trimmed();
     text.chop(QLatin1String(spec.suffix).size());
@@ -198,7 +198,7 @@ QString stepBetween(const QString& a, const QString& b)
     const qsizetype point = a.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(a.size() - point - 1);
     const auto units = [](QString s) { return s.remove(u'.').toLongLong(); };
-    return editor::patternText(units(b) - units(a), decimals, 1);
+    return setup::patternText(units(b) - units(a), decimals, 1);
 }
 
 } // namespace
@@ -230,7 +230,7 @@ void TestConformance::tableKeepsTheRules()
     QFETCH(QString, game);
     const Game& g = gameNamed(game);
     QStringList faults;
-    for (const editor::TableFault& f : editor::tableFaults(g.settings, g.names))
+    for (const setup::TableFault& f : setup::tableFaults(g.settings, g.names))
         faults.append(QStringLiteral("%1: %2").arg(QLatin1String(g.settings[f.row].code),
                                                    QLatin1String(f.rule)));
     QCOMPARE(faults, QStringList());
@@ -256,7 +256,7 @@ void TestConformance::brokenRuleIsFound()
     const Breakage& b = breakages[breakage];
     const int row = b.make(table, names);
     QList<int> rows; // the rows reported for the rule
-    for (const editor::TableFault& f : editor::tableFaults(table, names)) {
+    for (const setup::TableFault& f : setup::tableFaults(table, names)) {
         if (QLatin1String(f.rule) == QLatin1String(b.rule))
             rows.append(f.row);
     }
@@ -313,7 +313,7 @@ void TestConformance::rangeLineMatchesList()
     const QStringList lines = rangeLines(topic);
     QCOMPARE(lines.size(), 1);
 
-    const editor::ValueList list(s.list);
+    const setup::ValueList list(s.list);
     const QString first = shownNumber(list, 0, s.list);
     const QString lastShown = shownNumber(list, list.count() - 1, s.list);
     const QStringList ends = numbersIn(lines[0].section(QStringLiteral("in steps of"), 0, 0));

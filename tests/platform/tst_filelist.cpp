@@ -85,7 +85,8 @@ void TestFileList::ordersAsTheFoldedNames_data()
     QTest::newRow("DOS names alike in their first bytes")
         << QByteArrayList{"SETUP", "setup", "0", "1", "9", ".STG", ".stg"} << 3000;
     QTest::newRow("letters alike but for case") << QByteArrayList{"a", "A", "b", "B", "_"} << 2000;
-    QTest::newRow("letters past ASCII") // e acute in both cases, long s, bold A (a pair), fullwidth A
+    QTest::newRow(
+        "letters past ASCII") // e acute in both cases, long s, bold A (a pair), fullwidth A
         << QByteArrayList{"\xc3\xa9", "\xc3\x89",         "\xc5\xbf",     "s",
                           "S",        "\xf0\x9d\x90\x80", "\xef\xbc\xa1", "a"}
         << 2000;

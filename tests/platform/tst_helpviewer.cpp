@@ -1,6 +1,6 @@
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
-#include "platform/helpviewer.h"
+#include "platform/gui/helpviewer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -46,10 +46,10 @@ qreal anchorTop(QTextBrowser* b, const QString& anchor)
     return -1;
 }
 
-std::set<int> topicsOf(const editor::Game& game)
+std::set<int> topicsOf(const setup::Game& game)
 {
     std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic};
-    for (const editor::Setting& s : game.settings)
+    for (const setup::Setting& s : game.settings)
         topics.insert(s.helpTopic);
     return topics;
 }

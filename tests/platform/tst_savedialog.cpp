@@ -1,4 +1,4 @@
-#include "platform/savedialog.h"
+#include "platform/gui/savedialog.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/panelmodel.h"
-#include "editor/printout.h"
+#include "setup/printout.h"
+#include "setup/setupdocument.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 
@@ -13,19 +13,19 @@
 // Panels loaded from the fixtures, and reading printed PDF files back.
 namespace printoutfixture {
 
-inline QString trackName(const editor::Game& game, int index)
+inline QString trackName(const setup::Game& game, int index)
 {
     return QString::fromLatin1(game.catalogue[index].displayName);
 }
 
 // What a panel of the editor shows with `model` behind it and `track` in its track box.
-inline editor::PanelSnapshot snapshotOf(const editor::PanelModel& model, const QString& track)
+inline setup::PanelSnapshot snapshotOf(const setup::SetupDocument& model, const QString& track)
 {
     return {track, QFileInfo(model.currentFile()).fileName(), model.shownValues()};
 }
 
 // Copies a fixture into `folder` as `name`, the way a track folder holds it, and loads it.
-[[nodiscard]] inline bool load(editor::PanelModel& model, const QString& folder,
+[[nodiscard]] inline bool load(setup::SetupDocument& model, const QString& folder,
                                const QString& fixtureName, const QString& name)
 {
     const QString path = folder + '/' + name;
@@ -35,16 +35,16 @@ inline editor::PanelSnapshot snapshotOf(const editor::PanelModel& model, const Q
 
 // The comparison of the game's example, as "race.stg" on its first track, with the file that
 // changes every value, as "qualify.stg" on its second.
-inline editor::Printout exampleComparison(const editor::Game& game, const QString& folder)
+inline setup::Printout exampleComparison(const setup::Game& game, const QString& folder)
 {
-    editor::PanelModel one(game);
-    editor::PanelModel two(game);
+    setup::SetupDocument one(game);
+    setup::SetupDocument two(game);
     const QString key = QLatin1String(game.info.key);
     if (!load(one, folder, key + "-example.stg", "race.stg") ||
         !load(two, folder, key + "-every-value-changed.stg", "qualify.stg"))
         qFatal("fixtures missing");
-    return editor::comparisonPrintout(game, snapshotOf(one, trackName(game, 0)),
-                                      snapshotOf(two, trackName(game, 1)));
+    return setup::comparisonPrintout(game, snapshotOf(one, trackName(game, 0)),
+                                     snapshotOf(two, trackName(game, 1)));
 }
 
 inline bool havePdfToText()

@@ -1,6 +1,6 @@
 #include "editor/printing.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
 #include "tests/printout/printoutfixture.h"
 #include "tests/wording.h"
 
@@ -11,7 +11,7 @@
 
 #include <optional>
 
-using editor::Printout;
+using setup::Printout;
 using namespace printoutfixture;
 using namespace testsupport;
 
@@ -92,13 +92,13 @@ void TestPrinting::exportWritesTheFormOfTheSuffix()
 
     const QByteArray bytes = readBytes(file);
     if (!pdf) {
-        QCOMPARE(QString::fromUtf8(bytes), editor::printoutText(m_printout));
+        QCOMPARE(QString::fromUtf8(bytes), setup::printoutText(m_printout));
         return;
     }
     QVERIFY(bytes.startsWith("%PDF-"));
     if (!havePdfToText())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QCOMPARE(words(pdfText(file)), words(editor::printoutText(m_printout)));
+    QCOMPARE(words(pdfText(file)), words(setup::printoutText(m_printout)));
 }
 
 void TestPrinting::exportCancelledWritesNothing()
@@ -172,7 +172,7 @@ void TestPrinting::longPrintoutContinuesOnNewPages()
 
     const QString text = pdfText(file);
     QVERIFY(text.count('\f') >= 2); // more than one page
-    QCOMPARE(words(text), words(editor::printoutText(longer)));
+    QCOMPARE(words(text), words(setup::printoutText(longer)));
 }
 
 void TestPrinting::printWithoutPrinter_data()
@@ -220,7 +220,7 @@ void TestPrinting::printWithoutPrinter()
     if (written) {
         QVERIFY(readBytes(file).startsWith("%PDF-"));
         if (havePdfToText())
-            QCOMPARE(words(pdfText(file)), words(editor::printoutText(m_printout)));
+            QCOMPARE(words(pdfText(file)), words(setup::printoutText(m_printout)));
     }
 }
 

@@ -5,14 +5,14 @@
 
 #include <optional>
 
-using editor::Game;
-using editor::PanelModel;
-using editor::PanelSnapshot;
-using editor::Printout;
+using setup::Game;
+using setup::PanelSnapshot;
+using setup::Printout;
+using setup::SetupDocument;
 using namespace printoutfixture;
 using namespace testsupport;
 
-Q_DECLARE_METATYPE(editor::Printout)
+Q_DECLARE_METATYPE(setup::Printout)
 
 namespace {
 
@@ -20,9 +20,9 @@ Printout printoutNamed(const Game& game, const QString& name, const PanelSnapsho
                        const PanelSnapshot& two)
 {
     if (name == QLatin1String("comparison"))
-        return editor::comparisonPrintout(game, one, two);
-    return name == QLatin1String("single-1") ? editor::singlePrintout(game, 1, one)
-                                             : editor::singlePrintout(game, 2, two);
+        return setup::comparisonPrintout(game, one, two);
+    return name == QLatin1String("single-1") ? setup::singlePrintout(game, 1, one)
+                                             : setup::singlePrintout(game, 2, two);
 }
 
 enum class Change
@@ -91,12 +91,12 @@ void TestPrintout::matchesGoldenFile()
     QFETCH(QString, printout);
     QFETCH(int, lines);
     const Game& g = gameNamed(game);
-    PanelModel one(g);
-    PanelModel two(g);
+    SetupDocument one(g);
+    SetupDocument two(g);
     QVERIFY(load(one, m_dir->path(), game + "-example.stg", "race.stg"));
     QVERIFY(load(two, m_dir->path(), game + "-every-value-changed.stg", "qualify.stg"));
 
-    const QString text = editor::printoutText(printoutNamed(
+    const QString text = setup::printoutText(printoutNamed(
         g, printout, snapshotOf(one, trackName(g, 0)), snapshotOf(two, trackName(g, 1))));
     const QString goldenPath = dataFile("printouts/") + game + '-' + printout + ".txt";
     const QString golden = QString::fromUtf8(readBytes(goldenPath));
@@ -213,8 +213,8 @@ void TestPrintout::edgeCases()
     QFETCH(QString, expected);
     QFETCH(int, lines);
     const Game& g = gameNamed(game);
-    PanelModel one(g);
-    PanelModel two(g);
+    SetupDocument one(g);
+    SetupDocument two(g);
     QVERIFY(load(one, m_dir->path(), game + "-example.stg", "race.stg"));
     if (change != Change::NoFileInPanel2)
         QVERIFY(load(two, m_dir->path(), game + "-every-value-changed.stg", "qualify.stg"));
@@ -243,7 +243,7 @@ void TestPrintout::edgeCases()
         break;
     }
 
-    const QString text = editor::printoutText(
+    const QString text = setup::printoutText(
         printoutNamed(g, printout, snapshotOf(one, track), snapshotOf(two, trackName(g, 1))));
     const QStringList printed = text.split('\n');
     QCOMPARE(text.count('\n'), lines);
@@ -255,10 +255,10 @@ void TestPrintout::samePanelsGiveIdenticalColumns()
 {
     QFETCH(QString, game);
     const Game& g = gameNamed(game);
-    PanelModel model(g);
+    SetupDocument model(g);
     QVERIFY(load(model, m_dir->path(), game + "-every-value-changed.stg", "race.stg"));
     const PanelSnapshot s = snapshotOf(model, trackName(g, 0));
-    const QStringList lines = editor::printoutText(editor::comparisonPrintout(g, s, s)).split('\n');
+    const QStringList lines = setup::printoutText(setup::comparisonPrintout(g, s, s)).split('\n');
 
     // Panel 2's columns start 15 to the right of panel 1's, which start at 24.
     int rows = 0;
@@ -301,7 +301,7 @@ void TestPrintout::text()
 {
     QFETCH(Printout, printout);
     QFETCH(QString, expected);
-    QCOMPARE(editor::printoutText(printout), expected);
+    QCOMPARE(setup::printoutText(printout), expected);
 }
 
 void TestPrintout::placementMeasuresWithTheWidthFunction()
@@ -313,8 +313,8 @@ void TestPrintout::placementMeasuresWithTheWidthFunction()
             w += c == 'W' ? 30 : c == 'i' ? 5 : 10;
         return w;
     };
-    const auto placed = editor::placePrintout(
-        {{{"WW", 1}, {"x", 5}}, {{"iiii", 1}, {"x", 3}, {"y", 0}}}, 10, width);
+    const auto placed =
+        setup::placePrintout({{{"WW", 1}, {"x", 5}}, {{"iiii", 1}, {"x", 3}, {"y", 0}}}, 10, width);
     QCOMPARE(placed.size(), 3);
     QCOMPARE(placed[0].size(), 1);
     QCOMPARE(placed[1].size(), 1);
@@ -347,7 +347,7 @@ void TestPrintout::spokenLabels()
 {
     QFETCH(QString, label);
     QFETCH(QString, spoken);
-    QCOMPARE(editor::spokenLabel(label.toLatin1().constData()), spoken);
+    QCOMPARE(setup::spokenLabel(label.toLatin1().constData()), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestPrintout)

@@ -1,8 +1,8 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "editor/printing.h"
-#include "platform/messagebox.h"
-#include "platform/savedialog.h"
+#include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
 #include "shell/navigator.h"
 #include "tests/games.h"
 #include "tests/printout/printoutfixture.h"
@@ -18,7 +18,7 @@
 #include <optional>
 
 using editor::EditorWindow;
-using editor::Game;
+using setup::Game;
 using namespace printoutfixture;
 using namespace testsupport;
 
@@ -145,8 +145,8 @@ void TestPrintQueue::printComparisonFromTheEditor()
     QVERIFY(print);
     QVERIFY(print->isEnabled());
     QVERIFY(!window.panel(1).snapshot().file.isEmpty());
-    const QString expected = editor::printoutText(
-        editor::comparisonPrintout(g, window.panel(1).snapshot(), window.panel(2).snapshot()));
+    const QString expected = setup::printoutText(
+        setup::comparisonPrintout(g, window.panel(1).snapshot(), window.panel(2).snapshot()));
 
     const auto before = pdfFiles(m_queue.output);
     QTest::mouseClick(print, Qt::LeftButton);
@@ -182,7 +182,7 @@ void TestPrintQueue::failedJobOffersPdf()
     QCOMPARE(shown[0].lines,
              QStringList({"The printer could not take the printout, so it was not printed.",
                           "Do you want to save it as a PDF file instead?"}));
-    QCOMPARE(words(pdfText(file)), words(editor::printoutText(printout)));
+    QCOMPARE(words(pdfText(file)), words(setup::printoutText(printout)));
 }
 
 QTEST_MAIN(TestPrintQueue)

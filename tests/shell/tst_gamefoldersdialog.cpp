@@ -1,7 +1,7 @@
-#include "platform/folderdialog.h"
-#include "platform/messagebox.h"
+#include "platform/gui/folderdialog.h"
+#include "platform/gui/messagebox.h"
 #include "platform/profile.h"
-#include "shell/gamefoldersdialog.h"
+#include "shell/gui/gamefoldersdialog.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
@@ -98,7 +98,7 @@ GameFoldersDialog* TestGameFoldersDialog::open(const char* program)
 
 void TestGameFoldersDialog::install(const QString& folder, const char* game)
 {
-    const editor::Game& g = gameNamed(game);
+    const setup::Game& g = gameNamed(game);
     QVERIFY(writeBytes(folder + "/" + QString::fromLatin1(g.info.exeName).toUpper(), "MZ"));
     QVERIFY(writeBytes(folder + "/TRACKS/" + QString::fromLatin1(g.catalogue[0].folder).toUpper() +
                            "/RACE.STG",

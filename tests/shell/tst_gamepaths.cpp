@@ -323,7 +323,7 @@ void TestGamePaths::installedProgramKeepsNothingBesideItself()
     const GameFolders f = readPathFromIni(p, programFolder, system);
     QCOMPARE(f.iniPath, configFolder() + "/pado/" + p.iniFileName());
     QVERIFY(f.created);
-    for (const GameInfo* game : p.games)
+    for (const setup::GameInfo* game : p.games)
         QCOMPARE(f.folderOf(*game), QLatin1String(game->defaultFolder));
     QCOMPARE(QDir(programFolder).entryList(QDir::Files).size(), leftBeside ? 1 : 0);
     if (leftBeside)

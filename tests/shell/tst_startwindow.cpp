@@ -1,9 +1,9 @@
 #include "app/start.h"
-#include "platform/messagebox.h"
+#include "platform/gui/messagebox.h"
 #include "platform/profile.h"
-#include "shell/gamefoldersdialog.h"
+#include "shell/gui/gamefoldersdialog.h"
+#include "shell/gui/startwindow.h"
 #include "shell/navigator.h"
-#include "shell/startwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAction>

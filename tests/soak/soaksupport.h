@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/valuelist.h"
+#include "setup/valuelist.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -56,13 +56,13 @@ inline void putField(QByteArray& record, int offset, std::int64_t value)
         record[offset + i] = char(value & 0xFF);
 }
 
-inline std::int64_t entryValue(const editor::ListSpec& list, int position)
+inline std::int64_t entryValue(const setup::ListSpec& list, int position)
 {
     return std::int64_t{list.first} + std::int64_t{position} * list.step;
 }
 
 // The entry that stores `value`, found by trying every entry.
-inline std::optional<int> entryOf(const editor::ListSpec& list, std::int64_t value)
+inline std::optional<int> entryOf(const setup::ListSpec& list, std::int64_t value)
 {
     for (int p = 0; p < list.count; ++p) {
         if (entryValue(list, p) == value)

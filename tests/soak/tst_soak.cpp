@@ -1,6 +1,6 @@
-#include "editor/panelmodel.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
+#include "setup/setupdocument.h"
 #include "tests/soak/soaksupport.h"
 #include "tests/testsupport.h"
 
@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using editor::Game;
-using editor::PanelModel;
+using setup::Game;
+using setup::SetupDocument;
 using namespace soak;
 using namespace testsupport;
 
@@ -47,7 +47,7 @@ void TestSoak::editAndSaveRounds()
     QVERIFY(writeBytes(files[0], fixture));
     QMap<QString, QByteArray> disk{{files[0], fixture}}; // what each file must hold
 
-    PanelModel panel(g);
+    SetupDocument panel(g);
     QByteArray record; // what the panel's next save must write
     QString target;
     const auto load = [&](const QString& path) {

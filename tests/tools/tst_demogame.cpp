@@ -1,5 +1,5 @@
-#include "editor/settingrecord.h"
-#include "editor/valuelist.h"
+#include "setup/settingrecord.h"
+#include "setup/valuelist.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
@@ -31,7 +31,7 @@ private Q_SLOTS:
 
 namespace {
 
-int settingFileCount(const editor::Game& game)
+int settingFileCount(const setup::Game& game)
 {
     int n = 0;
     for (const tools::DemoTrack& track : tools::demoTracks(game))
@@ -55,9 +55,9 @@ void fileRows()
     }
 }
 
-editor::SettingRecord recordOf(const QByteArray& bytes)
+setup::SettingRecord recordOf(const QByteArray& bytes)
 {
-    return editor::SettingRecord::decode(
+    return setup::SettingRecord::decode(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
@@ -84,12 +84,12 @@ void TestDemoGame::setupIsOnItsLists()
 {
     QFETCH(QString, game);
     QFETCH(int, file);
-    const editor::Game& g = gameNamed(game);
+    const setup::Game& g = gameNamed(game);
     const QByteArray bytes = tools::demoSetting(g, file);
-    QCOMPARE(bytes.size(), editor::SettingRecord::Size);
-    const editor::SettingRecord record = recordOf(bytes);
-    for (const editor::Setting& s : g.settings)
-        QVERIFY2(editor::ValueList(s.list).positionOf(record[s.field]), s.code);
+    QCOMPARE(bytes.size(), setup::SettingRecord::Size);
+    const setup::SettingRecord record = recordOf(bytes);
+    for (const setup::Setting& s : g.settings)
+        QVERIFY2(setup::ValueList(s.list).positionOf(record[s.field]), s.code);
 }
 
 void TestDemoGame::gearFiguresFallToTopGear_data()
@@ -102,11 +102,11 @@ void TestDemoGame::gearFiguresFallToTopGear()
 {
     QFETCH(QString, game);
     QFETCH(int, file);
-    const editor::Game& g = gameNamed(game);
-    const editor::SettingRecord record = recordOf(tools::demoSetting(g, file));
+    const setup::Game& g = gameNamed(game);
+    const setup::SettingRecord record = recordOf(tools::demoSetting(g, file));
     QList<std::int32_t> figures;
-    for (const editor::Setting& s : g.settings) {
-        if (s.group == editor::Group::Gears)
+    for (const setup::Setting& s : g.settings) {
+        if (s.group == setup::Group::Gears)
             figures.append(record[s.field]);
     }
     QVERIFY(figures.size() >= 4);
@@ -117,7 +117,7 @@ void TestDemoGame::gearFiguresFallToTopGear()
 void TestDemoGame::everyFileIsItsOwnSetup()
 {
     QFETCH(QString, game);
-    const editor::Game& g = gameNamed(game);
+    const setup::Game& g = gameNamed(game);
     QSet<QByteArray> seen;
     for (int i = 0; i < settingFileCount(g); ++i)
         seen.insert(tools::demoSetting(g, i));
@@ -128,7 +128,7 @@ void TestDemoGame::everyFileIsItsOwnSetup()
 void TestDemoGame::tracksAsAnInstallHasThem()
 {
     QFETCH(QString, game);
-    const editor::Game& g = gameNamed(game);
+    const setup::Game& g = gameNamed(game);
     bool upper = false;
     bool empty = false;
     for (const tools::DemoTrack& track : tools::demoTracks(g)) {
@@ -146,7 +146,7 @@ void TestDemoGame::tracksAsAnInstallHasThem()
 void TestDemoGame::sameFolderEveryTime()
 {
     QFETCH(QString, game);
-    const editor::Game& g = gameNamed(game);
+    const setup::Game& g = gameNamed(game);
     QTemporaryDir one;
     QTemporaryDir two;
     QVERIFY_OK(tools::makeDemoGame(g, one.path()));

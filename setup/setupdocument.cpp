@@ -1,0 +1,202 @@
+#include "setup/setupdocument.h"
+
+#include "platform/filehead.h"
+#include "platform/savefile.h"
+
+#include <map>
+
+namespace setup {
+
+using platform::Status;
+
+namespace {
+
+SettingRecord recordOf(const QByteArray& bytes)
+{
+    return SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
+// The value lists of a game, built once: the lists never change, and every panel reads them.
+const std::vector<ValueList>& listsOf(const Game& game)
+{
+    static std::map<const Game*, std::vector<ValueList>> built;
+    auto [found, fresh] = built.try_emplace(&game);
+    if (fresh) {
+        found->second.reserve(game.settings.size());
+        for (const Setting& s : game.settings)
+            found->second.emplace_back(s.list);
+    }
+    return found->second;
+}
+
+} // namespace
+
+SetupDocument::SetupDocument(const Game& game) : m_game(&game), m_lists(&listsOf(game))
+{
+    m_values.resize(m_lists->size());
+    m_saved.resize(m_lists->size());
+}
+
+std::optional<int> SetupDocument::position(int setting) const
+{
+    const auto& v = m_values[setting];
+    return v ? (*m_lists)[setting].positionOf(*v) : std::nullopt;
+}
+
+void SetupDocument::select(int setting, std::optional<int> position)
+{
+    const ValueList& list = (*m_lists)[setting];
+    const bool onList = position && *position >= 0 && *position < list.count();
+    m_values[setting] = onList ? std::optional(list.value(*position)) : std::nullopt;
+}
+
+QString SetupDocument::shownValue(int setting) const
+{
+    const auto p = position(setting);
+    return p ? (*m_lists)[setting].text(*p) : offListText(setting);
+}
+
+QStringList SetupDocument::shownValues() const
+{
+    QStringList shown;
+    for (int i = 0; i < settingCount(); ++i)
+        shown.append(shownValue(i));
+    return shown;
+}
+
+QString SetupDocument::offListText(int setting) const
+{
+    const auto value = offListValue(setting);
+    return value ? (*m_lists)[setting].shownText(*value) : QString();
+}
+
+std::optional<std::int32_t> SetupDocument::offListValue(int setting) const
+{
+    return position(setting) ? std::nullopt : m_values[setting];
+}
+
+int SetupDocument::editedCount() const
+{
+    int n = 0;
+    for (int i = 0; i < settingCount(); ++i)
+        n += isEdited(i) ? 1 : 0;
+    return n;
+}
+
+void SetupDocument::dropFile()
+{
+    std::fill(m_saved.begin(), m_saved.end(), std::nullopt);
+    m_currentFile.clear();
+    m_onDisk = {};
+}
+
+LoadResult SetupDocument::initDisplay(const QString& path)
+{
+    if (path.isEmpty()) {
+        std::fill(m_values.begin(), m_values.end(), std::nullopt);
+        m_saved = m_values;
+        m_currentFile.clear();
+        m_onDisk = {};
+        m_carried = false;
+        return Status::success();
+    }
+    const platform::FileHead head = platform::readHead(path, SettingRecord::Size);
+    if (head.kind == platform::FileHead::Kind::Folder)
+        return Status::failure(QStringLiteral("it is a folder, not a setting file."));
+    if (!head.ok())
+        return Status(head);
+
+    m_record = recordOf(head.bytes);
+    for (int i = 0; i < settingCount(); ++i)
+        m_values[i] = m_record[m_game->settings[i].field];
+    m_saved = m_values;
+    m_currentFile = path;
+    m_onDisk = {head.bytes, head.size};
+    m_carried = false;
+    return {Status::success(), head.size};
+}
+
+void SetupDocument::setCarriedRecord(const SettingRecord& record, bool carried)
+{
+    m_record = record;
+    m_carried = carried;
+}
+
+SetupDocument::OnDisk SetupDocument::onDiskNow() const
+{
+    if (!showsFile())
+        return {};
+    const platform::FileHead now = platform::readHead(m_currentFile, SettingRecord::Size);
+    return now.ok() ? OnDisk{now.bytes, now.size} : OnDisk{};
+}
+
+bool SetupDocument::changedOnDisk() const
+{
+    return showsFile() && onDiskNow() != m_onDisk;
+}
+
+SettingRecord SetupDocument::withShownValues(SettingRecord record, bool current) const
+{
+    for (int i = 0; i < settingCount(); ++i) {
+        const bool leftOffList = current && !isEdited(i) && !position(i);
+        if (m_values[i] && !leftOffList)
+            record.set(m_game->settings[i].field, *m_values[i]);
+    }
+    return record;
+}
+
+SettingRecord SetupDocument::recordToSave() const
+{
+    return withShownValues(m_record, false);
+}
+
+platform::WriteResult SetupDocument::saveFileAs(const QString& path)
+{
+    if (!holdsSetup())
+        return Status::failure(
+            QStringLiteral("This panel shows no setting file, so there is nothing to save."));
+    if (path.isEmpty())
+        return Status::failure(QStringLiteral("No file name was given."));
+
+    // The file shown keeps what others wrote to it since: the fields no box shows, and those
+    // whose box was left on a value of no list. Another file becomes a copy of the one shown.
+    const bool shown = platform::sameFile(path, m_currentFile);
+    SettingRecord record;
+    QByteArray content;
+    const auto compose = [&](const platform::FileHead& now) {
+        const bool current = shown && now.kind == platform::FileHead::Kind::File;
+        record =
+            current ? withShownValues(recordOf(now.bytes), true) : withShownValues(m_record, false);
+        const auto bytes = record.encode();
+        content = QByteArray(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
+        return content;
+    };
+    platform::WriteResult written = platform::writeHead(path, SettingRecord::Size, compose);
+    if (!written.ok())
+        return written;
+
+    // Written to the file shown, the panel's values are saved; a copy elsewhere leaves its
+    // changes as unsaved as they were.
+    if (!shown)
+        return written;
+    m_record = record;
+    for (int i = 0; i < settingCount(); ++i) {
+        // Each box holds what was written: one left on a value of no list, the file's own.
+        if (m_values[i])
+            m_values[i] = record[m_game->settings[i].field];
+    }
+    m_saved = m_values;
+    m_onDisk = {content, written.size};
+    return written;
+}
+
+platform::WriteResult writeSetup(const QString& path, const SettingRecord& record)
+{
+    const auto bytes = record.encode();
+    const QByteArray content(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
+    return platform::writeHead(path, SettingRecord::Size,
+                               [&content](const platform::FileHead&) { return content; });
+}
+
+} // namespace setup

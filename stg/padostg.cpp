@@ -1,0 +1,18 @@
+#include "stg/stgtool.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+#ifdef SIGPIPE
+    // A closed pipe on the output is an error to report, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return stg::runStgTool(QCoreApplication::arguments().mid(1), out, err);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/status.h"
+#include "setup/game.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace stg {
+
+enum class Format
+{
+    Text, // the printouts
+    Json,
+};
+
+// What a pado-stg command line asks for.
+struct StgCommand
+{
+    enum class Request
+    {
+        Run,
+        Help,
+        Version,
+    };
+    Request request = Request::Run;
+    QString verb; // "show", "diff", "set" or "apply"
+    const setup::Game* game = nullptr;
+    Format format = Format::Text;
+    bool changed = false; // diff: only the settings that differ
+    bool dryRun = false;  // set, apply: print what would be written, write nothing
+    QString fromJson;     // set: the file of show's JSON form, "-" for standard input
+    QStringList files;    // show and the others: FILE; diff: FILE1 FILE2
+    QStringList rest;     // set: the LABEL=VALUE settings; apply: the text file, if given
+};
+
+// The command, or the reason it is wrong.
+struct ParsedStgCommand : platform::Status
+{
+    ParsedStgCommand(Status status, StgCommand c = {})
+        : Status(std::move(status)), command(std::move(c))
+    {}
+
+    StgCommand command;
+};
+
+// Reads the arguments after the program's name: the verb first, then its options and files.
+[[nodiscard]] ParsedStgCommand parseStgCommand(const QStringList& arguments);
+
+} // namespace stg
