@@ -41,7 +41,7 @@ void openFiles(AppNavigator& nav, const CommandLine& line)
     QWidget* start = nav.window(shell::Window::start());
     const setup::GameInfo* game = line.game;
     if (!game)
-        game = gameHolding(padoProgram(), nav.gameFolders, line.files.first());
+        game = gameHolding(padoProgram(), nav.gameFolders(), line.files.first());
     if (!game)
         game = askGame(start, padoProgram(), line.files.first());
     if (!game)

@@ -149,41 +149,12 @@ EditorWindow::~EditorWindow() = default;
 
 EditorWindow::Folders EditorWindow::readFolders()
 {
-    if (!m_context.standalone) {
-        const shell::Navigator* nav = m_context.navigator;
-        const QString folder =
-            nav ? nav->gameFolders.value(QLatin1String(m_game.info.key)) : QString();
-        return {folder, {QStringLiteral("Please modify the PADO.INI to specify correct path.")}};
-    }
-    const shell::Program& program = *m_context.standalone;
-    const shell::GameFolders read = shell::readPathFromIni(program, m_context.programFolder);
-    if (shell::Navigator* nav = m_context.navigator) {
-        nav->gameFolders = read.folders;
-        nav->program = &program;
-        nav->iniPath = read.iniPath;
-    }
-    platform::showProblem(this, read.problem);
-    const QString ini = program.iniFileName();
-    // Where that file is, and the way to the folder without it.
-    const QString where =
-        read.problem.isEmpty()
-            ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
-            : platform::sentence(read.problem);
-    const QString choose = QStringLiteral("Or choose the game's folder in File > Game Folders.");
-    Folders folders{
-        read.folderOf(m_game.info),
-        {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where, choose}};
-    if (!shell::searchExe(folders.game, QLatin1String(m_game.info.exeName))) {
-        // The warning spells the executable with a capital.
-        QString exe = QLatin1String(m_game.info.exeName);
-        exe[0] = exe[0].toUpper();
-        platform::message(this, QStringLiteral("%1 not found!").arg(exe),
-                          {QStringLiteral("Your %1 file has not been found.").arg(exe),
-                           QStringLiteral("Check the %1 file for correct path.").arg(ini), where,
-                           choose});
-        folders.exeReported = true;
-    }
-    return folders;
+    const shell::EditorFolder found = shell::editorGameFolder(
+        m_game.info, m_context.standalone, m_context.navigator, m_context.programFolder);
+    platform::showProblem(this, found.iniProblem);
+    if (!found.exeTitle.isEmpty())
+        platform::message(this, found.exeTitle, found.exeLines);
+    return {found.game, found.iniHint, !found.exeTitle.isEmpty()};
 }
 
 void EditorWindow::buildStatusBar()
@@ -395,7 +366,7 @@ void EditorWindow::initTracks()
 
 void EditorWindow::rereadFolders()
 {
-    const QString folder = m_context.navigator->gameFolders.value(QLatin1String(m_game.info.key));
+    const QString folder = m_context.navigator->gameFolder(m_game.info.key);
     if (folder == m_panels[0]->gameFolder())
         return; // what the panels show stays
     // Kept changes keep the panels on the folder they show.

@@ -3,6 +3,8 @@
 #include "platform/caselookup.h"
 #include "platform/profile.h"
 #include "platform/savefile.h"
+#include "platform/status.h"
+#include "shell/navigator.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +120,39 @@ FolderState checkGameFolder(const setup::GameInfo& game, const QString& written)
 bool searchExe(const QString& gameFolder, const QString& exeName)
 {
     return platform::isVisibleFile(platform::findEntry(gameFolder, exeName));
+}
+
+EditorFolder editorGameFolder(const setup::GameInfo& game, const Program* standalone,
+                              Navigator* navigator, const QString& programFolder)
+{
+    if (!standalone) {
+        const QString folder = navigator ? navigator->gameFolder(game.key) : QString();
+        return {folder, {QStringLiteral("Please modify the PADO.INI to specify correct path.")}};
+    }
+    const GameFolders read = readPathFromIni(*standalone, programFolder);
+    if (navigator)
+        navigator->setGameFolders(standalone, read.iniPath, read.folders);
+    const QString ini = standalone->iniFileName();
+    // Where that file is, and the way to the folder without it.
+    const QString where =
+        read.problem.isEmpty()
+            ? QStringLiteral("It is %1.").arg(QDir::toNativeSeparators(read.iniPath))
+            : platform::sentence(read.problem);
+    const QString choose = QStringLiteral("Or choose the game's folder in File > Game Folders.");
+    EditorFolder found{
+        read.folderOf(game),
+        {QStringLiteral("Please modify the %1 to specify correct path.").arg(ini), where, choose},
+        read.problem};
+    if (!searchExe(found.game, QLatin1String(game.exeName))) {
+        // The warning spells the executable with a capital.
+        QString exe = QLatin1String(game.exeName);
+        exe[0] = exe[0].toUpper();
+        found.exeTitle = QStringLiteral("%1 not found!").arg(exe);
+        found.exeLines = {QStringLiteral("Your %1 file has not been found.").arg(exe),
+                          QStringLiteral("Check the %1 file for correct path.").arg(ini), where,
+                          choose};
+    }
+    return found;
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -61,6 +62,24 @@ struct FolderState
 // Checks a folder as written (see expandHome): "game.exe is not in /home/x/GAME",
 // "/home/x/GAME does not exist", or that the executable is there and how many tracks hold setups.
 [[nodiscard]] FolderState checkGameFolder(const setup::GameInfo& game, const QString& written);
+
+class Navigator;
+
+// The game folder an editor opens, as its load step finds it, and what it has to say of it.
+struct EditorFolder
+{
+    QString game;         // the game's folder
+    QStringList iniHint;  // names the INI file to change, for a folder that holds no track
+    QString iniProblem;   // why the INI file could not be read or created; said first
+    QString exeTitle;     // when the game's executable is not in the folder: the warning's
+    QStringList exeLines; // title and lines; empty otherwise
+};
+
+// The folder of `game` for its editor. In pado the navigator holds what the start window read;
+// a stand-alone editor (`standalone`, its program) reads its INI file, and gives the navigator
+// what it found.
+[[nodiscard]] EditorFolder editorGameFolder(const setup::GameInfo& game, const Program* standalone,
+                                            Navigator* navigator, const QString& programFolder);
 
 // True when `gameFolder` holds the game's executable, whatever the letter case of its name.
 [[nodiscard]] bool searchExe(const QString& gameFolder, const QString& exeName);

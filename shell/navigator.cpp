@@ -2,6 +2,14 @@
 
 namespace shell {
 
+void Navigator::setGameFolders(const Program* program, QString iniPath,
+                               QMap<QString, QString> folders)
+{
+    m_program = program;
+    m_iniPath = std::move(iniPath);
+    m_gameFolders = std::move(folders);
+}
+
 void Navigator::whenFoldersChange(QObject* receiver, std::function<void()> changed)
 {
     m_listeners.emplace_back(receiver, std::move(changed));

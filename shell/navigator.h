@@ -54,12 +54,22 @@ public:
     // Whether this program has the window `w`.
     [[nodiscard]] virtual bool has(const Window& w) const = 0;
 
-    // The game folders the start window read, by game key, for the editors of the same program.
-    QMap<QString, QString> gameFolders;
-    // Whose folders they are and the INI file they were read from, for the Game Folders dialog:
-    // set by the window that read them (in pado the start window, else the editor). None before.
-    const Program* program = nullptr;
-    QString iniPath;
+    // The game folders that the window which read the INI file found, by game key, for the editors
+    // of the same program; with whose folders they are and the file they were read from, for the
+    // Game Folders dialog. In pado the start window sets them, else the editor. None before.
+    void setGameFolders(const Program* program, QString iniPath, QMap<QString, QString> folders);
+    // One game's folder chosen anew.
+    void setGameFolder(const QString& gameKey, QString folder)
+    {
+        m_gameFolders[gameKey] = std::move(folder);
+    }
+    [[nodiscard]] QString gameFolder(const char* gameKey) const
+    {
+        return m_gameFolders.value(QLatin1String(gameKey));
+    }
+    [[nodiscard]] const QMap<QString, QString>& gameFolders() const { return m_gameFolders; }
+    [[nodiscard]] const Program* program() const { return m_program; }
+    [[nodiscard]] const QString& iniPath() const { return m_iniPath; }
 
     // Asks for `changed` to be called each time the game folders have been chosen anew, until
     // `receiver` is destroyed.
@@ -68,6 +78,9 @@ public:
     void foldersChanged();
 
 private:
+    QMap<QString, QString> m_gameFolders;
+    const Program* m_program = nullptr;
+    QString m_iniPath;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_listeners;
 };
 

@@ -100,7 +100,7 @@ struct FakeNavigator : shell::Navigator
     void setFolders(const QString& folder)
     {
         for (const char* key : gameKeys())
-            gameFolders[QLatin1String(key)] = folder;
+            setGameFolder(QLatin1String(key), folder);
     }
 };
 

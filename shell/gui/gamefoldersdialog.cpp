@@ -154,14 +154,14 @@ void GameFoldersDialog::accept()
 
 void chooseGameFolders(QWidget* parent, Navigator& navigator)
 {
-    if (!navigator.program)
+    if (!navigator.program())
         return;
-    auto* dialog = new GameFoldersDialog(*navigator.program, navigator.iniPath, parent);
+    auto* dialog = new GameFoldersDialog(*navigator.program(), navigator.iniPath(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &navigator] {
         const QMap<QString, QString>& folders = dialog->written();
         for (auto it = folders.cbegin(); it != folders.cend(); ++it)
-            navigator.gameFolders[it.key()] = expandHome(it.value());
+            navigator.setGameFolder(it.key(), expandHome(it.value()));
         navigator.foldersChanged();
     });
     dialog->open();

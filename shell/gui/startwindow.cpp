@@ -139,9 +139,7 @@ void StartWindow::buildMenus()
 void StartWindow::load()
 {
     const GameFolders folders = readPathFromIni(m_program, m_programFolder);
-    m_navigator.gameFolders = folders.folders;
-    m_navigator.program = &m_program;
-    m_navigator.iniPath = folders.iniPath;
+    m_navigator.setGameFolders(&m_program, folders.iniPath, folders.folders);
     m_iniProblem = folders.problem;
     platform::showProblem(this, folders.problem);
     showGames();
@@ -150,11 +148,11 @@ void StartWindow::load()
 
 void StartWindow::showGames()
 {
-    const QString ini = QDir::toNativeSeparators(m_navigator.iniPath);
+    const QString ini = QDir::toNativeSeparators(m_navigator.iniPath());
     for (std::size_t i = 0; i < m_games.size(); ++i) {
         const setup::GameInfo& game = *m_program.games[i];
         QPushButton* button = m_games[i];
-        const QString gameFolder = m_navigator.gameFolders.value(QLatin1String(game.key));
+        const QString gameFolder = m_navigator.gameFolder(game.key);
         const QString folder = gameFolder.isEmpty() ? QStringLiteral("(no folder)")
                                                     : QDir::toNativeSeparators(gameFolder);
         const bool found = searchExe(gameFolder, QLatin1String(game.exeName));

@@ -104,8 +104,8 @@ void TestCompareWindow::init()
     const char* tag = QTest::currentDataTag();
     m_game = tag && qstrcmp(tag, "indycar") == 0 ? &indycar::game() : &nascar::game();
     QVERIFY_OK(tools::makeDemoGame(*m_game, m_dir->path()));
-    m_nav.gameFolders["nascar"] = m_dir->path();
-    m_nav.gameFolders["indycar"] = m_dir->path();
+    m_nav.setGameFolder("nascar", m_dir->path());
+    m_nav.setGameFolder("indycar", m_dir->path());
 }
 
 std::unique_ptr<EditorWindow> TestCompareWindow::open()

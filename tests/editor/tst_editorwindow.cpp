@@ -99,8 +99,8 @@ void TestEditorWindow::init()
                             : QStringLiteral("nascar");
     m_game = &gameNamed(key);
     QVERIFY_OK(tools::makeDemoGame(*m_game, gameFolder()));
-    m_nav.gameFolders["nascar"] = gameFolder();
-    m_nav.gameFolders["indycar"] = gameFolder();
+    m_nav.setGameFolder("nascar", gameFolder());
+    m_nav.setGameFolder("indycar", gameFolder());
 }
 
 void TestEditorWindow::cleanup()
@@ -595,7 +595,7 @@ void TestEditorWindow::folderProblemSaidOnce()
     QFETCH(QString, said);
     const Game& g = gameNamed(game);
     const QString folder = gameFolderOfKind(g, m_dir->filePath("kinds"), kind);
-    m_nav.gameFolders[game] = folder;
+    m_nav.setGameFolder(game, folder);
     auto w = open(g);
     const auto shown = platform::messages::take();
     if (title.isEmpty()) {
@@ -639,9 +639,8 @@ void TestEditorWindow::gameFoldersChosenHere()
             p.games.push_back(&each->info);
         return p;
     }();
-    m_nav.program = &pado;
-    m_nav.iniPath = ini;
-    m_nav.gameFolders[game] = m_dir->filePath("none");
+    m_nav.setGameFolders(&pado, ini, m_nav.gameFolders());
+    m_nav.setGameFolder(game, m_dir->filePath("none"));
     auto w = open(g);
     QCOMPARE(platform::messages::take().size(), 1); // the folder is not there
     // The other editor is open too, with an edit: its folder stays, and so does the edit.
@@ -660,7 +659,7 @@ void TestEditorWindow::gameFoldersChosenHere()
     dialog->findChild<QLineEdit*>("txtFolder" + suffix)->setText(chosen);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 
-    QCOMPARE(m_nav.gameFolders[game], chosen);
+    QCOMPARE(m_nav.gameFolders().value(game), chosen);
     QCOMPARE(platform::readProfileString(ini, "Paths", QLatin1String(g.info.iniKey), {}), chosen);
     const auto shown = platform::messages::take();
     const int tracks = kind == "demo" ? int(tools::demoTracks(g).size()) : 0;

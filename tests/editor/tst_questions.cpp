@@ -362,7 +362,7 @@ void TestQuestions::newGameFolderAsksFirst()
     const QString file = w->panel(1).model().currentFile();
     const QString chosen = m_dir->filePath("chosen");
     QVERIFY_OK(tools::makeDemoGame(*m_game, chosen));
-    m_nav.gameFolders[QLatin1String(m_game->info.key)] = chosen;
+    m_nav.setGameFolder(QLatin1String(m_game->info.key), chosen);
 
     // Kept: both panels stay on the folder they show, the change with them.
     platform::messages::setNextChoices({Answer::Cancel});

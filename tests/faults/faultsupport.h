@@ -42,8 +42,8 @@ class WindowOpener
 public:
     std::unique_ptr<editor::EditorWindow> open(const setup::Game& game, const QString& root)
     {
-        m_nav.gameFolders["nascar"] = root;
-        m_nav.gameFolders["indycar"] = root;
+        m_nav.setGameFolder("nascar", root);
+        m_nav.setGameFolder("indycar", root);
         auto w = std::make_unique<editor::EditorWindow>(
             game, editor::EditorContext{&m_nav, nullptr, {}, {}});
         w->setAttribute(Qt::WA_DeleteOnClose, false);

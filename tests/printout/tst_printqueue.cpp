@@ -138,8 +138,8 @@ void TestPrintQueue::printComparisonFromTheEditor()
     const QString folder = m_dir->filePath("game");
     QVERIFY_OK(tools::makeDemoGame(g, folder));
     FakeNavigator navigator;
-    navigator.gameFolders["nascar"] = folder;
-    navigator.gameFolders["indycar"] = folder;
+    navigator.setGameFolder("nascar", folder);
+    navigator.setGameFolder("indycar", folder);
     EditorWindow window(g, editor::EditorContext{&navigator, nullptr, {}, {}});
     auto* print = window.findChild<QPushButton*>("cmdPrintCompare");
     QVERIFY(print);

@@ -232,8 +232,8 @@ void TestStartWindow::buttonsFollowTheGames()
     writeIni(m_dir->filePath("icr2"), m_dir->filePath("nascar"));
     StartWindow* w = open();
 
-    QCOMPARE(m_navigator->gameFolders["indycar"], m_dir->filePath("icr2"));
-    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("nascar"));
+    QCOMPARE(m_navigator->gameFolder("indycar"), m_dir->filePath("icr2"));
+    QCOMPARE(m_navigator->gameFolder("nascar"), m_dir->filePath("nascar"));
     const QList<std::tuple<const char*, bool, QString, QString>> buttons = {
         {"cmdIndyCar", indycar, "indycar.exe", "IndyCarIIPath"},
         {"cmdNascar", nascar, "nascar.exe", "NascarPath"},
@@ -274,8 +274,8 @@ void TestStartWindow::firstRunWritesIni()
     StartWindow* w = open();
     QCOMPARE(readBytes(ini),
              QByteArray("[Paths]\nIndyCarIIPath=C:\\ICR2\nNascarPath=C:\\Nascar\n"));
-    QCOMPARE(m_navigator->gameFolders["indycar"], QString("C:\\ICR2"));
-    QCOMPARE(m_navigator->gameFolders["nascar"], QString("C:\\Nascar"));
+    QCOMPARE(m_navigator->gameFolder("indycar"), QString("C:\\ICR2"));
+    QCOMPARE(m_navigator->gameFolder("nascar"), QString("C:\\Nascar"));
     QVERIFY(!w->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
     QVERIFY(w->findChild<QPushButton*>("cmdIndyCar")->toolTip().contains("C:\\ICR2"));
     QVERIFY(!w->findChild<QPushButton*>("cmdNascar")->isEnabled());
@@ -293,8 +293,8 @@ void TestStartWindow::newWindowRereadsIni()
     open(); // an editor's "To Main Menu" makes the start window anew
     QVERIFY(m_window->findChild<QPushButton*>("cmdNascar")->isEnabled());
     QVERIFY(m_window->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
-    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("nascar"));
-    QCOMPARE(m_navigator->gameFolders["indycar"], m_dir->filePath("icr2"));
+    QCOMPARE(m_navigator->gameFolder("nascar"), m_dir->filePath("nascar"));
+    QCOMPARE(m_navigator->gameFolder("indycar"), m_dir->filePath("icr2"));
 }
 
 void TestStartWindow::homeFolderInIni()
@@ -307,8 +307,8 @@ void TestStartWindow::homeFolderInIni()
     qputenv("HOME", home);
     QVERIFY(w->findChild<QPushButton*>("cmdNascar")->isEnabled());
     QVERIFY(w->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
-    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("nascar"));
-    QCOMPARE(m_navigator->gameFolders["indycar"], m_dir->filePath("icr2"));
+    QCOMPARE(m_navigator->gameFolder("nascar"), m_dir->filePath("nascar"));
+    QCOMPARE(m_navigator->gameFolder("indycar"), m_dir->filePath("icr2"));
 }
 
 void TestStartWindow::gameFoldersChosenHere_data()
@@ -349,7 +349,7 @@ void TestStartWindow::gameFoldersChosenHere()
     QVERIFY(!line->isVisible());
     QVERIFY(!w->findChild<QPushButton*>("cmdIndyCar")->isEnabled());
     QVERIFY(w->findChild<QLabel*>("lblNotFoundIndyCar")->isVisible());
-    QCOMPARE(m_navigator->gameFolders["nascar"], m_dir->filePath("games/NASCAR"));
+    QCOMPARE(m_navigator->gameFolder("nascar"), m_dir->filePath("games/NASCAR"));
     QCOMPARE(platform::readProfileString(m_dir->filePath("pado.ini"), "Paths", "NascarPath", {}),
              m_dir->filePath("games/NASCAR"));
     QCOMPARE(readBytes(m_dir->filePath("pado.ini")).count("\n"), 3); // no line more or less
@@ -371,8 +371,8 @@ void TestStartWindow::iniThatIsAPipe()
         const testsupport::Watchdog guard("opening the start window");
         w = open();
     }
-    QCOMPARE(m_navigator->gameFolders["nascar"], QString("C:\\Nascar"));
-    QCOMPARE(m_navigator->gameFolders["indycar"], QString("C:\\ICR2"));
+    QCOMPARE(m_navigator->gameFolder("nascar"), QString("C:\\Nascar"));
+    QCOMPARE(m_navigator->gameFolder("indycar"), QString("C:\\ICR2"));
     const auto* status = w->findChild<QLabel*>("lblProblem");
     QVERIFY(status);
     QCOMPARE(status->text(), problem);
