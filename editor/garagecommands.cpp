@@ -13,8 +13,8 @@
 #include "platform/caselookup.h"
 #include "platform/filehead.h"
 #include "platform/filekind.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "platform/savefile.h"
 #include "platform/trash.h"
 

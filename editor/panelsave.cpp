@@ -3,8 +3,8 @@
 #include "editor/panel.h"
 #include "editor/paths.h"
 #include "platform/filehead.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 
 #include <QComboBox>
 

@@ -1,9 +1,9 @@
 #include "editor/printing.h"
 
 #include "platform/filekind.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/lineprinter.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "platform/savefile.h"
 
 #include <QDir>

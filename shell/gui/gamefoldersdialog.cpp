@@ -1,6 +1,6 @@
 #include "shell/gui/gamefoldersdialog.h"
 
-#include "platform/gui/folderdialog.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 #include "platform/profile.h"
 #include "shell/gamepaths.h"

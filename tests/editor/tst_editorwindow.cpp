@@ -2,8 +2,8 @@
 #include "editor/panel.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "platform/profile.h"
 #include "shell/gui/gamefoldersdialog.h"
 #include "shell/navigator.h"
@@ -286,12 +286,12 @@ void TestEditorWindow::saveAsIntoTrackFolder()
     const QString folder = panel.files().folder();
     const int fuel = indexOf(*m_game, "GAS");
     panel.choose(fuel, 0);
-    platform::savedialog::setNextFileNames({folder + "/mine.stg", QString()});
+    platform::filedialog::setNextAnswers({folder + "/mine.stg", QString()});
     w->findChild<QAction*>("mnuSaveAs")->trigger();
-    QCOMPARE(platform::savedialog::lastOptions().title, "Save Setting File 1 As");
-    QCOMPARE(platform::savedialog::lastOptions().folder, folder);
-    QCOMPARE(platform::savedialog::lastOptions().filter, "Setting files (*.stg)");
-    QCOMPARE(platform::savedialog::lastOptions().name, "qualify.stg");
+    QCOMPARE(platform::filedialog::lastOptions().title, "Save Setting File 1 As");
+    QCOMPARE(platform::filedialog::lastOptions().folder, folder);
+    QCOMPARE(platform::filedialog::lastOptions().filter, "Setting files (*.stg)");
+    QCOMPARE(platform::filedialog::lastOptions().name, "qualify.stg");
     QCOMPARE(QFileInfo(folder + "/mine.stg").size(), 128);
     QCOMPARE(panel.fileBox()->currentText(), "mine.stg");
     QCOMPARE(panel.model().currentFile(), folder + "/mine.stg");
@@ -349,7 +349,7 @@ void TestEditorWindow::saveAsDosNames()
     const QByteArray setup(reinterpret_cast<const char*>(record.data()), 128);
     const QStringList before = QDir(folder).entryList(QDir::Files);
     platform::messages::setNextVerbs(answers);
-    platform::savedialog::setNextFileNames({folder + "/" + typed});
+    platform::filedialog::setNextAnswers({folder + "/" + typed});
     child<QPushButton>(*w, "cmdSaveAs")->click();
     QStringList shown;
     for (const auto& m : platform::messages::take())
@@ -410,10 +410,10 @@ void TestEditorWindow::emptyTrackGetsItsFirstSetup()
     QCOMPARE(platform::messages::take().size(), 1);
     w->undoStack().redo();
 
-    platform::savedialog::setNextFileNames({empty + "/first.stg"});
+    platform::filedialog::setNextAnswers({empty + "/first.stg"});
     child<QPushButton>(*w, "cmdSaveAs2")->click();
-    QCOMPARE(platform::savedialog::lastOptions().folder, empty);
-    QCOMPARE(platform::savedialog::lastOptions().name, QString());
+    QCOMPARE(platform::filedialog::lastOptions().folder, empty);
+    QCOMPARE(platform::filedialog::lastOptions().name, QString());
     QCOMPARE(readBytes(empty + "/first.stg"), source); // the whole record, as panel 1 holds it
     QCOMPARE(two.fileBox()->count(), 1);
     QCOMPARE(two.fileBox()->currentText(), "first.stg");
@@ -426,7 +426,7 @@ void TestEditorWindow::failedSaveSaysSoAndKeepsEdits()
     auto w = open(*m_game);
     editor::Panel& panel = w->panel(1);
     panel.choose(0, 1);
-    platform::savedialog::setNextFileNames({m_dir->filePath("no/such/folder/x.stg")});
+    platform::filedialog::setNextAnswers({m_dir->filePath("no/such/folder/x.stg")});
     child<QPushButton>(*w, "cmdSaveAs")->click();
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
@@ -476,7 +476,7 @@ void TestEditorWindow::printoutsShowOffListValuesAsTheBoxes()
     auto w = open(*m_game);
     for (const char* action : {"mnuExportFile1", "mnuExportCompare"}) {
         const QString file = m_dir->filePath(QString(action) + ".txt");
-        platform::savedialog::setNextFileNames({file});
+        platform::filedialog::setNextAnswers({file});
         w->findChild<QAction*>(action)->trigger();
         const QStringList lines = QString::fromUtf8(readBytes(file)).split('\n');
         QStringList offList;

@@ -5,8 +5,8 @@
 #include "garage/garageindex.h"
 #include "garage/garagemodel.h"
 #include "platform/filehead.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "setup/settingrecord.h"
 #include "setup/valuelist.h"
 #include "tests/games.h"
@@ -611,11 +611,11 @@ void TestGarageWindow::duplicate()
     const int rows = table(g)->model()->rowCount();
     const QStringList before = QDir(folder).entryList(QDir::Files);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
-    platform::savedialog::setNextFileNames({name.isEmpty() ? QString() : folder + "/" + name});
+    platform::filedialog::setNextAnswers({name.isEmpty() ? QString() : folder + "/" + name});
     platform::messages::setNextVerbs(verbs);
     trigger(g, "actDuplicate");
-    QCOMPARE(platform::savedialog::lastOptions().title, "Duplicate Setting File");
-    QVERIFY(platform::sameFile(platform::savedialog::lastOptions().folder, folder));
+    QCOMPARE(platform::filedialog::lastOptions().title, "Duplicate Setting File");
+    QVERIFY(platform::sameFile(platform::filedialog::lastOptions().folder, folder));
     QStringList titles;
     for (const auto& shown : platform::messages::take())
         titles.append(shown.title);
@@ -949,7 +949,7 @@ void TestGarageWindow::exportsShownRowsAsCsv()
         menu->findChild<QAction*>("actColumn" + QLatin1String(m_game->settings[s].code))->trigger();
     QTest::keyClicks(g->findChild<QLineEdit*>("txtFilter"), trackName(0));
     const QString file = m_dir->filePath("table.csv");
-    platform::savedialog::setNextFileNames({file});
+    platform::filedialog::setNextAnswers({file});
     trigger(g, "mnuGarageExport");
     const QString csv = QString::fromUtf8(readBytes(file));
     QStringList lines = csv.split("\r\n");

@@ -1,8 +1,7 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/opendialog.h"
-#include "platform/gui/savedialog.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
@@ -106,7 +105,7 @@ private:
 void TestOpenFiles::init()
 {
     platform::messages::startRecording();
-    platform::opendialog::setNextFileNames({});
+    platform::filedialog::setNextAnswers({});
     m_dir.emplace();
     const char* tag = QTest::currentDataTag();
     m_game = &gameNamed(tag && QByteArray(tag).startsWith("indycar") ? "indycar" : "nascar");
@@ -138,13 +137,13 @@ void TestOpenFiles::openCommandsAndTheirKeys()
     // The keys work in the window, and each asks for a file for its own panel.
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    platform::opendialog::setNextFileNames({QString(), QString()});
+    platform::filedialog::setNextAnswers({QString(), QString()});
     QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(platform::opendialog::lastOptions().title, "Open Setup into Panel 1");
+    QCOMPARE(platform::filedialog::lastOptions().title, "Open Setup into Panel 1");
     QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(platform::opendialog::lastOptions().title, "Open Setup into Panel 2");
-    QCOMPARE(platform::opendialog::lastOptions().folder, w->panel(2).files().folder());
-    QCOMPARE(platform::opendialog::lastOptions().filter, "Setting files (*.stg)");
+    QCOMPARE(platform::filedialog::lastOptions().title, "Open Setup into Panel 2");
+    QCOMPARE(platform::filedialog::lastOptions().folder, w->panel(2).files().folder());
+    QCOMPARE(platform::filedialog::lastOptions().filter, "Setting files (*.stg)");
     // Cancelled: both panels as they were.
     QCOMPARE(w->panel(2).fileBox()->currentText(), "qualify.stg");
 }
@@ -177,9 +176,9 @@ void TestOpenFiles::fileInATrackShowsItAsPicked()
 
     Panel& one = w->panel(1);
     const QString startFolder = one.files().folder();
-    platform::opendialog::setNextFileNames({track(entry, file)});
+    platform::filedialog::setNextAnswers({track(entry, file)});
     childNamed<QAction>(*w, "mnuOpen1")->trigger();
-    QCOMPARE(platform::opendialog::lastOptions().folder, startFolder);
+    QCOMPARE(platform::filedialog::lastOptions().folder, startFolder);
     QCOMPARE(one.trackBox()->currentText(), pickedTrack);
     QCOMPARE(one.trackBox()->count(), tools::demoTracks(*m_game).size()); // no entry added
     QCOMPARE(one.fileBox()->currentText(), file);
@@ -208,7 +207,7 @@ void TestOpenFiles::fileFromOutsideTheTracks()
 {
     auto w = open();
     const QString path = download("Fast Qualifying.stg");
-    platform::opendialog::setNextFileNames({path});
+    platform::filedialog::setNextAnswers({path});
     childNamed<QAction>(*w, "mnuOpen2")->trigger();
     Panel& two = w->panel(2);
     const int tracks = int(tools::demoTracks(*m_game).size());
@@ -225,7 +224,7 @@ void TestOpenFiles::fileFromOutsideTheTracks()
     QCOMPARE(childNamed<QLabel>(*w, "lblDifferences")->text(), "Setups are identical");
 
     // A second file from outside: still one entry.
-    platform::opendialog::setNextFileNames({download("other.stg", 0)});
+    platform::filedialog::setNextAnswers({download("other.stg", 0)});
     childNamed<QAction>(*w, "mnuOpen2")->trigger();
     QCOMPARE(two.trackBox()->count(), tracks + 1);
     QCOMPARE(two.fileBox()->currentText(), "other.stg");
@@ -233,7 +232,7 @@ void TestOpenFiles::fileFromOutsideTheTracks()
 
     // The printout names the entry as the track and the file as the file.
     const QString text = m_dir->filePath("printout.txt");
-    platform::savedialog::setNextFileNames({text});
+    platform::filedialog::setNextAnswers({text});
     childNamed<QAction>(*w, "mnuExportFile2")->trigger();
     const QString printed = QString::fromUtf8(readBytes(text));
     QVERIFY2(printed.contains(Outside), qPrintable(printed));
@@ -262,10 +261,10 @@ void TestOpenFiles::outsideFileSavesAndSavesAs()
 
     // Save As starts in the file's folder with its name; saved beside it, it is the one shown.
     const QString copy = m_dir->filePath("downloads/copy.stg");
-    platform::savedialog::setNextFileNames({copy});
+    platform::filedialog::setNextAnswers({copy});
     childNamed<QPushButton>(*w, "cmdSaveAs")->click();
-    QCOMPARE(platform::savedialog::lastOptions().folder, m_dir->filePath("downloads"));
-    QCOMPARE(platform::savedialog::lastOptions().name, "downloaded.stg");
+    QCOMPARE(platform::filedialog::lastOptions().folder, m_dir->filePath("downloads"));
+    QCOMPARE(platform::filedialog::lastOptions().name, "downloaded.stg");
     QCOMPARE(readBytes(copy), saved);
     QCOMPARE(one.trackBox()->currentText(), Outside);
     QCOMPARE(one.fileBox()->count(), 1);
@@ -324,7 +323,7 @@ void TestOpenFiles::refusedFilesChangeNothing()
     const QStringList values = shownValues(one);
     const QString path =
         file.startsWith("the third track") ? track(2, "notes.txt") : m_dir->filePath(file);
-    platform::opendialog::setNextFileNames({path});
+    platform::filedialog::setNextAnswers({path});
     childNamed<QAction>(*w, "mnuOpen1")->trigger();
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
@@ -359,7 +358,7 @@ void TestOpenFiles::openAsksAboutUnsavedChanges()
     one.choose(gear, *one.model().position(gear) == 0 ? 1 : 0);
     const QString path = download("race.stg");
     platform::messages::setNextChoices({answer});
-    platform::opendialog::setNextFileNames({path});
+    platform::filedialog::setNextAnswers({path});
     childNamed<QAction>(*w, "mnuOpen1")->trigger();
     const auto asked = platform::messages::take();
     QCOMPARE(asked.size(), 1);

@@ -1,8 +1,8 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "nascar/nascargame.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
@@ -312,12 +312,12 @@ void TestQuestions::failedSaveCancelsTheAction()
     QVERIFY(!w->panel(2).model().showsFile());
     w->copyAll(1);
     platform::messages::setNextChoices({Answer::Save});
-    platform::savedialog::setNextFileNames({QString()});
+    platform::filedialog::setNextAnswers({QString()});
     QVERIFY(!perform(*w, "close"));
     const auto refused = platform::messages::take();
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused[0].lines[0], "Panel 2 has unsaved changes and shows no file.");
-    QCOMPARE(platform::savedialog::lastOptions().title, "Save Setting File 2 As");
+    QCOMPARE(platform::filedialog::lastOptions().title, "Save Setting File 2 As");
     QVERIFY(w->panel(2).model().editedCount() > 0);
 }
 
@@ -331,7 +331,7 @@ void TestQuestions::saveAsElsewhereKeepsChangesUnsaved()
     for (const QString& elsewhere :
          {m_dir->filePath("other/copy.stg"), panel.files().folder() + "/copy.txt"}) {
         QVERIFY(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
-        platform::savedialog::setNextFileNames({elsewhere});
+        platform::filedialog::setNextAnswers({elsewhere});
         QVERIFY(panel.saveAs());
         QCOMPARE(QFileInfo(elsewhere).size(), 128);
         // The panel names its file, which does not hold the change: it is still unsaved.
@@ -344,7 +344,7 @@ void TestQuestions::saveAsElsewhereKeepsChangesUnsaved()
     // Into the track's folder, listed there: the panel shows the file it saved.
     const std::int32_t chosen = valueShown(panel, gear);
     const QString listed = panel.files().folder() + "/copy.stg";
-    platform::savedialog::setNextFileNames({listed});
+    platform::filedialog::setNextAnswers({listed});
     QVERIFY(panel.saveAs());
     QCOMPARE(panel.model().currentFile(), listed);
     QCOMPARE(panel.fileBox()->currentText(), "copy.stg");
@@ -418,7 +418,7 @@ void TestQuestions::changedOnDiskAsksAtSave()
 
     platform::messages::setNextChoices({answer});
     if (saveAs) {
-        platform::savedialog::setNextFileNames({file});
+        platform::filedialog::setNextAnswers({file});
         QCOMPARE(panel.saveAs(), answer == Answer::Overwrite);
     } else {
         QCOMPARE(panel.save(), answer == Answer::Overwrite);
@@ -500,7 +500,7 @@ void TestQuestions::saveAsOntoTheOtherPanelsFile()
     const std::int32_t before = valueShown(two, gear);
     if (valueShown(one, gear) == before)
         edit(one, gear);
-    platform::savedialog::setNextFileNames({race});
+    platform::filedialog::setNextAnswers({race});
     QVERIFY(one.saveAs());
     // Panel 1 now shows the file it saved; panel 2 keeps what it showed.
     QCOMPARE(one.model().currentFile(), race);

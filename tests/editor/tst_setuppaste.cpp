@@ -1,7 +1,7 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "setup/difference.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -127,7 +127,7 @@ void TestSetupPaste::copyThenPasteMakesThePanelsEqual()
     for (const auto& [from, to] : {std::pair{1, 2}, std::pair{2, 1}}) {
         const auto before = valuesOf(w->panel(to));
         const QString exported = m_dir->filePath(QStringLiteral("exported%1.txt").arg(from));
-        platform::savedialog::setNextFileNames({exported});
+        platform::filedialog::setNextAnswers({exported});
         QVERIFY(trigger(*w, qPrintable(QStringLiteral("mnuExportFile%1").arg(from))));
         QVERIFY(trigger(*w, qPrintable(QStringLiteral("mnuCopyText%1").arg(from))));
         QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8(readBytes(exported)));

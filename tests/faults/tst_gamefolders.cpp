@@ -1,8 +1,8 @@
 #include "app/start.h"
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "setup/valuelist.h"
 #include "tests/faults/faultsupport.h"
 #include "tests/games.h"
@@ -217,9 +217,9 @@ void TestGameFolders::letterCase()
     QCOMPARE(QDir(track).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase), sorted);
 
     // Save As starts in the folder as spelt on disk and lists the new file there.
-    platform::savedialog::setNextFileNames({track + "/new.stg"});
+    platform::filedialog::setNextAnswers({track + "/new.stg"});
     w->findChild<QPushButton*>("cmdSaveAs2")->click();
-    QCOMPARE(platform::savedialog::lastOptions().folder, track);
+    QCOMPARE(platform::filedialog::lastOptions().folder, track);
     QCOMPARE(readBytes(track + "/new.stg"), expected.left(128));
     QVERIFY(itemsOf(panel.fileBox()).contains("new.stg"));
     QCOMPARE(panel.fileBox()->currentText(), "new.stg");

@@ -1,8 +1,8 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "editor/printing.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "platform/profile.h"
 #include "setup/valuelist.h"
 #include "tests/faults/faultsupport.h"
@@ -495,7 +495,7 @@ void TestSetupFiles::saveOntoWhatIsNoFile()
 
     const QString path = QDir::isAbsolutePath(target) ? target : track + "/" + target;
     if (saveAs) {
-        platform::savedialog::setNextFileNames({path});
+        platform::filedialog::setNextAnswers({path});
         w->findChild<QPushButton*>("cmdSaveAs")->click();
     } else {
         platform::messages::setNextChoices({platform::Answer::Overwrite});
@@ -569,7 +569,7 @@ void TestSetupFiles::saveWithoutPermission()
 
     {
         const FileSizeLimit limit(sizeLimit);
-        platform::savedialog::setNextFileNames({target});
+        platform::filedialog::setNextAnswers({target});
         w->findChild<QPushButton*>(saveAs.isEmpty() ? "cmdSave" : "cmdSaveAs")->click();
     }
     if (!reason.isEmpty()) {
@@ -619,7 +619,7 @@ void TestSetupFiles::saveKeepsTheFileItself()
     const int gear = indexOf(g, "GR1");
     w->panel(1).choose(gear, 0);
 
-    platform::savedialog::setNextFileNames({target});
+    platform::filedialog::setNextAnswers({target});
     w->findChild<QPushButton*>(saveAs.isEmpty() ? "cmdSave" : "cmdSaveAs")->click();
     QCOMPARE(platform::messages::take().size(), 0);
     QCOMPARE(identityOf(target), identity);
@@ -702,7 +702,7 @@ void TestSetupFiles::saveOntoFailingDisk()
         auto contents = contentsOf(track);
 
         auto save = [&] {
-            platform::savedialog::setNextFileNames({target});
+            platform::filedialog::setNextAnswers({target});
             w->findChild<QPushButton*>(saveAs ? "cmdSaveAs" : "cmdSave")->click();
         };
         auto expectSaved = [&] {
@@ -750,7 +750,7 @@ void TestSetupFiles::exportAndIniOntoFullDisk()
 
     const setup::Game& g = gameNamed("nascar");
     setup::PanelSnapshot snapshot{"Track", "a.stg", QStringList(int(g.settings.size()))};
-    platform::savedialog::setNextFileNames({text});
+    platform::filedialog::setNextAnswers({text});
     editor::exportPrintout(nullptr, setup::singlePrintout(g, 1, snapshot), "Export", root);
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);

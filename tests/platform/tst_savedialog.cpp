@@ -1,4 +1,4 @@
-#include "platform/gui/savedialog.h"
+#include "platform/gui/filedialog.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -50,12 +50,12 @@ void TestSaveDialog::suffixOfFilter()
 
 void TestSaveDialog::answersInAdvance()
 {
-    platform::savedialog::setNextFileNames({"/tmp/a.stg", QString()});
-    const platform::SaveDialogOptions options{"Title", "/tmp", "Setting files (*.stg)", "stg"};
+    platform::filedialog::setNextAnswers({"/tmp/a.stg", QString()});
+    const platform::FileDialogOptions options{"Title", "/tmp", "Setting files (*.stg)", "stg"};
     QCOMPARE(platform::getSaveFileName(nullptr, options), "/tmp/a.stg");
     QCOMPARE(platform::getSaveFileName(nullptr, options), QString());
     QCOMPARE(platform::getSaveFileName(nullptr, options), QString()); // none left: cancelled
-    QCOMPARE(platform::savedialog::lastOptions().title, "Title");
+    QCOMPARE(platform::filedialog::lastOptions().title, "Title");
 }
 
 void TestSaveDialog::columnsShowWhatTheyHold_data()
@@ -80,9 +80,10 @@ void TestSaveDialog::columnsShowWhatTheyHold()
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
     }
-    const platform::SaveDialogOptions options{"Save As", dir.path(), "Setting files (*.stg)",
+    const platform::FileDialogOptions options{"Save As", dir.path(), "Setting files (*.stg)",
                                               "stg"};
-    const std::unique_ptr<QFileDialog> dialog = platform::savedialog::make(nullptr, options);
+    const std::unique_ptr<QFileDialog> dialog =
+        platform::filedialog::makeSaveDialog(nullptr, options);
     auto* view = dialog->findChild<QTreeView*>();
     QVERIFY(view);
     dialog->show();
@@ -119,7 +120,7 @@ void TestSaveDialog::dialogStartsWithTheName()
         shownFolder = dialog->directory().absolutePath();
         dialog->reject();
     });
-    const platform::SaveDialogOptions options{"Title", dir.path(), "Setting files (*.stg)", "stg",
+    const platform::FileDialogOptions options{"Title", dir.path(), "Setting files (*.stg)", "stg",
                                               "qualify.stg"};
     QCOMPARE(platform::getSaveFileName(nullptr, options), QString());
     QCOMPARE(shownName, "qualify.stg");

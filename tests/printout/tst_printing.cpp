@@ -1,6 +1,6 @@
 #include "editor/printing.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "tests/printout/printoutfixture.h"
 #include "tests/wording.h"
 
@@ -80,10 +80,10 @@ void TestPrinting::exportWritesTheFormOfTheSuffix()
     QFETCH(QString, name);
     QFETCH(bool, pdf);
     const QString file = path("out/" + name);
-    platform::savedialog::setNextFileNames({file});
+    platform::filedialog::setNextAnswers({file});
     editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
 
-    const auto options = platform::savedialog::lastOptions();
+    const auto options = platform::filedialog::lastOptions();
     QCOMPARE(options.title, "Export Comparison");
     QCOMPARE(options.folder, m_dir->path());
     QCOMPARE(options.filter, "Text files (*.txt);;PDF files (*.pdf)");
@@ -103,7 +103,7 @@ void TestPrinting::exportWritesTheFormOfTheSuffix()
 
 void TestPrinting::exportCancelledWritesNothing()
 {
-    platform::savedialog::setNextFileNames({QString()});
+    platform::filedialog::setNextAnswers({QString()});
     editor::exportPrintout(nullptr, m_printout, "Export Setting File 1", m_dir->path());
     QVERIFY(filesWritten().isEmpty());
 }
@@ -136,7 +136,7 @@ void TestPrinting::exportFailureSaysWhy()
         QVERIFY(makePipe(file));
     if (target == "link")
         QVERIFY(makePipe(path("pipe")) && QFile::link(path("pipe"), file));
-    platform::savedialog::setNextFileNames({file});
+    platform::filedialog::setNextAnswers({file});
     {
         const Watchdog guard("exporting");
         editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
@@ -167,7 +167,7 @@ void TestPrinting::longPrintoutContinuesOnNewPages()
     for (int i = 0; i < 5; ++i)
         longer += m_printout;
     const QString file = path("out/long.pdf");
-    platform::savedialog::setNextFileNames({file});
+    platform::filedialog::setNextAnswers({file});
     editor::exportPrintout(nullptr, longer, "Export Comparison", m_dir->path());
 
     const QString text = pdfText(file);
@@ -194,7 +194,7 @@ void TestPrinting::printWithoutPrinter()
     QFETCH(bool, written);
     QFETCH(bool, failure);
     const QString file = name.isEmpty() ? QString() : path(name);
-    platform::savedialog::setNextFileNames({file});
+    platform::filedialog::setNextAnswers({file});
     platform::messages::setNextAnswers({yes});
 
     editor::printNow(nullptr, m_printout, m_dir->path());
@@ -206,7 +206,7 @@ void TestPrinting::printWithoutPrinter()
              QStringList({"There is no default printer, so the printout was not printed.",
                           "Do you want to save it as a PDF file instead?"}));
     if (yes) {
-        const auto options = platform::savedialog::lastOptions();
+        const auto options = platform::filedialog::lastOptions();
         QCOMPARE(options.title, "Save Printout as PDF");
         QCOMPARE(options.folder, m_dir->path());
         QCOMPARE(options.filter, "PDF files (*.pdf)");

@@ -1,8 +1,8 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
 #include "editor/printing.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
-#include "platform/gui/savedialog.h"
 #include "shell/navigator.h"
 #include "tests/games.h"
 #include "tests/printout/printoutfixture.h"
@@ -169,7 +169,7 @@ void TestPrintQueue::failedJobOffersPdf()
     const auto printout = exampleComparison(gameNamed("nascar"), m_dir->path());
     const QString file = m_dir->filePath("compare.pdf");
     platform::messages::setNextAnswers({true});
-    platform::savedialog::setNextFileNames({file});
+    platform::filedialog::setNextAnswers({file});
     editor::printNow(nullptr, printout, m_dir->path());
     if (tmp.isNull())
         qunsetenv("TMPDIR");

@@ -1,4 +1,4 @@
-#include "platform/gui/folderdialog.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 #include "platform/profile.h"
 #include "shell/gui/gamefoldersdialog.h"
@@ -295,16 +295,16 @@ void TestGameFoldersDialog::browse()
     auto* field = d->findChild<QLineEdit*>("txtFolderNascar");
     auto* button = d->findChild<QPushButton*>("cmdBrowseNascar");
     // From a folder that does not exist, the dialog starts at home.
-    platform::folderdialog::setNextFolders({root() + "/nascar"});
+    platform::filedialog::setNextAnswers({root() + "/nascar"});
     button->click();
-    QCOMPARE(platform::folderdialog::lastStart(), home());
+    QCOMPARE(platform::filedialog::lastOptions().folder, home());
     QCOMPARE(field->text(), root() + "/nascar");
     QCOMPARE(d->findChild<QLabel*>("lblFolderNascar")->text(),
              "nascar.exe found; 1 track with setups");
     // From the folder shown; a cancelled dialog changes nothing.
-    platform::folderdialog::setNextFolders({QString()});
+    platform::filedialog::setNextAnswers({QString()});
     button->click();
-    QCOMPARE(platform::folderdialog::lastStart(), root() + "/nascar");
+    QCOMPARE(platform::filedialog::lastOptions().folder, root() + "/nascar");
     QCOMPARE(field->text(), root() + "/nascar");
 }
 

@@ -1,4 +1,4 @@
-#include "platform/gui/savedialog.h"
+#include "platform/gui/filedialog.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -18,8 +18,8 @@ constexpr int NameCharacters = 40;
 struct Answers
 {
     bool on = false;
-    QStringList names;
-    SaveDialogOptions last;
+    QStringList answers;
+    FileDialogOptions last;
 };
 
 Answers& answers()
@@ -64,6 +64,16 @@ void fitColumns(QFileDialog* dialog)
                      Qt::QueuedConnection);
 }
 
+// A test's answer to a dialog opened with `options`, when tests answer them.
+bool answered(const FileDialogOptions& options, QString& answer)
+{
+    answers().last = options;
+    if (!answers().on)
+        return false;
+    answer = answers().answers.isEmpty() ? QString() : answers().answers.takeFirst();
+    return true;
+}
+
 } // namespace
 
 QString suffixOfFilter(const QString& filter)
@@ -73,21 +83,36 @@ QString suffixOfFilter(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString getSaveFileName(QWidget* parent, const SaveDialogOptions& options)
+QString getOpenFileName(QWidget* parent, const FileDialogOptions& options)
 {
-    answers().last = options;
-    if (answers().on)
-        return answers().names.isEmpty() ? QString() : answers().names.takeFirst();
+    QString answer;
+    if (answered(options, answer))
+        return answer;
+    return QFileDialog::getOpenFileName(parent, options.title, options.folder, options.filter);
+}
 
-    const std::unique_ptr<QFileDialog> dialog = savedialog::make(parent, options);
+QString getExistingFolder(QWidget* parent, const QString& title, const QString& folder)
+{
+    QString answer;
+    if (answered({title, folder}, answer))
+        return answer;
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+QString getSaveFileName(QWidget* parent, const FileDialogOptions& options)
+{
+    QString answer;
+    if (answered(options, answer))
+        return answer;
+    const std::unique_ptr<QFileDialog> dialog = filedialog::makeSaveDialog(parent, options);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
 }
 
-namespace savedialog {
+namespace filedialog {
 
-std::unique_ptr<QFileDialog> make(QWidget* parent, const SaveDialogOptions& options)
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const FileDialogOptions& options)
 {
     auto dialog =
         std::make_unique<QFileDialog>(parent, options.title, options.folder, options.filter);
@@ -107,16 +132,16 @@ std::unique_ptr<QFileDialog> make(QWidget* parent, const SaveDialogOptions& opti
     return dialog;
 }
 
-void setNextFileNames(const QStringList& names)
+void setNextAnswers(const QStringList& next)
 {
     answers().on = true;
-    answers().names = names;
+    answers().answers = next;
 }
 
-SaveDialogOptions lastOptions()
+FileDialogOptions lastOptions()
 {
     return answers().last;
 }
 
-} // namespace savedialog
+} // namespace filedialog
 } // namespace platform
