@@ -53,7 +53,7 @@ platform::Status write(const setup::Printout& printout, const QString& path, For
         return platform::replaceFile(path, setup::printoutText(printout).toUtf8());
     const QByteArray pdf = platform::pdfDocument(documentName(printout), drawing(printout));
     if (pdf.isEmpty())
-        return platform::Status::failure(QStringLiteral("The PDF could not be made."));
+        return platform::Status::failure(QStringLiteral("the PDF could not be made"));
     return platform::replaceFile(path, pdf);
 }
 

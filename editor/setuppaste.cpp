@@ -15,16 +15,16 @@ namespace editor {
 namespace {
 
 // A message lists this many problems at the most, then how many more there are.
-constexpr qsizetype listedProblems = 20;
-constexpr int statusMilliseconds = 20000;
+constexpr qsizetype ListedProblems = 20;
+constexpr int StatusMs = 20000;
 
 void refuse(QWidget* window, const Panel& panel, const QStringList& problems)
 {
     QStringList lines{QStringLiteral("The text was not pasted into Panel %1; nothing was changed.")
                           .arg(panel.number())};
-    lines += problems.mid(0, listedProblems);
-    if (problems.size() > listedProblems)
-        lines.append(QStringLiteral("... and %1 more.").arg(problems.size() - listedProblems));
+    lines += problems.mid(0, ListedProblems);
+    if (problems.size() > ListedProblems)
+        lines.append(QStringLiteral("... and %1 more.").arg(problems.size() - ListedProblems));
     platform::message(window, QStringLiteral("Cannot Paste Setup"), lines);
 }
 
@@ -67,7 +67,7 @@ void pasteSetupText(QMainWindow* window, QUndoStack& undo, Panel& panel)
         undo.push(step);
     window->statusBar()->showMessage(
         pastedText(panel, reading.givenCount(), reader.labelsNotGiven(reading)),
-        statusMilliseconds);
+        StatusMs);
 }
 
 } // namespace editor

@@ -53,10 +53,10 @@ Status FileList::setFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.isDir())
-        return Status::failure(QStringLiteral("The folder \"%1\" does not exist.")
+        return Status::failure(QStringLiteral("the folder \"%1\" does not exist")
                                    .arg(QDir::toNativeSeparators(folder)));
     if (!info.isReadable() || !info.isExecutable())
-        return Status::failure(QStringLiteral("The folder \"%1\" cannot be opened.")
+        return Status::failure(QStringLiteral("the folder \"%1\" cannot be opened")
                                    .arg(QDir::toNativeSeparators(folder)));
 
     NameBytes found;
@@ -67,7 +67,7 @@ Status FileList::setFolder(const QString& folder)
         return true;
     });
     if (!listed)
-        return Status::failure(QStringLiteral("The folder \"%1\" cannot be opened.")
+        return Status::failure(QStringLiteral("the folder \"%1\" cannot be opened")
                                    .arg(QDir::toNativeSeparators(folder)));
     auto [names, shown] = namesInOrder(found);
     m_folder = folder;

@@ -8,7 +8,10 @@
 namespace platform {
 
 // The outcome of something that can fail: success, or the reason it failed, in words for the
-// user.
+// user. A reason is a clause in lower case without a full stop, as the system gives its own ("No
+// such file or directory" aside): "it is a folder, not a setting file", "the trash cannot be
+// written: Permission denied". The window makes the sentence around it ("\"race.stg\" could not
+// be read: %1."), or, where it stands alone, makes it one with reasonSentence().
 class [[nodiscard]] Status
 {
 public:
@@ -42,6 +45,14 @@ private:
     if (text.isEmpty() || text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u'!'))
         return text;
     return text + u'.';
+}
+
+// A reason standing alone as a line of a message: "It is a folder, not a setting file."
+[[nodiscard]] inline QString reasonSentence(QString reason)
+{
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return sentence(reason);
 }
 
 } // namespace platform

@@ -4,11 +4,11 @@ namespace setup {
 namespace {
 
 // Where both games put the file name and panel 2's heading, track name and file name.
-constexpr int fileColumn = 25;
-constexpr int panelTwoColumn = 40;
+constexpr int FileColumn = 25;
+constexpr int PanelTwoColumn = 40;
 // Panel 2's setting columns lie this far right of panel 1's in the comparison.
-constexpr int panelTwoShift = 15;
-constexpr int blanksBeforeTitle = 2;
+constexpr int PanelTwoShift = 15;
+constexpr int BlanksBeforeTitle = 2;
 
 QString latin1(const char* text)
 {
@@ -33,7 +33,7 @@ void addValue(PrintLine& line, const QString& value, int column, const Unit& uni
 void addHeader(Printout& out, const PrintLayout& layout, const PrintLine& trackHeading,
                const PrintLine& tracks, const PrintLine& files)
 {
-    addBlanks(out, blanksBeforeTitle);
+    addBlanks(out, BlanksBeforeTitle);
     out.append({{latin1(layout.title), layout.titleColumn}});
     addBlanks(out, layout.blanksAfterTitle);
     out.append(trackHeading);
@@ -85,7 +85,7 @@ Printout singlePrintout(const Game& game, int panel, const PanelSnapshot& snapsh
     const int m = layout.margin;
     Printout out;
     addHeader(out, layout, {{QStringLiteral("TRACK: %1").arg(panel), m}}, {{snapshot.track, m}},
-              {{QStringLiteral("SETTING FILE:"), m}, {snapshot.file, fileColumn}});
+              {{QStringLiteral("SETTING FILE:"), m}, {snapshot.file, FileColumn}});
     addRows(out, game, layout, false, [&](PrintLine& line, const Setting& s, int i) {
         addValue(line, snapshot.shown.value(i), s.print.column, s.print.unit, 0);
     });
@@ -99,13 +99,13 @@ Printout comparisonPrintout(const Game& game, const PanelSnapshot& one, const Pa
     Printout out;
     addHeader(
         out, layout,
-        {{QStringLiteral("TRACK 1:"), m}, {QStringLiteral("TRACK 2:"), panelTwoColumn}},
-        {{one.track, m}, {two.track, panelTwoColumn}},
-        {{QStringLiteral("SETTING FILE:"), m}, {one.file, fileColumn}, {two.file, panelTwoColumn}});
+        {{QStringLiteral("TRACK 1:"), m}, {QStringLiteral("TRACK 2:"), PanelTwoColumn}},
+        {{one.track, m}, {two.track, PanelTwoColumn}},
+        {{QStringLiteral("SETTING FILE:"), m}, {one.file, FileColumn}, {two.file, PanelTwoColumn}});
     addRows(out, game, layout, true, [&](PrintLine& line, const Setting& s, int i) {
         const PrintRow& p = s.print;
         addValue(line, one.shown.value(i), p.compareColumn, p.compareUnit, 0);
-        addValue(line, two.shown.value(i), p.compareColumn, p.compareUnit, panelTwoShift);
+        addValue(line, two.shown.value(i), p.compareColumn, p.compareUnit, PanelTwoShift);
     });
     return out;
 }

@@ -157,7 +157,7 @@ platform::WriteResult SetupDocument::saveFileAs(const QString& path)
         return Status::failure(
             QStringLiteral("This panel shows no setting file, so there is nothing to save."));
     if (path.isEmpty())
-        return Status::failure(QStringLiteral("No file name was given."));
+        return Status::failure(QStringLiteral("no file name was given"));
 
     // The file shown keeps what others wrote to it since: the fields no box shows, and those
     // whose box was left on a value of no list. Another file becomes a copy of the one shown.

@@ -12,7 +12,7 @@ namespace setup {
 namespace {
 
 // Whole numbers beyond this are not held exactly by a JSON number, and by no field.
-constexpr double largestWhole = 9007199254740992.0; // 2^53
+constexpr double LargestWhole = 9007199254740992.0; // 2^53
 
 // What one panel shows of a setting, each key ending in `suffix` ("", "1" or "2").
 void addShown(QJsonObject& object, const SetupDocument& panel, int setting, const QString& suffix)
@@ -48,7 +48,7 @@ int namedSetting(const SetupTextReader& reader, const QJsonObject& entry)
 ValueText rawValue(const SetupTextReader& reader, int setting, const QJsonValue& raw)
 {
     const double d = raw.toDouble();
-    if (!raw.isDouble() || d != std::trunc(d) || std::abs(d) > largestWhole)
+    if (!raw.isDouble() || d != std::trunc(d) || std::abs(d) > LargestWhole)
         return {std::nullopt, QStringLiteral("\"raw\" is not a whole number.")};
     return reader.valueOf(setting, QString::number(static_cast<qint64>(d)) + QStringLiteral(" ?"));
 }

@@ -10,7 +10,7 @@ namespace setup {
 namespace {
 
 // Quoted places of problems are cut to this many characters.
-constexpr qsizetype quotedLength = 60;
+constexpr qsizetype QuotedLength = 60;
 
 // Without any blank, in folded case: how a value is matched.
 QString squeezed(QStringView text)
@@ -27,8 +27,8 @@ QString squeezed(QStringView text)
 QString quoted(QStringView text)
 {
     const QString simple = text.toString().simplified();
-    const bool cut = simple.size() > quotedLength;
-    return u'"' + (cut ? simple.left(quotedLength - 3) + QStringLiteral("...") : simple) + u'"';
+    const bool cut = simple.size() > QuotedLength;
+    return u'"' + (cut ? simple.left(QuotedLength - 3) + QStringLiteral("...") : simple) + u'"';
 }
 
 // A label without its colon and blanks.

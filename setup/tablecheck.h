@@ -111,7 +111,7 @@ constexpr bool lacksLabel(const Setting& s)
 
 constexpr bool tooManyCompounds(const ListSpec& list)
 {
-    return list.form == TextForm::Compound && list.count > compoundCount;
+    return list.form == TextForm::Compound && list.count > CompoundCount;
 }
 
 // The first and the last stored value fit the field's width.

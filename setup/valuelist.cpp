@@ -55,7 +55,7 @@ QString numberText(std::int64_t n)
 
 ValueList::ValueList(const ListSpec& spec) : m_spec(spec)
 {
-    static const QString compounds[compoundCount] = {
+    static const QString compounds[CompoundCount] = {
         QStringLiteral("Soft"), QStringLiteral("Medium"), QStringLiteral("Hard")};
     const QString suffix = QString::fromLatin1(spec.suffix);
     m_texts.reserve(spec.count);

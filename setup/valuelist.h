@@ -9,7 +9,7 @@
 namespace setup {
 
 // "Soft", "Medium" and "Hard": the most entries a compound list has.
-inline constexpr int compoundCount = 3;
+inline constexpr int CompoundCount = 3;
 
 // How an entry's text is written.
 enum class TextForm
