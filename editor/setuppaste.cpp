@@ -66,8 +66,7 @@ void pasteSetupText(QMainWindow* window, QUndoStack& undo, Panel& panel)
     else
         undo.push(step);
     window->statusBar()->showMessage(
-        pastedText(panel, reading.givenCount(), reader.labelsNotGiven(reading)),
-        StatusMs);
+        pastedText(panel, reading.givenCount(), reader.labelsNotGiven(reading)), StatusMs);
 }
 
 } // namespace editor
