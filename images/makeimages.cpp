@@ -112,13 +112,9 @@ void shaded(QPainter& p, const QPainterPath& panel, const QColor& c, qreal edge)
     p.drawPath(panel);
 }
 
-// A stock car in profile, nose to the right.
-void stockCar(QPainter& p)
+// The stock car's body in profile, cut out around the wheels at `rear` and `front`.
+QPainterPath stockCarBody(QPointF rear, QPointF front, qreal arch)
 {
-    const QPointF rear(45, 44), front(163, 44);
-    const qreal tyre = 11, arch = 13.5;
-    groundShadow(p, 4, 206, 55);
-
     QPainterPath body;
     body.moveTo(5, 46);
     body.lineTo(5, 28);
@@ -137,10 +133,12 @@ void stockCar(QPainter& p)
     body.arcTo(QRectF(rear - QPointF(arch, arch), QSizeF(2 * arch, 2 * arch)), -14, 208);
     body.lineTo(5, 47.5);
     body.closeSubpath();
+    return body;
+}
 
-    const QColor red(0xc4, 0x1c, 0x22);
-    shaded(p, body, red, 220);
-
+// The stock car's band, glass, spoiler, splitter, decal and seams over its `body`.
+void stockCarDetails(QPainter& p, const QPainterPath& body, const QColor& red)
+{
     // A white band along the flank, kept inside the body.
     p.save();
     p.setClipPath(body);
@@ -177,6 +175,18 @@ void stockCar(QPainter& p)
     p.setPen(QPen(red.darker(170), 0.6));
     p.drawLine(QPointF(72, 22), QPointF(72, 46));
     p.drawLine(QPointF(136, 21), QPointF(136, 46));
+}
+
+// A stock car in profile, nose to the right.
+void stockCar(QPainter& p)
+{
+    const QPointF rear(45, 44), front(163, 44);
+    const qreal tyre = 11, arch = 13.5;
+    groundShadow(p, 4, 206, 55);
+    const QPainterPath body = stockCarBody(rear, front, arch);
+    const QColor red(0xc4, 0x1c, 0x22);
+    shaded(p, body, red, 220);
+    stockCarDetails(p, body, red);
 
     roundel(p, QPointF(104, 31), 8.5, QStringLiteral("7"));
 
@@ -184,15 +194,12 @@ void stockCar(QPainter& p)
     wheel(p, front, tyre, QColor(0x6c, 0x6c, 0x72));
 }
 
-// An open-wheel car in profile, nose to the right.
-void openWheelCar(QPainter& p)
+// The open-wheel car's suspension arms and rear wing, drawn first: the body and the wheels
+// cover their ends.
+void openWheelBack(QPainter& p, QPointF rear, QPointF front, const QColor& blue,
+                   const QColor& yellow, const QColor& dark)
 {
-    const QPointF rear(43, 41.5), front(161, 43.5);
-    const qreal rearTyre = 13, frontTyre = 11;
-    const QColor blue(0x1b, 0x3f, 0x9a), yellow(0xf2, 0xc2, 0x1a), dark(0x1e, 0x1e, 0x22);
-    groundShadow(p, 12, 208, 55);
-
-    // Suspension arms, drawn first: the body and the wheels cover their ends.
+    // Suspension arms.
     p.setPen(QPen(dark, 1.1));
     p.drawLine(QPointF(128, 36), front + QPointF(0, -3));
     p.drawLine(QPointF(128, 44), front + QPointF(0, 1));
@@ -211,7 +218,11 @@ void openWheelCar(QPainter& p)
     p.drawRect(QRectF(6, 8, 18, 3));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(6, 13, 15, 2));
+}
 
+// The open-wheel car's engine cover, tub, nose and sidepod.
+void openWheelBody(QPainter& p, const QColor& blue, const QColor& yellow)
+{
     // Engine cover rising to the airbox over the driver's head, the tub and the long nose.
     QPainterPath body;
     body.moveTo(24, 38);
@@ -241,7 +252,11 @@ void openWheelCar(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x14, 0x14, 0x18));
     p.drawRoundedRect(QRectF(124.5, 34, 3, 9), 1.2, 1.2);
+}
 
+// The open-wheel car's airbox, driver, cockpit, nose tip and front wing.
+void openWheelCockpit(QPainter& p, const QColor& blue, const QColor& yellow, const QColor& dark)
+{
     // Airbox mouth, helmet with visor, cockpit rim.
     p.setBrush(QColor(0x10, 0x10, 0x14));
     p.drawPolygon(QPolygonF({{88.5, 14.5}, {93.5, 14.2}, {94.5, 19}, {89.5, 19.3}}));
@@ -262,6 +277,18 @@ void openWheelCar(QPainter& p)
     p.drawRect(QRectF(176, 46.3, 31, 2.4));
     p.setBrush(blue.darker(130));
     p.drawRoundedRect(QRectF(199, 41, 7, 8.5), 1.5, 1.5);
+}
+
+// An open-wheel car in profile, nose to the right.
+void openWheelCar(QPainter& p)
+{
+    const QPointF rear(43, 41.5), front(161, 43.5);
+    const qreal rearTyre = 13, frontTyre = 11;
+    const QColor blue(0x1b, 0x3f, 0x9a), yellow(0xf2, 0xc2, 0x1a), dark(0x1e, 0x1e, 0x22);
+    groundShadow(p, 12, 208, 55);
+    openWheelBack(p, rear, front, blue, yellow, dark);
+    openWheelBody(p, blue, yellow);
+    openWheelCockpit(p, blue, yellow, dark);
 
     roundel(p, QPointF(94, 39), 5.6, QStringLiteral("5"));
 
@@ -270,11 +297,9 @@ void openWheelCar(QPainter& p)
     wheel(p, front, frontTyre, QColor(0x9a, 0x9a, 0xa2));
 }
 
-// The start window's banner: the name, a chequered flag and a kerb.
-void banner(QPainter& p)
+// The banner's night sky with speed streaks, and the kerb along its bottom edge.
+void bannerGround(QPainter& p, int width, int height, qreal kerbTop)
 {
-    const int width = p.device()->width(), height = p.device()->height();
-
     QLinearGradient sky(0, 0, width, height);
     sky.setColorAt(0, QColor(0x14, 0x22, 0x3c));
     sky.setColorAt(1, QColor(0x08, 0x0c, 0x16));
@@ -292,7 +317,6 @@ void banner(QPainter& p)
     }
 
     // The kerb along the bottom edge: red and white blocks.
-    const qreal kerbTop = height - 9;
     for (int i = -1; i * 22 < width + 22; ++i) {
         const qreal x = i * 22;
         p.setPen(Qt::NoPen);
@@ -300,9 +324,12 @@ void banner(QPainter& p)
         p.drawPolygon(QPolygonF(
             {{x + 6, kerbTop}, {x + 28, kerbTop}, {x + 22, qreal(height)}, {x, qreal(height)}}));
     }
+}
 
-    // A chequered flag on a pole, waving.
-    const qreal poleX = 472, flagTop = 10, cell = 10.5;
+// A chequered flag on a pole at `poleX`, waving.
+void chequeredFlag(QPainter& p, qreal poleX, qreal kerbTop)
+{
+    const qreal flagTop = 10, cell = 10.5;
     const int columns = 8, rows = 5;
     p.setPen(QPen(QColor(0xc8, 0xc8, 0xd0), 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(poleX, flagTop - 3), QPointF(poleX - 10, kerbTop - 3));
@@ -320,8 +347,11 @@ void banner(QPainter& p)
             p.drawPolygon(QPolygonF({at(c, r), at(c + 1, r), at(c + 1, r + 1), at(c, r + 1)}));
         }
     }
+}
 
-    // The name and what it is for, with a shadow.
+// The name and what it is for, with a shadow, left of the pole at `poleX`.
+void bannerName(QPainter& p, qreal poleX)
+{
     const QFont title = font(54, true);
     const QFont line = font(13, false);
     const QString name = QStringLiteral("Pado");
@@ -350,6 +380,16 @@ void banner(QPainter& p)
     p.setFont(line);
     p.setPen(QColor(0xd8, 0xe0, 0xec));
     p.drawText(QPointF(left + 2, 73), what);
+}
+
+// The start window's banner: the name, a chequered flag and a kerb.
+void banner(QPainter& p)
+{
+    const int width = p.device()->width(), height = p.device()->height();
+    const qreal kerbTop = height - 9, poleX = 472;
+    bannerGround(p, width, height, kerbTop);
+    chequeredFlag(p, poleX, kerbTop);
+    bannerName(p, poleX);
 }
 
 } // namespace

@@ -54,19 +54,9 @@ QTextBrowser* browserOf(QWidget* window)
     return window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
 }
 
-// A new viewer stands over the window that asked for it, on that window's screen.
-QWidget* makeViewer(const QWidget* owner)
+// The viewer's Contents, Back and Forward, which follow the browser's history.
+QHBoxLayout* historyButtons(QWidget* window, QTextBrowser* browser)
 {
-    auto* window = new QWidget(nullptr, Qt::Window);
-    window->setObjectName(QStringLiteral("helpViewer"));
-    window->setWindowTitle(QStringLiteral("Help"));
-    // Closing the last program window ends the program even while help is open.
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-
-    auto* browser = new QTextBrowser(window);
-    browser->setObjectName(QStringLiteral("helpBrowser"));
-    browser->setOpenExternalLinks(true);
-
     auto* contents = toolButton(window, "helpContents", QStringLiteral("&Contents"));
     auto* back = toolButton(window, "helpBack", QStringLiteral("&Back"));
     auto* forward = toolButton(window, "helpForward", QStringLiteral("&Forward"));
@@ -79,26 +69,19 @@ QWidget* makeViewer(const QWidget* owner)
     QObject::connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
-    QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
-        const QString title = browser->documentTitle();
-        window->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
-    });
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    escape->setObjectName(QStringLiteral("helpClose"));
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
-
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);
     buttons->addWidget(forward);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(window);
-    layout->addLayout(buttons);
-    layout->addWidget(browser);
+    return buttons;
+}
 
-    // About 100 characters wide and 45 lines high in the browser's font, if the screen has room.
-    const QFontMetrics metrics(browser->font());
+// About 100 characters wide and 45 lines high in the browser's font, if the screen has room,
+// over the window that asked for it, on that window's screen.
+void placeViewer(QWidget* window, const QFont& font, const QWidget* owner)
+{
+    const QFontMetrics metrics(font);
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     QRect place(QPoint(), QSize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 45));
@@ -111,6 +94,34 @@ QWidget* makeViewer(const QWidget* owner)
                      qBound(room.top(), place.top(), room.bottom() - place.height()));
         window->move(place.topLeft());
     }
+}
+
+// A new viewer stands over the window that asked for it.
+QWidget* makeViewer(const QWidget* owner)
+{
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setObjectName(QStringLiteral("helpViewer"));
+    window->setWindowTitle(QStringLiteral("Help"));
+    // Closing the last program window ends the program even while help is open.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* browser = new QTextBrowser(window);
+    browser->setObjectName(QStringLiteral("helpBrowser"));
+    browser->setOpenExternalLinks(true);
+    QHBoxLayout* buttons = historyButtons(window, browser);
+    QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
+        const QString title = browser->documentTitle();
+        window->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+    });
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setObjectName(QStringLiteral("helpClose"));
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(buttons);
+    layout->addWidget(browser);
+    placeViewer(window, browser->font(), owner);
 
     static const bool cleanup = [] {
         qAddPostRoutine(deleteViewer);

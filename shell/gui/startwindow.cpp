@@ -94,6 +94,14 @@ void StartWindow::buildLayout()
     layout->addWidget(m_exit, 0, Qt::AlignHCenter);
     layout->addStretch();
     layout->addSpacing(px(ButtonGapTwips));
+    addNotFoundLines(central, layout);
+    setCentralWidget(central);
+    connect(m_exit, &QPushButton::clicked, this, &StartWindow::exitProgram);
+}
+
+// A line of its own for each game not found, with a link to the Game Folders dialog.
+void StartWindow::addNotFoundLines(QWidget* central, QVBoxLayout* layout)
+{
     for (const setup::GameInfo* game : m_program.games) {
         auto* line = new QLabel(central);
         line->setObjectName(QStringLiteral("lblNotFound") + QLatin1String(game->objectSuffix));
@@ -107,8 +115,6 @@ void StartWindow::buildLayout()
                 [this] { chooseGameFolders(this, m_navigator); });
         m_notFound.push_back(line);
     }
-    setCentralWidget(central);
-    connect(m_exit, &QPushButton::clicked, this, &StartWindow::exitProgram);
 }
 
 void StartWindow::buildMenus()

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 
 namespace shell {
 
@@ -34,6 +35,7 @@ public:
 
 private:
     void buildLayout();
+    void addNotFoundLines(QWidget* central, QVBoxLayout* layout);
     void buildMenus();
     void load();
     void showGames();
