@@ -66,12 +66,12 @@ public:
     QuietNavigator()
     {
         for (const setup::Game* game : {&nascar::game(), &indycar::game()})
-            gameFolders[QLatin1String(game->info.key)] = demoFolder(*game);
+            setGameFolder(QLatin1String(game->info.key), demoFolder(*game));
     }
     // With `folder` as the folder of `game`.
     QuietNavigator(const setup::Game& game, const QString& folder) : QuietNavigator()
     {
-        gameFolders[QLatin1String(game.info.key)] = folder;
+        setGameFolder(QLatin1String(game.info.key), folder);
     }
     void moveTo(const shell::Window&, QWidget*) override {}
     void show(const shell::Window&) override {}
