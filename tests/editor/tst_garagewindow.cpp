@@ -151,6 +151,7 @@ private:
     static void select(editor::GarageWindow* g, int row);
     static void trigger(editor::GarageWindow* g, const char* action);
     void renameTo(editor::GarageWindow* g, const QString& name);
+    void changeEveryColumn();
 
     std::optional<QTemporaryDir> m_dir;
     QTemporaryDir m_home; // the configuration and the trash
@@ -541,22 +542,7 @@ void TestGarageWindow::settingsNeverTouchTheIni()
         const QString folder = m_dir->filePath(QLatin1String(info->key));
         QVERIFY_OK(tools::makeDemoGame(*m_game, folder));
         m_nav.gameFolders[QLatin1String(info->key)] = folder;
-        // Hidden, shown again, hidden: each choice remembered for the next garage.
-        for (int round = 0; round < 3; ++round) {
-            auto w = openEditor();
-            auto* g = openGarage(*w);
-            std::unique_ptr<QMenu> menu(g->columnsMenu());
-            const QList<QAction*> columns = menu->actions();
-            QVERIFY(columns.size() > 5);
-            for (QAction* a : columns) {
-                QCOMPARE(a->isChecked(), round % 2 == 0);
-                a->trigger();
-            }
-        }
-        auto w = openEditor(); // every column hidden again, as last chosen
-        auto* g = openGarage(*w);
-        for (int c = Size; c < table(g)->model()->columnCount(); ++c)
-            QVERIFY(table(g)->isColumnHidden(c));
+        changeEveryColumn();
     }
     QCOMPARE(readBytes(ini), kept);
     const QString config = m_home.filePath("config/pado");
@@ -566,6 +552,27 @@ void TestGarageWindow::settingsNeverTouchTheIni()
     inConfig.sort();
     QCOMPARE(QDir(config).entryList(QDir::Files | QDir::Hidden), inConfig);
     QCOMPARE(shell::settingsPath(program), config + "/" + program + "-settings.ini");
+}
+
+// Every column of the garage of m_game hidden, shown again and hidden, each choice remembered for
+// the next garage.
+void TestGarageWindow::changeEveryColumn()
+{
+    for (int round = 0; round < 3; ++round) {
+        auto w = openEditor();
+        auto* g = openGarage(*w);
+        std::unique_ptr<QMenu> menu(g->columnsMenu());
+        const QList<QAction*> columns = menu->actions();
+        QVERIFY(columns.size() > 5);
+        for (QAction* a : columns) {
+            QCOMPARE(a->isChecked(), round % 2 == 0);
+            a->trigger();
+        }
+    }
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    for (int c = Size; c < table(g)->model()->columnCount(); ++c)
+        QVERIFY(table(g)->isColumnHidden(c));
 }
 
 void TestGarageWindow::opensInEitherPanel_data()
