@@ -38,6 +38,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -121,6 +123,8 @@ private Q_SLOTS:
     void trash_data();
     void trash();
     void trashRefusedLeavesFile();
+    void unwritableTrashRefusedAtOnce_data();
+    void unwritableTrashRefusedAtOnce();
     void followsTheDisk_data();
     void followsTheDisk();
     void closingCancelsReading();
@@ -950,6 +954,48 @@ void TestGarageWindow::trashRefusedLeavesFile()
     QVERIFY(QFileInfo::exists(folder + "/qualify.stg"));
     QVERIFY(w->panel(1).model().showsFile());
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestGarageWindow::unwritableTrashRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Move to Trash") << "trash";
+    QTest::newRow("Rename over another file") << "replace";
+}
+
+// A trash whose "info" folder cannot be written refuses before anything moves, with the reason.
+void TestGarageWindow::unwritableTrashRefusedAtOnce()
+{
+    RUN_AS_ORDINARY_USER();
+    QFETCH(QString, command);
+    const QString info = m_home.filePath("data/Trash/info");
+    QVERIFY(QDir().mkpath(info) && QDir().mkpath(m_home.filePath("data/Trash/files")));
+    const QByteArray qualify = readBytes(track(0) + "/qualify.stg");
+    const QByteArray race = readBytes(track(0) + "/race.stg");
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    QVERIFY(QFile::setPermissions(info, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const Watchdog guard("moving to an unwritable trash");
+        platform::messages::setNextVerbs({command == "trash" ? "Move to Trash" : "Replace"});
+        if (command == "trash")
+            trigger(g, "actTrash");
+        else
+            renameTo(g, "race.stg");
+    }
+    QVERIFY(QFile::setPermissions(info, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 2); // the question, then why not
+    const QString lines = shown[1].lines.join(u'\n');
+    QVERIFY2(lines.contains("the trash cannot be written: " +
+                            QString::fromLocal8Bit(std::strerror(EACCES))),
+             qPrintable(lines));
+    // The trash's list of files ends its first line with a colon.
+    QVERIFY_WORDING(shown[1].lines.mid(command == "trash" ? 1 : 0), QString());
+    QCOMPARE(readBytes(track(0) + "/qualify.stg"), qualify);
+    QCOMPARE(readBytes(track(0) + "/race.stg"), race);
+    QVERIFY(w->panel(1).model().showsFile());
 }
 
 void TestGarageWindow::followsTheDisk_data()
