@@ -5,6 +5,7 @@
 #include "platform/filename.h"
 #include "platform/savefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

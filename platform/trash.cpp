@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +17,8 @@
 // The desktop's trash as freedesktop.org describes it: a file goes to "files" of a trash folder,
 // and a note of where it came from and when to "info". The trash of the user's data folder takes
 // the files of its own disk; a file of another disk goes to the trash of that disk's top folder,
-// so that it never leaves its disk.
+// so that it never leaves its disk. Not QFile::moveToTrash(): in Qt 6.4 it tries names without end
+// when the trash cannot be written, and it loses a name that is not UTF-8.
 namespace platform {
 namespace {
 
