@@ -14,15 +14,16 @@
 #include "platform/filehead.h"
 #include "platform/filekind.h"
 #include "platform/gui/filedialog.h"
+#include "platform/fileops.h"
 #include "platform/gui/messagebox.h"
 #include "platform/savefile.h"
 #include "platform/trash.h"
+#include "setup/settingrecord.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -55,22 +56,10 @@ QString sentence(QString text)
     return platform::sentence(text);
 }
 
-// Makes `target` hold what `source` holds, the whole file; an existing target is replaced only
-// once everything is written.
-platform::Status copyFile(const QString& source, const QString& target)
+// Makes `target` a copy of the setup `source`, an existing one written in place as a save does.
+platform::Status copySetup(const QString& source, const QString& target)
 {
-    constexpr qsizetype Largest = 1 << 24;
-    const platform::FileHead head = platform::readHead(source, Largest);
-    if (!head.ok())
-        return head;
-    if (head.size > head.bytes.size())
-        return platform::Status::failure(QStringLiteral("it holds more than 16 MB."));
-    const platform::FileHead there = platform::readHead(target, 0);
-    if (there.kind == platform::FileHead::Kind::Missing)
-        return platform::createFile(target, head.bytes);
-    if (there.kind != platform::FileHead::Kind::File)
-        return platform::Status::failure(QStringLiteral("it is not a regular file."));
-    return platform::replaceFile(target, head.bytes);
+    return platform::copyFile(source, target, setup::SettingRecord::Size);
 }
 
 } // namespace
@@ -149,7 +138,7 @@ void GarageWindow::duplicate()
         return;
     }
     const QString& copy = *dosPath;
-    const platform::Status copied = copyFile(path, copy);
+    const platform::Status copied = copySetup(path, copy);
     if (!copied.ok()) {
         platform::message(this, title,
                           {QStringLiteral("%1 could not be copied to \"%2\".")
@@ -169,7 +158,7 @@ void GarageWindow::copyToTracks()
     editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
                          {QStringLiteral("Copy to Tracks"), quoted(path), m_index->gameFolder(),
                           QFileInfo(path).fileName(),
-                          [path](const QString& target) { return copyFile(path, target); }});
+                          [path](const QString& target) { return copySetup(path, target); }});
     m_index->rescan({}, true);
 }
 
@@ -260,12 +249,11 @@ void GarageWindow::rename(const QString& path, const QString& typed)
         replaced.clear(); // the same file, another letter case
     if (!mayRename(path, replaced) || (!replaced.isEmpty() && !trashReplaced(replaced)))
         return;
-    QFile file(path);
-    if (!file.rename(target)) {
+    if (const platform::Status renamed = platform::renameFile(path, target); !renamed.ok()) {
         platform::message(
             this, title,
             {platform::sentence(QStringLiteral("%1 could not be renamed to \"%2\": %3")
-                                    .arg(quoted(path), name, file.errorString()))});
+                                    .arg(quoted(path), native(name), renamed.error()))});
         followOnDisk(folder);
         return;
     }

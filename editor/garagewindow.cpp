@@ -7,6 +7,7 @@
 #include "garage/garageindex.h"
 #include "garage/garagemodel.h"
 #include "platform/gui/windowplace.h"
+#include "shell/gamepaths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,11 +74,10 @@ QString columnKey(const GarageModel& model, int column)
     return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-// The program's own configuration file, not its INI file of game folders.
+// The program's own settings file, never its INI file of game folders.
 QSettings programSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("pado"),
-                     QCoreApplication::applicationName());
+    return shell::programSettings(QCoreApplication::applicationName());
 }
 
 QString hiddenColumnsKey(const GarageModel& model)

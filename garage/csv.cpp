@@ -1,6 +1,7 @@
 #include "garage/csv.h"
 
 #include <QAbstractItemModel>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace garage {
@@ -16,17 +17,27 @@ void appendLine(QByteArray& out, const QStringList& fields)
     out += "\r\n";
 }
 
+// Whether a spreadsheet would take `text` for a formula: it starts with one of the signs that
+// begin one and is no plain number ("-2.40", "+5").
+bool startsFormula(const QString& text)
+{
+    static const QString signs = QStringLiteral("=+-@\t\r");
+    static const QRegularExpression number(QStringLiteral("\\A[+-]?[0-9]+(\\.[0-9]+)?\\z"));
+    return !text.isEmpty() && signs.contains(text.front()) && !number.match(text).hasMatch();
+}
+
 } // namespace
 
 QString csvField(const QString& text)
 {
     static const QString special = QStringLiteral(",\"\r\n");
+    const QString safe = startsFormula(text) ? u'\'' + text : text;
     bool quote = false;
-    for (QChar c : text)
+    for (QChar c : safe)
         quote = quote || special.contains(c);
     if (!quote)
-        return text;
-    QString doubled = text;
+        return safe;
+    QString doubled = safe;
     doubled.replace(u'"', QStringLiteral("\"\""));
     return u'"' + doubled + u'"';
 }

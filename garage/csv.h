@@ -9,7 +9,9 @@ class QAbstractItemModel;
 // Tables as comma-separated values (RFC 4180), for spreadsheets.
 namespace garage {
 
-// One field: quoted when it holds a comma, a quote or a line break, its quotes doubled.
+// One field: quoted when it holds a comma, a quote or a line break, its quotes doubled. Text that
+// a spreadsheet would run as a formula (not a number, and starting with "=", "+", "-", "@", a tab
+// or a carriage return) gets a leading "'", so it shows as the text it is.
 [[nodiscard]] QString csvField(const QString& text);
 
 // The rows of `model` in its order and the columns `columns` in theirs: a header row of the column

@@ -1,5 +1,7 @@
 #include "garage/garagemodel.h"
 
+#include "platform/filename.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -251,10 +253,10 @@ int GarageModel::trackIndex(const TrackFolder& folder)
         m_tracks[*found].folder = folder;
         return *found;
     }
-    const QString name =
-        folder.isAddOn()
-            ? QStringLiteral("%1 (add-on track)").arg(QFileInfo(folder.path).fileName())
-            : QLatin1String(m_game->catalogue[folder.catalogue].displayName);
+    const QString name = folder.isAddOn()
+                             ? QStringLiteral("%1 (add-on track)")
+                                   .arg(platform::shownFileName(QFileInfo(folder.path).fileName()))
+                             : QLatin1String(m_game->catalogue[folder.catalogue].displayName);
     m_tracks.push_back({folder, name, 0});
     m_trackByPath.insert(folder.path, int(m_tracks.size()) - 1);
     return int(m_tracks.size()) - 1;

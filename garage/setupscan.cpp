@@ -7,7 +7,6 @@
 #include "tracks/tracklist.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 
@@ -54,11 +53,14 @@ std::vector<TrackFolder> trackFolders(std::span<const tracks::TrackEntry> catalo
         if (found != present.cend())
             inCatalogue.insert(absolute(*found), i);
     }
-    QDirIterator it(base, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString path = absolute(it.next());
-        folders.push_back({path, inCatalogue.value(path, -1)});
-    }
+    // By bytes: Qt loses a name that is not UTF-8 ("ADD\xe9ON" of a DOS install).
+    (void)platform::forEachFolder(base, [&](QByteArrayView name) {
+        if (!name.startsWith('.')) {
+            const QString path = absolute(base + u'/' + platform::fileNameFromBytes(name));
+            folders.push_back({path, inCatalogue.value(path, -1)});
+        }
+        return true;
+    });
     std::sort(folders.begin(), folders.end(),
               [](const TrackFolder& a, const TrackFolder& b) { return a.path < b.path; });
     return folders;

@@ -4,8 +4,9 @@
 #include "platform/nameorder.h"
 
 #include <QDir>
-#include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -51,11 +52,13 @@ std::pair<QStringList, QStringList> namesInOrder(const NameBytes& found)
 
 Status FileList::setFolder(const QString& folder)
 {
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir())
+    // By bytes: the folder's own name may not be UTF-8 ("ADD\xe9ON").
+    const QByteArray path = fileNameBytes(folder);
+    struct stat info;
+    if (folder.isEmpty() || ::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return Status::failure(QStringLiteral("the folder \"%1\" does not exist")
                                    .arg(QDir::toNativeSeparators(folder)));
-    if (!info.isReadable() || !info.isExecutable())
+    if (::access(path.constData(), R_OK | X_OK) != 0)
         return Status::failure(QStringLiteral("the folder \"%1\" cannot be opened")
                                    .arg(QDir::toNativeSeparators(folder)));
 

@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include "platform/filekind.h"
+#include "platform/fileops.h"
 #include "platform/savefile.h"
 
 #include <QFile>
@@ -10,15 +11,19 @@
 namespace platform {
 namespace {
 
-QString decode(const QByteArray& bytes, bool* latin1)
+// The text of `bytes` without its byte order mark, if any; `bom` says whether there was one.
+QString decode(const QByteArray& bytes, bool* latin1, bool* bom = nullptr)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     *latin1 = utf8.hasError();
     if (*latin1)
         text = QString::fromLatin1(bytes);
+    // The decoder leaves out a byte order mark of UTF-8 itself.
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    if (bom)
+        *bom = !*latin1 && bytes.startsWith("\xef\xbb\xbf");
     return text;
 }
 
@@ -65,21 +70,48 @@ QString unquote(const QString& value)
     return value;
 }
 
+// `line` (a key line, its line end and all) with its value made `value`: the key as spelt, the
+// blanks around the value, enclosing quotes and the line end stay.
+QString withValue(const QString& line, const QString& value)
+{
+    qsizetype start = line.indexOf(u'=') + 1;
+    qsizetype end = line.size();
+    while (end > start && line[end - 1].isSpace())
+        --end;
+    while (start < end && line[start].isSpace())
+        ++start;
+    const QString old = line.mid(start, end - start);
+    if (unquote(old) != old) {
+        ++start;
+        --end;
+    }
+    return line.left(start) + value + line.mid(end);
+}
+
 } // namespace
 
 Profile Profile::fromBytes(const QByteArray& bytes)
 {
     Profile p;
-    QString text = decode(bytes, &p.m_latin1);
+    const QString text = decode(bytes, &p.m_latin1, &p.m_bom);
     if (text.contains(QStringLiteral("\r\n")))
         p.m_newline = QStringLiteral("\r\n");
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!text.isEmpty()) {
-        p.m_lines = text.split(u'\n');
-        if (p.m_lines.back().isEmpty())
-            p.m_lines.removeLast();
+    // Each line keeps its own line end, and the last one its lack of one.
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype newline = text.indexOf(u'\n', start);
+        const qsizetype end = newline < 0 ? text.size() : newline + 1;
+        p.m_lines.append(text.mid(start, end - start));
+        start = end;
     }
     return p;
+}
+
+void Profile::insertLine(qsizetype at, const QString& text)
+{
+    // A line after the last one: that one ends first.
+    if (at > 0 && at == m_lines.size() && !m_lines.back().endsWith(u'\n'))
+        m_lines.back() += m_newline;
+    m_lines.insert(at, text + m_newline);
 }
 
 qsizetype Profile::findSection(const QString& section) const
@@ -122,15 +154,15 @@ bool Profile::setValue(const QString& section, const QString& key, const QString
     qsizetype header = findSection(section);
     if (header < 0) {
         if (!m_lines.isEmpty() && !m_lines.back().trimmed().isEmpty())
-            m_lines.append(QString());
-        m_lines.append(u'[' + section + u']');
-        m_lines.append(line);
+            insertLine(m_lines.size(), QString());
+        insertLine(m_lines.size(), u'[' + section + u']');
+        insertLine(m_lines.size(), line);
         return true;
     }
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
         if (isKeyLine(m_lines[i], key, nullptr)) {
-            m_lines[i] = line;
+            m_lines[i] = withValue(m_lines[i], value);
             return true;
         }
     }
@@ -138,15 +170,15 @@ bool Profile::setValue(const QString& section, const QString& key, const QString
     qsizetype at = end;
     while (at > header + 1 && m_lines[at - 1].trimmed().isEmpty())
         --at;
-    m_lines.insert(at, line);
+    insertLine(at, line);
     return true;
 }
 
 QByteArray Profile::toBytes() const
 {
-    QString text;
+    QString text = m_bom ? QString(QChar(0xFEFF)) : QString();
     for (const QString& line : m_lines)
-        text += line + m_newline;
+        text += line;
     if (m_latin1) {
         // Latin-1 as read, unless a value written since needs more, or the bytes would then
         // read back as UTF-8.
@@ -213,7 +245,9 @@ Status writeProfileString(const QString& file, const QString& section,
                 QStringLiteral("\"%1\" in section \"%2\" cannot be written as a profile entry.")
                     .arg(e.key, section));
     }
-    return replaceFile(file, profile.toBytes());
+    // An existing file stays the player's: a link stays a link, its owner and mode stay.
+    return read.missing ? replaceFile(file, profile.toBytes())
+                        : rewriteFile(file, profile.toBytes());
 }
 
 } // namespace platform

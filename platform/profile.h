@@ -11,7 +11,8 @@ namespace platform {
 
 // A Windows profile (INI) file: "[Section]" lines and "key=value" lines. Section and key names
 // match without regard to case, values come back trimmed and without enclosing quotes, and a write
-// changes one line and keeps every other line of the file as it was.
+// changes one value and keeps every other byte of the file as it was: the key as spelt, each line's
+// own line end (none after the last line included), a byte order mark.
 // Not QSettings: it reads "\" as an escape (C:\Games), matches keys by case and rewrites the file.
 class Profile
 {
@@ -32,10 +33,13 @@ public:
 private:
     [[nodiscard]] qsizetype findSection(const QString& section) const;
     [[nodiscard]] qsizetype sectionEnd(qsizetype header) const;
+    // Puts a line before line `at`, with the line end of the file's new lines.
+    void insertLine(qsizetype at, const QString& text);
 
-    QStringList m_lines;
-    QString m_newline = QStringLiteral("\n");
-    bool m_latin1 = false; // written back as it was read
+    QStringList m_lines;                      // each with its own line end
+    QString m_newline = QStringLiteral("\n"); // of the lines added
+    bool m_latin1 = false;                    // written back as it was read
+    bool m_bom = false;
 };
 
 // The most a profile file may hold. The INI files of these programs hold a few paths, well under a
@@ -66,8 +70,9 @@ struct [[nodiscard]] ProfileRead : Status
 [[nodiscard]] QString readProfileString(const QString& file, const QString& section,
                                         const QString& key, const QString& fallback);
 
-// WritePrivateProfileString: creates the file when missing. The file is replaced atomically; one
-// that cannot be read is left as it is.
+// WritePrivateProfileString: creates the file when missing. An existing file is written as it
+// was found (platform/fileops.h, rewriteFile()): through a link the file it names, its owner and
+// mode kept, replaced at once by a new file; one that cannot be read is left as it is.
 Status writeProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& value);
 

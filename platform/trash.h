@@ -7,8 +7,9 @@
 // The desktop's trash.
 namespace platform {
 
-// Moves the file at `path` to the desktop's trash. Refused, with the file where it was, when its
-// folder cannot be written (the file could not leave it) or no trash folder can be had.
+// Moves the file at `path`, a name of any bytes, to the desktop's trash. Refused at once, with the
+// file where it was, when its folder cannot be written (the file could not leave it) or the trash
+// cannot be ("the trash cannot be written: Permission denied").
 Status moveToTrash(const QString& path);
 
 } // namespace platform

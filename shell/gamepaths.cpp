@@ -63,6 +63,17 @@ QString iniPath(const Program& program, const QString& programFolder, const QStr
     return QDir(config).filePath(QStringLiteral("pado/") + program.iniFileName());
 }
 
+QString settingsPath(const QString& program)
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("pado/%1-settings.ini").arg(program));
+}
+
+QSettings programSettings(const QString& program)
+{
+    return QSettings(settingsPath(program), QSettings::IniFormat);
+}
+
 GameFolders readPathFromIni(const Program& program, const QString& programFolder,
                             const QString& systemFolder)
 {

@@ -3,6 +3,7 @@
 #include "shell/program.h"
 
 #include <QMap>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,15 @@ inline constexpr const char* SystemFolder = "/usr";
 // when there is one or its folder can be written, else the configuration folder.
 [[nodiscard]] QString iniPath(const Program& program, const QString& programFolder,
                               const QString& systemFolder = QLatin1String(SystemFolder));
+
+// Where the program named `program` ("braxo") keeps its own settings (the garage's columns, and the
+// like): "pado/<program>-settings.ini" in the user's configuration folder, wherever its INI file
+// lies, so that they never touch that file. Its game folders stay in the INI file alone.
+[[nodiscard]] QString settingsPath(const QString& program);
+
+// The program's own settings, in the file of settingsPath(). Never the INI file: QSettings reads
+// "\" as an escape (C:\Games) and writes the whole file anew, comments and line ends lost.
+[[nodiscard]] QSettings programSettings(const QString& program);
 
 // What readPathFromIni found.
 struct GameFolders

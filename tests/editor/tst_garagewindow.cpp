@@ -1,6 +1,7 @@
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
+#include "garage/csv.h"
 #include "garage/garagefilter.h"
 #include "garage/garageindex.h"
 #include "garage/garagemodel.h"
@@ -9,6 +10,9 @@
 #include "platform/gui/messagebox.h"
 #include "setup/settingrecord.h"
 #include "setup/valuelist.h"
+#include "shell/gamepaths.h"
+#include "tests/bytenames.h"
+#include "tests/faults/filesupport.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
@@ -27,15 +31,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 using editor::EditorWindow;
 using platform::Answer;
@@ -101,6 +108,8 @@ private Q_SLOTS:
     void filterNarrowsRows();
     void trackChooserAndDiffersFromPanelOne();
     void columnChoiceRemembered();
+    void settingsNeverTouchTheIni_data();
+    void settingsNeverTouchTheIni();
     void opensInEitherPanel_data();
     void opensInEitherPanel();
     void openAsksAboutUnsavedChanges_data();
@@ -114,10 +123,20 @@ private Q_SLOTS:
     void trash_data();
     void trash();
     void trashRefusedLeavesFile();
+    void unwritableTrashRefusedAtOnce_data();
+    void unwritableTrashRefusedAtOnce();
     void followsTheDisk_data();
     void followsTheDisk();
     void closingCancelsReading();
     void exportsShownRowsAsCsv();
+    void addOnFolderOfAnyBytes();
+    void namesOfAnyBytes_data();
+    void namesOfAnyBytes();
+    void copyOverASetupWritesItInPlace_data();
+    void copyOverASetupWritesItInPlace();
+    void csvFieldsSafeForSpreadsheets_data();
+    void csvFieldsSafeForSpreadsheets();
+    void exportIsSafeForSpreadsheets();
 
 private:
     std::unique_ptr<EditorWindow> openEditor();
@@ -136,6 +155,7 @@ private:
     static void select(editor::GarageWindow* g, int row);
     static void trigger(editor::GarageWindow* g, const char* action);
     void renameTo(editor::GarageWindow* g, const QString& name);
+    void changeEveryColumn();
 
     std::optional<QTemporaryDir> m_dir;
     QTemporaryDir m_home; // the configuration and the trash
@@ -160,7 +180,8 @@ void TestGarageWindow::init()
     m_game = &gameNamed(tag.startsWith("indycar") ? "indycar" : "nascar");
     QVERIFY_OK(tools::makeDemoGame(*m_game, gameFolder()));
     m_nav.setFolders(gameFolder());
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "pado", "braxo").clear();
+    for (const char* program : {"pado", "braxo", "torvek"})
+        shell::programSettings(QLatin1String(program)).clear();
 }
 
 void TestGarageWindow::cleanup()
@@ -479,7 +500,7 @@ void TestGarageWindow::columnChoiceRemembered()
     }
     // The program's own configuration file holds it, not its INI file.
     QCOMPARE(readBytes(ini), iniBefore);
-    const QString config = m_home.filePath("config/pado/braxo.ini");
+    const QString config = m_home.filePath("config/pado/braxo-settings.ini");
     QVERIFY2(QFileInfo::exists(config), qPrintable(config));
     QVERIFY(QString::fromUtf8(readBytes(config)).contains(hidden));
     auto w = openEditor();
@@ -489,6 +510,73 @@ void TestGarageWindow::columnChoiceRemembered()
     std::unique_ptr<QMenu> menu(g->columnsMenu());
     menu->findChild<QAction*>("actColumn" + hidden)->trigger();
     QVERIFY(!table(g)->isColumnHidden(FirstSetting + 2));
+}
+
+void TestGarageWindow::settingsNeverTouchTheIni_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("installed");
+    for (const char* program : {"pado", "braxo", "torvek"}) {
+        QTest::addRow("%s", program) << QString::fromLatin1(program) << false;
+        QTest::addRow("%s, installed", program) << QString::fromLatin1(program) << true;
+    }
+}
+
+// Every setting a program keeps of its own, changed in each of its editors, goes to its settings
+// file; its INI file of game folders, Windows paths and all, keeps every byte, wherever it lies.
+void TestGarageWindow::settingsNeverTouchTheIni()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, installed);
+    QVERIFY(QDir(m_home.filePath("config/pado")).removeRecursively());
+    const shell::Program& p = programNamed(program);
+    const QString system = m_dir->filePath("usr");
+    const QString programFolder = installed ? system + "/bin" : m_dir->filePath("bin");
+    QVERIFY(QDir().mkpath(programFolder));
+    const QString ini = shell::iniPath(p, programFolder, system);
+    QCOMPARE(ini.startsWith(m_home.path()), installed);
+    const QByteArray kept = "; my games\r\n[Paths]\r\nNascarPath=D:\\Games\\Nascar\r\n"
+                            "IndyCarIIPath=D:\\Games\\ICR2\r\n\r\n[Window]\r\nLeft=10";
+    QVERIFY(writeBytes(ini, kept));
+    QCoreApplication::setApplicationName(program);
+    const auto restore = qScopeGuard([] { QCoreApplication::setApplicationName("braxo"); });
+    QVERIFY(shell::settingsPath(program).startsWith(m_home.path()));
+    for (const setup::GameInfo* info : p.games) {
+        m_game = &gameNamed(QLatin1String(info->key));
+        const QString folder = m_dir->filePath(QLatin1String(info->key));
+        QVERIFY_OK(tools::makeDemoGame(*m_game, folder));
+        m_nav.setGameFolder(QLatin1String(info->key), folder);
+        changeEveryColumn();
+    }
+    QCOMPARE(readBytes(ini), kept);
+    const QString config = m_home.filePath("config/pado");
+    QStringList inConfig{program + "-settings.ini"};
+    if (installed)
+        inConfig.append(p.iniFileName());
+    inConfig.sort();
+    QCOMPARE(QDir(config).entryList(QDir::Files | QDir::Hidden), inConfig);
+    QCOMPARE(shell::settingsPath(program), config + "/" + program + "-settings.ini");
+}
+
+// Every column of the garage of m_game hidden, shown again and hidden, each choice remembered for
+// the next garage.
+void TestGarageWindow::changeEveryColumn()
+{
+    for (int round = 0; round < 3; ++round) {
+        auto w = openEditor();
+        auto* g = openGarage(*w);
+        std::unique_ptr<QMenu> menu(g->columnsMenu());
+        const QList<QAction*> columns = menu->actions();
+        QVERIFY(columns.size() > 5);
+        for (QAction* a : columns) {
+            QCOMPARE(a->isChecked(), round % 2 == 0);
+            a->trigger();
+        }
+    }
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    for (int c = Size; c < table(g)->model()->columnCount(); ++c)
+        QVERIFY(table(g)->isColumnHidden(c));
 }
 
 void TestGarageWindow::opensInEitherPanel_data()
@@ -868,6 +956,48 @@ void TestGarageWindow::trashRefusedLeavesFile()
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
+void TestGarageWindow::unwritableTrashRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Move to Trash") << "trash";
+    QTest::newRow("Rename over another file") << "replace";
+}
+
+// A trash whose "info" folder cannot be written refuses before anything moves, with the reason.
+void TestGarageWindow::unwritableTrashRefusedAtOnce()
+{
+    RUN_AS_ORDINARY_USER();
+    QFETCH(QString, command);
+    const QString info = m_home.filePath("data/Trash/info");
+    QVERIFY(QDir().mkpath(info) && QDir().mkpath(m_home.filePath("data/Trash/files")));
+    const QByteArray qualify = readBytes(track(0) + "/qualify.stg");
+    const QByteArray race = readBytes(track(0) + "/race.stg");
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    QVERIFY(QFile::setPermissions(info, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const Watchdog guard("moving to an unwritable trash");
+        platform::messages::setNextVerbs({command == "trash" ? "Move to Trash" : "Replace"});
+        if (command == "trash")
+            trigger(g, "actTrash");
+        else
+            renameTo(g, "race.stg");
+    }
+    QVERIFY(QFile::setPermissions(info, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 2); // the question, then why not
+    const QString lines = shown[1].lines.join(u'\n');
+    QVERIFY2(lines.contains("the trash cannot be written: " +
+                            QString::fromLocal8Bit(std::strerror(EACCES))),
+             qPrintable(lines));
+    // The trash's list of files ends its first line with a colon.
+    QVERIFY_WORDING(shown[1].lines.mid(command == "trash" ? 1 : 0), QString());
+    QCOMPARE(readBytes(track(0) + "/qualify.stg"), qualify);
+    QCOMPARE(readBytes(track(0) + "/race.stg"), race);
+    QVERIFY(w->panel(1).model().showsFile());
+}
+
 void TestGarageWindow::followsTheDisk_data()
 {
     QTest::addColumn<QString>("change");
@@ -969,6 +1099,189 @@ void TestGarageWindow::exportsShownRowsAsCsv()
                                     cell(g, r, FirstSetting + 1)));
     }
     QVERIFY(csv.contains("\"wet, \"\"late\"\".stg\""));
+}
+
+// An add-on track whose folder's name is not UTF-8, as a DOS install may spell it, is listed.
+void TestGarageWindow::addOnFolderOfAnyBytes()
+{
+    const QString folder = nameOfBytes(QFile::encodeName(gameFolder()) + "/tracks", "ADD\xe9ON");
+    QVERIFY(makeFolderByName(folder));
+    QVERIFY(writeByName(folder + "/mine.stg", tools::demoSetting(*m_game, 1)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const QString shown = QStringLiteral("ADD\u00e9ON (add-on track)");
+    const int row = rowOf(g, "mine.stg", shown);
+    QVERIFY2(row >= 0, qPrintable(column(g, Track).join(", ")));
+    QCOMPARE(table(g)->model()->index(row, File).data(garage::GarageModel::PathRole).toString(),
+             folder + "/mine.stg");
+    const setup::SettingRecord mine = decoded(tools::demoSetting(*m_game, 1));
+    const setup::ValueList list(m_game->settings[0].list);
+    QCOMPARE(cell(g, row, FirstSetting),
+             list.text(*list.positionOf(mine[m_game->settings[0].field])).trimmed());
+    QVERIFY(g->findChild<QComboBox*>("cboGarageTracks")->findText(shown) > 0);
+}
+
+void TestGarageWindow::namesOfAnyBytes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Rename") << "rename";
+    QTest::newRow("Rename over another file") << "replace";
+    QTest::newRow("Move to Trash") << "trash";
+}
+
+// A setting file whose name is not UTF-8 is renamed and trashed as any other.
+void TestGarageWindow::namesOfAnyBytes()
+{
+    QFETCH(QString, command);
+    QDir(m_home.filePath("data/Trash")).removeRecursively();
+    const QByteArray folder = QFile::encodeName(track(0));
+    const QString odd = nameOfBytes(folder, "odd\xe9.stg");
+    const QByteArray bytes = tools::demoSetting(*m_game, 2);
+    QVERIFY(writeByName(odd, bytes));
+    const QByteArray race = readBytes(track(0) + "/race.stg");
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, QFileInfo(odd).fileName(), trackName(0)));
+    if (command == "trash") {
+        platform::messages::setNextVerbs({"Move to Trash"});
+        trigger(g, "actTrash");
+        QCOMPARE(platform::messages::take().size(), 1); // the question alone
+        QVERIFY(!existsByName(odd));
+        QCOMPARE(readByName(nameOfBytes(QFile::encodeName(m_home.filePath("data/Trash/files")),
+                                        "odd\xe9.stg")),
+                 bytes);
+        QTRY_COMPARE(rowOf(g, QFileInfo(odd).fileName(), trackName(0)), -1);
+        return;
+    }
+    const QString name = command == "replace" ? "race.stg" : "even.stg";
+    platform::messages::setNextVerbs({"Replace"});
+    renameTo(g, name);
+    QCOMPARE(platform::messages::take().size(), command == "replace" ? 1 : 0);
+    QVERIFY(!existsByName(odd));
+    QCOMPARE(readBytes(track(0) + "/" + name), bytes);
+    QTRY_VERIFY(rowOf(g, name, trackName(0)) >= 0);
+    if (command == "replace")
+        QCOMPARE(readBytes(m_home.filePath("data/Trash/files/race.stg")), race);
+}
+
+void TestGarageWindow::copyOverASetupWritesItInPlace_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Copy to Tracks") << "copy";
+    QTest::newRow("Duplicate") << "duplicate";
+}
+
+// Over a setup of the player's (mode 640, a second name, bytes after 128), a copy writes as a
+// save does: the same file, its owner, mode, other name and tail kept.
+void TestGarageWindow::copyOverASetupWritesItInPlace()
+{
+    QFETCH(QString, command);
+    const QByteArray source = tools::demoSetting(*m_game, 0);
+    QVERIFY(writeBytes(track(0) + "/qualify.stg", source));
+    const QString target = command == "copy" ? track(1) + "/qualify.stg" : track(0) + "/mine.stg";
+    const QByteArray tail = "bytes of its own after 128";
+    QVERIFY(writeBytes(target, tools::demoSetting(*m_game, 1) + tail));
+    const QByteArray name = QFile::encodeName(target);
+    const uid_t player = runningAsRoot() ? 65534 : ::getuid(); // the user nobody
+    QVERIFY(::chown(name.constData(), player, player) == 0 && ::chmod(name.constData(), 0640) == 0);
+    const QString other = m_dir->filePath("second name.stg");
+    QVERIFY(::link(name.constData(), QFile::encodeName(other).constData()) == 0);
+    const faultsupport::FileIdentity before = faultsupport::identityOf(target);
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    if (command == "copy") {
+        const QString into = trackName(1);
+        QTimer::singleShot(0, [&into] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* list = dialog->findChild<QListWidget*>("lstTracks");
+            list->findItems(into, Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+        platform::messages::setNextVerbs({"Replace"});
+        trigger(g, "actCopyToTracks");
+        QCOMPARE(platform::messages::take().size(), 1); // whether to replace it
+    } else {
+        platform::filedialog::setNextAnswers({target});
+        trigger(g, "actDuplicate");
+    }
+    QCOMPARE(readBytes(target), source + tail);
+    QCOMPARE(faultsupport::identityOf(target), before);
+    QCOMPARE(readBytes(other), source + tail);
+}
+
+void TestGarageWindow::csvFieldsSafeForSpreadsheets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a formula") << "=cmd|' calc'!A1.stg"
+                               << "'=cmd|' calc'!A1.stg";
+    QTest::newRow("plus") << "+x.stg"
+                          << "'+x.stg";
+    QTest::newRow("minus") << "-x.stg"
+                           << "'-x.stg";
+    QTest::newRow("at") << "@SUM(A1).stg"
+                        << "'@SUM(A1).stg";
+    QTest::newRow("a tab") << "\tx"
+                           << "'\tx";
+    QTest::newRow("a carriage return, quoted") << "\rx"
+                                               << "\"'\rx\"";
+    QTest::newRow("a formula with a comma, quoted") << "=A1,B1"
+                                                    << "\"'=A1,B1\"";
+    QTest::newRow("a minus alone") << "-"
+                                   << "'-";
+    QTest::newRow("a number off its list") << "-255 ?"
+                                           << "'-255 ?";
+    QTest::newRow("a negative decimal") << "-2.40"
+                                        << "-2.40";
+    QTest::newRow("a negative whole number") << "-300"
+                                             << "-300";
+    QTest::newRow("a signed number") << "+5"
+                                     << "+5";
+    QTest::newRow("a number") << "0.125"
+                              << "0.125";
+    QTest::newRow("plain text") << "race.stg"
+                                << "race.stg";
+    QTest::newRow("a formula sign later") << "a=b"
+                                          << "a=b";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestGarageWindow::csvFieldsSafeForSpreadsheets()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(garage::csvField(text), field);
+}
+
+// A setup named as a formula is exported as text; the settings' negative numbers stay numbers.
+void TestGarageWindow::exportIsSafeForSpreadsheets()
+{
+    QVERIFY(writeBytes(track(0) + "/=cmd|' calc'!A1.stg", tools::demoSetting(*m_game, 0)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const QString file = m_dir->filePath("table.csv");
+    platform::filedialog::setNextAnswers({file});
+    trigger(g, "mnuGarageExport");
+    const QStringList lines = QString::fromUtf8(readBytes(file)).split("\r\n");
+    const int row = rowOf(g, "=cmd|' calc'!A1.stg");
+    QVERIFY(row >= 0);
+    QStringList fields = lines.value(row + 1).split(u',');
+    QCOMPARE(fields.value(File), "'=cmd|' calc'!A1.stg");
+    int negatives = 0;
+    for (int r = 0; r < table(g)->model()->rowCount(); ++r) {
+        fields = lines.value(r + 1).split(u',');
+        for (int c = FirstSetting; c < table(g)->model()->columnCount(); ++c) {
+            const QString shown = cell(g, r, c);
+            if (!shown.startsWith(u'-'))
+                continue;
+            ++negatives;
+            QCOMPARE(fields.value(c), shown);
+        }
+    }
+    QVERIFY(negatives > 0);
 }
 
 QTEST_MAIN(TestGarageWindow)

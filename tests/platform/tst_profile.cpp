@@ -99,9 +99,30 @@ void TestProfile::writes_data()
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("new file") << QByteArray() << "NascarPath"
                               << QByteArray("[Paths]\nNascarPath=v\n");
+    // Every byte but the value stays: the key as spelt, the blanks around the value.
     QTest::newRow("replaces the key, keeps the rest")
         << QByteArray("; mine\n[Paths]\nnascarpath = old\nIndyCarIIPath=x\n") << "NascarPath"
-        << QByteArray("; mine\n[Paths]\nNascarPath=v\nIndyCarIIPath=x\n");
+        << QByteArray("; mine\n[Paths]\nnascarpath = v\nIndyCarIIPath=x\n");
+    QTest::newRow("keeps the blanks after the value")
+        << QByteArray("[Paths]\r\nNascarPath=\tD:\\Games\\Nascar \t\r\nIndyCarIIPath=D:\\ICR2\r\n")
+        << "NascarPath" << QByteArray("[Paths]\r\nNascarPath=\tv \t\r\nIndyCarIIPath=D:\\ICR2\r\n");
+    QTest::newRow("keeps a last line without a line end")
+        << QByteArray("[Paths]\r\nNascarPath=C:\\Nascar") << "NascarPath"
+        << QByteArray("[Paths]\r\nNascarPath=v");
+    QTest::newRow("keeps each line's own line end")
+        << QByteArray("; mine\r\n[Paths]\nNascarPath=a\r\nOther=b\n") << "NascarPath"
+        << QByteArray("; mine\r\n[Paths]\nNascarPath=v\r\nOther=b\n");
+    QTest::newRow("keeps the byte order mark")
+        << QByteArray("\xef\xbb\xbf[Paths]\nNascarPath=/jeux/\xc3\xa9t\xc3\xa9\n") << "NascarPath"
+        << QByteArray("\xef\xbb\xbf[Paths]\nNascarPath=v\n");
+    QTest::newRow("keeps the quotes")
+        << QByteArray("[Paths]\nNascarPath = \"C:\\My Games\"\n") << "NascarPath"
+        << QByteArray("[Paths]\nNascarPath = \"v\"\n");
+    QTest::newRow("adds after a last line without a line end")
+        << QByteArray("[Paths]\r\nIndyCarIIPath=x") << "NascarPath"
+        << QByteArray("[Paths]\r\nIndyCarIIPath=x\r\nNascarPath=v\r\n");
+    QTest::newRow("an empty value") << QByteArray("[Paths]\nNascarPath=\n") << "NascarPath"
+                                    << QByteArray("[Paths]\nNascarPath=v\n");
     QTest::newRow("adds the key at the end of its section")
         << QByteArray("[Paths]\nIndyCarIIPath=x\n\n[Other]\na=b\n") << "NascarPath"
         << QByteArray("[Paths]\nIndyCarIIPath=x\nNascarPath=v\n\n[Other]\na=b\n");

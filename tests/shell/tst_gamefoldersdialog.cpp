@@ -15,6 +15,8 @@
 
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using shell::GameFoldersDialog;
 using namespace testsupport;
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void typedFolder_data();
     void typedFolder();
     void okKeepsEveryOtherLine();
+    void okWritesTheIniAsFound_data();
+    void okWritesTheIniAsFound();
     void unwritableIni();
     void browse();
 
@@ -260,6 +264,57 @@ void TestGameFoldersDialog::okKeepsEveryOtherLine()
     d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(d->result(), int(QDialog::Rejected));
     QCOMPARE(readBytes(ini()), expected);
+}
+
+void TestGameFoldersDialog::okWritesTheIniAsFound_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("through a symbolic link") << "link";
+    QTest::newRow("a player's file, mode 640") << "player's";
+    QTest::newRow("a last line without a line end") << "no last line end";
+    QTest::newRow("a second name") << "second name";
+}
+
+// The file the player keeps stays theirs, where it is, with every byte but the folder changed.
+void TestGameFoldersDialog::okWritesTheIniAsFound()
+{
+    QFETCH(QString, how);
+    install(root() + "/nascar", "nascar");
+    const QString kept = m_dir->filePath("kept/pado.ini");
+    const QByteArray before = how == "no last line end" ? keptIni.chopped(2) : keptIni;
+    QVERIFY(writeBytes(kept, before));
+    const QByteArray file = QFile::encodeName(kept);
+    const uid_t player = runningAsRoot() ? 65534 : ::getuid(); // the user nobody
+    QVERIFY(::chown(file.constData(), player, player) == 0 && ::chmod(file.constData(), 0640) == 0);
+    QVERIFY(QFile::remove(ini()));
+    if (how == "second name")
+        QVERIFY(::link(file.constData(), QFile::encodeName(ini()).constData()) == 0);
+    else if (how == "link")
+        QVERIFY(QFile::link(kept, ini()));
+    else
+        QVERIFY(QFile::rename(kept, ini()));
+    const QString written = how == "link" ? kept : ini();
+    struct stat old;
+    QVERIFY(::stat(QFile::encodeName(written).constData(), &old) == 0);
+
+    GameFoldersDialog* d = open();
+    d->findChild<QLineEdit*>("txtFolderNascar")->setText(root() + "/nascar");
+    pressOk();
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QByteArray expected = before;
+    expected.replace("NascarPath=C:\\Nascar", "NascarPath=" + (root() + "/nascar").toUtf8());
+    QCOMPARE(readBytes(written), expected);
+    QCOMPARE(QFileInfo(ini()).isSymLink(), how == "link");
+    struct stat now;
+    QVERIFY(::stat(QFile::encodeName(written).constData(), &now) == 0);
+    QCOMPARE(now.st_uid, old.st_uid);
+    QCOMPARE(now.st_gid, old.st_gid);
+    QCOMPARE(now.st_mode, old.st_mode);
+    // A new file took the name at once, so the second name keeps the folders as they were.
+    if (how == "second name") {
+        QCOMPARE(readBytes(kept), before);
+        QCOMPARE(now.st_nlink, nlink_t(1));
+    }
 }
 
 void TestGameFoldersDialog::unwritableIni()
