@@ -78,7 +78,7 @@ QString panelTwoTip(const QString& offListNote, const setup::Difference& d)
 
 QString unsavedText(const Panel& panel)
 {
-    const int n = panel.model().editedCount();
+    const int n = panel.document().editedCount();
     const QString text = n == 0 ? QStringLiteral("no unsaved changes")
                                 : count(n, "unsaved change", "unsaved changes");
     return panel.changedOnDisk() ? text + QStringLiteral(", file changed on disk") : text;
@@ -202,10 +202,10 @@ void EditorWindow::connectPanel(int number)
     connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
     // A pick is already shown; the stack keeps it to undo.
     connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
-        m_undo->push(new SetValue(*panel, setting, from, to));
+        m_undo->push(new SetValue(panel->document(), setting, from, to));
     });
     connect(panel, &Panel::loaded, this, [this, panel] {
-        dropStepsOf(*m_undo, *panel);
+        dropStepsOf(*m_undo, panel->document());
         watchFiles();
     });
     connect(panel, &Panel::saved, this, [this, panel](const QString& path) {
@@ -229,7 +229,7 @@ void EditorWindow::watchFiles()
     QStringList files;
     QStringList folders;
     for (const Panel* panel : m_panels) {
-        const QString& file = panel->model().currentFile();
+        const QString& file = panel->document().currentFile();
         if (file.isEmpty())
             continue;
         const QString folder = QFileInfo(file).absolutePath();
@@ -245,7 +245,7 @@ void EditorWindow::watchFiles()
 void EditorWindow::otherPanelSaved(const Panel& writer, const QString& path)
 {
     Panel& other = *m_panels[writer.number() == 1 ? 1 : 0];
-    if (other.model().showsFile() && platform::sameFile(path, other.model().currentFile()))
+    if (other.document().showsFile() && platform::sameFile(path, other.document().currentFile()))
         other.lookAtDisk(true);
 }
 
@@ -292,7 +292,7 @@ void EditorWindow::copy(int from, const std::vector<int>& settings, const QStrin
                         bool wholePanel)
 {
     auto* step =
-        new CopySettings(*m_panels[from - 1], *m_panels[2 - from], settings,
+        new CopySettings(m_panels[from - 1]->document(), m_panels[2 - from]->document(), settings,
                          QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from), wholePanel);
     if (step->isEmpty()) {
         delete step;
@@ -309,8 +309,8 @@ void EditorWindow::updateMarks()
         m_marksAsked = true;
         return;
     }
-    const setup::SetupDocument& one = m_panels[0]->model();
-    const setup::SetupDocument& two = m_panels[1]->model();
+    const setup::SetupDocument& one = m_panels[0]->document();
+    const setup::SetupDocument& two = m_panels[1]->document();
     const std::vector<setup::Difference> differences = setup::compare(one, two);
     std::map<QLabel*, bool> marks; // a wheel's label stands for all settings of its row
     for (int i = 0; i < int(differences.size()); ++i) {

@@ -12,11 +12,11 @@ namespace editor {
 
 bool Panel::refuseWithoutSetup(bool named)
 {
-    if (m_model.showsFile() || (named && m_model.holdsSetup()))
+    if (m_document.showsFile() || (named && m_document.holdsSetup()))
         return false;
     platform::message(m_window, QStringLiteral("Nothing to Save"),
                       {QStringLiteral("Panel %1 shows no setting file.").arg(m_number),
-                       m_model.holdsSetup()
+                       m_document.holdsSetup()
                            ? QStringLiteral("Its setup, copied from the other panel, needs a "
                                             "name: use Save As.")
                            : QStringLiteral("Pick a track and a setting file, open one, or copy "
@@ -26,7 +26,7 @@ bool Panel::refuseWithoutSetup(bool named)
 
 bool Panel::saveTo(const QString& path)
 {
-    const platform::WriteResult result = m_model.saveFileAs(path);
+    const platform::WriteResult result = m_document.saveFileAs(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
@@ -41,19 +41,20 @@ bool Panel::saveTo(const QString& path)
     return true;
 }
 
+// The boxes have followed the document's saved values already.
 void Panel::noteSaved(const QString& path)
 {
-    if (platform::sameFile(path, m_model.currentFile())) {
+    if (platform::sameFile(path, m_document.currentFile())) {
         m_changedOnDisk = false;
-        m_lookedAt = m_model.lastRead();
+        m_lookedAt = m_document.lastRead();
     }
-    showModel(); // the marks of unsaved changes go
+    Q_EMIT changed();
     Q_EMIT saved(path);
 }
 
 bool Panel::mayOverwriteShown()
 {
-    if (!m_model.changedOnDisk())
+    if (!m_document.changedOnDisk())
         return true;
     using platform::Answer;
     const Answer answer = platform::choose(
@@ -65,13 +66,13 @@ bool Panel::mayOverwriteShown()
                         "file as it is now and drops the panel's changes.")},
         {Answer::Overwrite, Answer::Reload});
     if (answer == Answer::Reload)
-        (void)load(m_model.currentFile());
+        (void)load(m_document.currentFile());
     return answer == Answer::Overwrite;
 }
 
 bool Panel::save()
 {
-    return !refuseWithoutSetup(false) && mayOverwriteShown() && saveTo(m_model.currentFile());
+    return !refuseWithoutSetup(false) && mayOverwriteShown() && saveTo(m_document.currentFile());
 }
 
 bool Panel::saveAs()
@@ -81,11 +82,11 @@ bool Panel::saveAs()
     const QString chosen = platform::getSaveFileName(
         m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), folder(),
                    QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg"),
-                   QFileInfo(m_model.currentFile()).fileName()});
+                   QFileInfo(m_document.currentFile()).fileName()});
     if (chosen.isEmpty())
         return false;
     const std::optional<QString> path = askDosPath(m_window, chosen);
-    if (!path || (platform::sameFile(*path, m_model.currentFile()) && !mayOverwriteShown()) ||
+    if (!path || (platform::sameFile(*path, m_document.currentFile()) && !mayOverwriteShown()) ||
         !saveTo(*path))
         return false;
     showSaved(*path);
@@ -98,19 +99,19 @@ void Panel::showSaved(const QString& path)
 {
     if (folder().isEmpty() || !samePath(QFileInfo(path).absolutePath(), folder()))
         return;
-    if (m_outside) {
+    if (m_place.isOutside()) {
         (void)show(path);
         return;
     }
-    if (!m_files.refresh().ok())
+    if (!m_place.refreshFiles().ok())
         return;
     fillFileBox();
-    const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
+    const auto saved = m_place.files().names().indexOf(QFileInfo(path).fileName());
     if (saved >= 0) {
         m_fileBox->setCurrentIndex(int(saved));
         openFile(int(saved));
     } else {
-        m_fileBox->setCurrentIndex(m_files.selected());
+        m_fileBox->setCurrentIndex(m_place.files().selected());
     }
 }
 
@@ -118,12 +119,12 @@ void Panel::showSaved(const QString& path)
 // only Save asks what to do with it.
 platform::Status Panel::writeCopy(const QString& path)
 {
-    const bool own = platform::sameFile(path, m_model.currentFile());
-    if (own && m_model.changedOnDisk())
+    const bool own = platform::sameFile(path, m_document.currentFile());
+    if (own && m_document.changedOnDisk())
         return platform::Status::failure(
             QStringLiteral("it changed on disk since panel %1 read it.").arg(m_number));
     const platform::Status written =
-        own ? m_model.saveFileAs(path) : writeSetup(path, m_model.recordToSave());
+        own ? m_document.saveFileAs(path) : writeSetup(path, m_document.recordToSave());
     if (written.ok())
         noteSaved(path);
     return written;

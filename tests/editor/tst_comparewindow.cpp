@@ -32,8 +32,8 @@ namespace {
 QList<std::optional<int>> positions(const Panel& p)
 {
     QList<std::optional<int>> out;
-    for (int i = 0; i < p.model().settingCount(); ++i)
-        out.append(p.model().position(i));
+    for (int i = 0; i < p.document().settingCount(); ++i)
+        out.append(p.document().position(i));
     return out;
 }
 
@@ -146,7 +146,7 @@ void TestCompareWindow::differencesAreMarked()
     Panel& two = w->panel(2);
     int differ = 0;
     for (int i = 0; i < int(m_game->settings.size()); ++i) {
-        const int steps = *two.model().position(i) - *one.model().position(i);
+        const int steps = *two.document().position(i) - *one.document().position(i);
         differ += steps != 0 ? 1 : 0;
         // The pair of boxes is marked too, on a face of its own.
         for (Panel* p : {&one, &two}) {
@@ -168,7 +168,7 @@ void TestCompareWindow::differencesAreMarked()
 
     // Make the gears the same: their labels lose the mark, the others keep it.
     const int gear = indexOf(*m_game, "GR1");
-    two.choose(gear, one.model().position(gear));
+    two.choose(gear, one.document().position(gear));
     QVERIFY(!rowLabel(*w, "1st Gear:")->property("differs").toBool());
     QVERIFY(!one.valueBox(gear)->property("differs").toBool());
     QVERIFY(!two.valueBox(gear)->mark().isValid());
@@ -177,7 +177,7 @@ void TestCompareWindow::differencesAreMarked()
         for (int i = 0; i < int(m_game->settings.size()); ++i) {
             const auto& s = m_game->settings[i];
             if (s.place.block == setup::Block::Tyres && s.place.row == 0 &&
-                one.model().position(i) != two.model().position(i))
+                one.document().position(i) != two.document().position(i))
                 return true;
         }
         return false;
@@ -222,13 +222,13 @@ void TestCompareWindow::copyOneSettingAndItsGroup()
 
     auto before = positions(two);
     single->trigger();
-    before[gear] = one.model().position(gear);
+    before[gear] = one.document().position(gear);
     QCOMPARE(positions(two), before);
 
     group->trigger();
     for (int i = 0; i < int(m_game->settings.size()); ++i) {
         if (m_game->settings[i].group == Group::Gears)
-            before[i] = one.model().position(i);
+            before[i] = one.document().position(i);
     }
     QCOMPARE(positions(two), before);
     // From panel 2 the menu copies the other way, and fuel has no group.
@@ -266,7 +266,7 @@ void TestCompareWindow::copyWholePanelThenUndoRedo()
     QCOMPARE(status(*w, "lblDifferences"), "1 setting differs");
     undo->trigger();
     QCOMPARE(box->currentIndex(), was);
-    QCOMPARE(two.model().position(1), std::optional<int>(was));
+    QCOMPARE(two.document().position(1), std::optional<int>(was));
     QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
 }
 
@@ -324,7 +324,7 @@ void TestCompareWindow::saveWritesOnlyWhatWasChosen()
     auto w = open();
     Panel& one = w->panel(1);
     Panel& two = w->panel(2);
-    const QString path = two.model().currentFile();
+    const QString path = two.document().currentFile();
     QByteArray expected = readBytes(path);
     w->copyGroup(1, Group::Tyres);
     two.save();
@@ -333,7 +333,7 @@ void TestCompareWindow::saveWritesOnlyWhatWasChosen()
         if (s.group != Group::Tyres)
             continue;
         const setup::ValueList list(s.list);
-        const qint32 v = list.value(*one.model().position(i));
+        const qint32 v = list.value(*one.document().position(i));
         expected.replace(s.field.offset, s.field.width(),
                          QByteArray(reinterpret_cast<const char*>(&v), s.field.width()));
     }
@@ -374,9 +374,9 @@ void TestCompareWindow::copyCarriesOffListValue()
     QFETCH(QString, what);
     auto w = openWith({"nascar-offlist.stg", "nascar-example.stg"});
     Panel& two = w->panel(2);
-    const QString path = two.model().currentFile();
+    const QString path = two.document().currentFile();
     const int camber = indexOf(*m_game, "CamRF");
-    const auto own = two.model().position(camber);
+    const auto own = two.document().position(camber);
     QVERIFY(own);
     if (what == "setting")
         w->copySetting(1, camber);
@@ -397,7 +397,7 @@ void TestCompareWindow::copyCarriesOffListValue()
         QCOMPARE(readBytes(path), fixture("nascar-offlist.stg"));
 
     w->undoStack().undo();
-    QCOMPARE(two.model().position(camber), own);
+    QCOMPARE(two.document().position(camber), own);
     QCOMPARE(box->placeholderText(), QString());
 }
 
@@ -405,7 +405,7 @@ void TestCompareWindow::undoAfterSaveShowsOffListValue()
 {
     auto w = openWith({"nascar-offlist.stg", "nascar-example.stg"});
     Panel& one = w->panel(1);
-    const QString path = one.model().currentFile();
+    const QString path = one.document().currentFile();
     QComboBox* box = one.valueBox(indexOf(*m_game, "CamRF"));
     box->setCurrentIndex(0);
     Q_EMIT box->activated(0); // as when the user picks it

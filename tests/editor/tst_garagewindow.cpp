@@ -453,7 +453,7 @@ void TestGarageWindow::trackChooserAndDiffersFromPanelOne()
     QCOMPARE(rowOf(g, first, firstTrack), -1);
     QCOMPARE(table(g)->model()->rowCount(), all - 1);
     // An edit in panel 1 makes it differ.
-    w->panel(1).choose(0, w->panel(1).model().position(0) == 0 ? 1 : 0);
+    w->panel(1).choose(0, w->panel(1).document().position(0) == 0 ? 1 : 0);
     QVERIFY(rowOf(g, first, firstTrack) >= 0);
     differs->click();
     QCOMPARE(table(g)->model()->rowCount(), all);
@@ -526,7 +526,7 @@ void TestGarageWindow::opensInEitherPanel()
     editor::Panel& other = w->panel(3 - panel);
     QCOMPARE(shown.trackBox()->currentText(), shownTrack);
     QCOMPARE(shown.fileBox()->currentText(), name);
-    QVERIFY(platform::sameFile(shown.model().currentFile(), this->track(track) + "/" + name));
+    QVERIFY(platform::sameFile(shown.document().currentFile(), this->track(track) + "/" + name));
     QCOMPARE(other.fileBox()->currentIndex(), 0); // the other panel as it was
     QCOMPARE(other.trackBox()->currentIndex(), 0);
 
@@ -558,8 +558,8 @@ void TestGarageWindow::openAsksAboutUnsavedChanges()
     auto w = openEditor();
     auto* g = openGarage(*w);
     editor::Panel& panel = w->panel(1);
-    const QString before = panel.model().currentFile();
-    panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+    const QString before = panel.document().currentFile();
+    panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
     const QString name = tools::demoTracks(*m_game)[1].files[0];
     select(g, rowOf(g, name, trackName(1)));
     platform::messages::setNextChoices({Answer(answer)});
@@ -569,10 +569,10 @@ void TestGarageWindow::openAsksAboutUnsavedChanges()
     QVERIFY(said[0].buttons.contains(Answer::Discard));
     if (opened) {
         QCOMPARE(panel.fileBox()->currentText(), name);
-        QCOMPARE(panel.model().editedCount(), 0);
+        QCOMPARE(panel.document().editedCount(), 0);
     } else {
-        QCOMPARE(panel.model().currentFile(), before);
-        QCOMPARE(panel.model().editedCount(), 1);
+        QCOMPARE(panel.document().currentFile(), before);
+        QCOMPARE(panel.document().editedCount(), 1);
     }
 }
 
@@ -751,7 +751,7 @@ void TestGarageWindow::rename()
     QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
     panel.fileBox()->setCurrentIndex(0);
     if (editedInPanel)
-        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+        panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
     platform::messages::setNextVerbs(verbs);
     renameTo(g, typed);
@@ -762,18 +762,18 @@ void TestGarageWindow::rename()
     QCOMPARE(titles, said);
     if (renamedTo.isEmpty()) {
         QCOMPARE(readBytes(from), bytes);
-        QCOMPARE(panel.model().currentFile(), from);
+        QCOMPARE(panel.document().currentFile(), from);
         QCOMPARE(readBytes(folder + "/race.stg"), replaced);
-        QCOMPARE(panel.model().editedCount(), editedInPanel ? 1 : 0);
+        QCOMPARE(panel.document().editedCount(), editedInPanel ? 1 : 0);
         return;
     }
     const QString to = folder + "/" + renamedTo;
     QVERIFY(!QFileInfo::exists(from));
     QCOMPARE(readBytes(to), bytes);
     // The panel follows the new name, its changes kept.
-    QVERIFY(platform::sameFile(panel.model().currentFile(), to));
+    QVERIFY(platform::sameFile(panel.document().currentFile(), to));
     QCOMPARE(panel.fileBox()->currentText(), renamedTo);
-    QCOMPARE(panel.model().editedCount(), editedInPanel ? 1 : 0);
+    QCOMPARE(panel.document().editedCount(), editedInPanel ? 1 : 0);
     QTRY_VERIFY(rowOf(g, renamedTo, trackName(0)) >= 0);
     QTRY_COMPARE(rowOf(g, "qualify.stg", trackName(0)), -1);
     if (renamedTo == "race.stg") {
@@ -784,7 +784,7 @@ void TestGarageWindow::rename()
     // A save goes to the new name.
     if (editedInPanel) {
         QVERIFY(panel.save());
-        QCOMPARE(decoded(readBytes(to))[m_game->settings[0].field], *panel.model().value(0));
+        QCOMPARE(decoded(readBytes(to))[m_game->settings[0].field], *panel.document().value(0));
         QVERIFY(!QFileInfo::exists(from));
     }
 }
@@ -811,7 +811,7 @@ void TestGarageWindow::trash()
     auto* g = openGarage(*w);
     editor::Panel& panel = w->panel(1); // shows qualify.stg
     if (editedInPanel)
-        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+        panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
     const auto values = panel.snapshot().shown;
     QTableView* t = table(g);
     t->sortByColumn(Track, Qt::AscendingOrder);
@@ -832,7 +832,7 @@ void TestGarageWindow::trash()
     QCOMPARE(shown[0].lines.join(u'\n').contains("with 1 unsaved change"), editedInPanel);
     if (answer == "Cancel") {
         QCOMPARE(readBytes(folder + "/qualify.stg"), bytes);
-        QCOMPARE(panel.model().currentFile(), folder + "/qualify.stg");
+        QCOMPARE(panel.document().currentFile(), folder + "/qualify.stg");
         return;
     }
     for (const QString& name : names) {
@@ -842,9 +842,9 @@ void TestGarageWindow::trash()
     }
     QCOMPARE(readBytes(m_home.filePath("data/Trash/files/qualify.stg")), bytes);
     // The panel keeps what it showed, unsaved, with no file.
-    QVERIFY(!panel.model().showsFile());
+    QVERIFY(!panel.document().showsFile());
     QCOMPARE(panel.snapshot().shown, values);
-    QCOMPARE(panel.model().editedCount(), int(m_game->settings.size()));
+    QCOMPARE(panel.document().editedCount(), int(m_game->settings.size()));
     QCOMPARE(panel.fileBox()->currentIndex(), -1);
 }
 
@@ -864,7 +864,7 @@ void TestGarageWindow::trashRefusedLeavesFile()
     QVERIFY(shown[1].lines[0].contains("could not be moved"));
     QVERIFY_WORDING(shown[1].lines.mid(1), QString());
     QVERIFY(QFileInfo::exists(folder + "/qualify.stg"));
-    QVERIFY(w->panel(1).model().showsFile());
+    QVERIFY(w->panel(1).document().showsFile());
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
