@@ -84,6 +84,31 @@ QString unsavedText(const Panel& panel)
     return panel.changedOnDisk() ? text + QStringLiteral(", file changed on disk") : text;
 }
 
+// What the status line says of panels that hold no setup, which nothing is compared with; empty
+// when both hold one.
+QString withoutSetup(const std::array<Panel*, 2>& panels)
+{
+    QStringList said;
+    for (const Panel* p : panels) {
+        if (p->document().isEmpty())
+            said << QStringLiteral("Panel %1: no setup%2")
+                        .arg(p->number())
+                        .arg(p->shownTrackFolder().isEmpty() ? QString()
+                                                             : QStringLiteral(" on this track"));
+    }
+    return said.join(QStringLiteral("; "));
+}
+
+// How the panels compare, as the status line says it.
+QString comparedText(const std::array<Panel*, 2>& panels, int differ)
+{
+    const QString noSetup = withoutSetup(panels);
+    if (!noSetup.isEmpty())
+        return noSetup;
+    return differ == 0 ? QStringLiteral("Setups are identical")
+                       : count(differ, "setting differs", "settings differ");
+}
+
 // How long a burst of writes to a watched file may last before the panels look at it.
 constexpr int DiskLookDelayMs = 200;
 
@@ -291,6 +316,12 @@ void EditorWindow::copyAll(int from)
 void EditorWindow::copy(int from, const std::vector<int>& settings, const QString& what,
                         bool wholePanel)
 {
+    if (m_panels[from - 1]->document().isEmpty()) {
+        platform::message(this, QStringLiteral("Nothing to Copy"),
+                          {QStringLiteral("Panel %1 holds no setup to copy.").arg(from),
+                           QStringLiteral("Pick a track and a setting file in it, or open one.")});
+        return;
+    }
     auto* step =
         new CopySettings(m_panels[from - 1]->document(), m_panels[2 - from]->document(), settings,
                          QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from), wholePanel);
@@ -322,9 +353,7 @@ void EditorWindow::updateMarks()
     }
     for (const auto& [label, marked] : marks)
         style::markLabel(label, marked);
-    const int differ = setup::differingCount(differences);
-    m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
-                                       : count(differ, "setting differs", "settings differ"));
+    m_differences->setText(comparedText(m_panels, setup::differingCount(differences)));
     m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2")
                            .arg(unsavedText(*m_panels[0]), unsavedText(*m_panels[1])));
 }

@@ -78,14 +78,14 @@ public:
 
     // Save to the file shown, and Save As through the save dialog; true when a file was written.
     // Over a file shown that changed on disk since the panel read it, either first asks whether
-    // to overwrite it or show it as it is now.
+    // to overwrite it or show it as it is now. Save of a whole setup with no file offers Save As.
     bool save();
     bool saveAs();
     // Writes the panel's setup to `path` as a save does; to its own file, it is a Save, refused
     // when the file changed on disk since the panel read it.
     platform::Status writeCopy(const QString& path);
     // Says so and returns true when the panel holds no whole setup to save.
-    [[nodiscard]] bool refuseWithoutSetup(bool named);
+    [[nodiscard]] bool refuseWithoutSetup();
 
     // Whether the file shown changed on disk, as the panel last looked, since it read it.
     [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
@@ -136,6 +136,7 @@ private:
     void showValue(int setting);
     void pick(int setting, int position);
     [[nodiscard]] bool saveTo(const QString& path);
+    [[nodiscard]] bool offerSaveAs();
     bool show(const QString& file);
     [[nodiscard]] QString stillShows(const QString& then = {}) const;
     void showSaved(const QString& path);

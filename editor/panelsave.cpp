@@ -10,18 +10,29 @@
 
 namespace editor {
 
-bool Panel::refuseWithoutSetup(bool named)
+bool Panel::refuseWithoutSetup()
 {
-    if (m_document.showsFile() || (named && m_document.holdsSetup()))
+    if (m_document.holdsSetup())
         return false;
     platform::message(m_window, QStringLiteral("Nothing to Save"),
                       {QStringLiteral("Panel %1 shows no setting file.").arg(m_number),
-                       m_document.holdsSetup()
-                           ? QStringLiteral("Its setup, copied from the other panel, needs a "
-                                            "name: use Save As.")
-                           : QStringLiteral("Pick a track and a setting file, open one, or copy "
-                                            "the whole other panel into this one.")});
+                       QStringLiteral("Pick a track and a setting file, open one, or copy the "
+                                      "whole other panel into this one.")});
     return true;
+}
+
+// A whole setup with no file behind it has nowhere to be saved but where Save As puts it.
+bool Panel::offerSaveAs()
+{
+    const QString why =
+        m_document.fileGone()
+            ? QStringLiteral("Its file has gone, and the setup it kept needs a name: use Save As.")
+            : QStringLiteral("Its setup, copied from the other panel, needs a name: use Save As.");
+    const int chosen =
+        platform::chooseVerb(m_window, QStringLiteral("Save Setting File %1").arg(m_number),
+                             {QStringLiteral("Panel %1 shows no setting file.").arg(m_number), why},
+                             {QStringLiteral("Save As")});
+    return chosen == 0 && saveAs();
 }
 
 bool Panel::saveTo(const QString& path)
@@ -72,12 +83,14 @@ bool Panel::mayOverwriteShown()
 
 bool Panel::save()
 {
-    return !refuseWithoutSetup(false) && mayOverwriteShown() && saveTo(m_document.currentFile());
+    if (!m_document.showsFile())
+        return !refuseWithoutSetup() && offerSaveAs();
+    return mayOverwriteShown() && saveTo(m_document.currentFile());
 }
 
 bool Panel::saveAs()
 {
-    if (refuseWithoutSetup(true))
+    if (refuseWithoutSetup())
         return false;
     const QString chosen = platform::getSaveFileName(
         m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), folder(),
@@ -94,12 +107,14 @@ bool Panel::saveAs()
 }
 
 // Saved into the folder of the panel's own file: list it, and show it as the panel's file.
-// Anywhere else the panel still shows its file, whose changes stay unsaved.
+// Anywhere else the panel still shows its file, whose changes stay unsaved; a panel with no file
+// shows the one it saved, wherever it lies.
 void Panel::showSaved(const QString& path)
 {
-    if (folder().isEmpty() || !samePath(QFileInfo(path).absolutePath(), folder()))
+    const bool here = !folder().isEmpty() && samePath(QFileInfo(path).absolutePath(), folder());
+    if (!here && m_document.showsFile())
         return;
-    if (m_place.isOutside()) {
+    if (!here || m_place.isOutside()) {
         (void)show(path);
         return;
     }

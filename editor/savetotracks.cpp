@@ -100,7 +100,7 @@ void report(QWidget* window, const Saves& saves)
 void saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from)
 {
     Panel& source = *panels[from - 1];
-    if (source.refuseWithoutSetup(true))
+    if (source.refuseWithoutSetup())
         return;
     copyToTracks(window, panels,
                  {QStringLiteral("Save %1 to Tracks").arg(from),

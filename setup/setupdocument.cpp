@@ -3,6 +3,8 @@
 #include "platform/filehead.h"
 #include "platform/savefile.h"
 
+#include <algorithm>
+
 namespace setup {
 
 using platform::Status;
@@ -76,6 +78,11 @@ int SetupDocument::editedCount() const
     return n;
 }
 
+bool SetupDocument::isEmpty() const
+{
+    return !holdsSetup() && std::ranges::none_of(m_values, [](const auto& v) { return bool(v); });
+}
+
 void SetupDocument::followFile(const QString& path)
 {
     m_currentFile = path;
@@ -87,6 +94,7 @@ void SetupDocument::dropFile()
     std::fill(m_saved.begin(), m_saved.end(), std::nullopt);
     m_currentFile.clear();
     m_onDisk = {};
+    m_fileGone = true;
     Q_EMIT fileChanged();
     Q_EMIT savedChanged();
 }
@@ -99,6 +107,7 @@ LoadResult SetupDocument::initDisplay(const QString& path)
         m_currentFile.clear();
         m_onDisk = {};
         m_carried = false;
+        m_fileGone = false;
         Q_EMIT loaded();
         return Status::success();
     }
@@ -115,6 +124,7 @@ LoadResult SetupDocument::initDisplay(const QString& path)
     m_currentFile = path;
     m_onDisk = {head.bytes, head.size};
     m_carried = false;
+    m_fileGone = false;
     Q_EMIT loaded();
     return {Status::success(), head.size};
 }

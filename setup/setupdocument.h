@@ -69,9 +69,14 @@ public:
     // The file whose values the panel shows; empty when it shows none.
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     [[nodiscard]] bool showsFile() const { return !m_currentFile.isEmpty(); }
-    // Whether the panel holds a whole setup to save: the file it shows, or a whole panel copied
-    // into it while it showed none.
-    [[nodiscard]] bool holdsSetup() const { return showsFile() || m_carried; }
+    // Whether the panel holds a whole setup to save: the file it shows, a whole panel copied into
+    // it while it showed none, or the setup of a file that has gone.
+    [[nodiscard]] bool holdsSetup() const { return showsFile() || m_carried || m_fileGone; }
+    // Whether it holds the setup of the file it showed, which has gone (dropFile).
+    [[nodiscard]] bool fileGone() const { return m_fileGone; }
+    // Whether it holds no setup at all: no file, no whole setup, and no value in any box, as on a
+    // track whose folder holds no setup file.
+    [[nodiscard]] bool isEmpty() const;
     // The record of a whole panel copied into this one while it shows no file: the fields no box
     // shows come from it. With `carried` false, the record it held before, and no whole setup.
     void setCarriedRecord(const SettingRecord& record, bool carried);
@@ -79,8 +84,8 @@ public:
     // The file shown now lies at `path` (renamed): the panel shows and saves it under that name,
     // its values and unsaved changes as they were.
     void followFile(const QString& path);
-    // The file shown is gone (to the trash): the panel keeps its values and record, all of them
-    // unsaved, and shows no file.
+    // The file shown is gone (to the trash, or another renamed over it): the panel keeps its
+    // values and record, all of them unsaved, as a whole setup with no file behind it.
     void dropFile();
 
     // initDisplay: reads the file's first 128 bytes, then shows them. An empty path clears every
@@ -143,6 +148,7 @@ private:
     QString m_currentFile;
     OnDisk m_onDisk;
     bool m_carried = false;
+    bool m_fileGone = false;
 };
 
 // Writes `record` at the start of `path` as a save writes it: in place, bytes after 127 kept, a

@@ -3,6 +3,8 @@
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/savedialog.h"
+#include "setup/printout.h"
 #include "shell/navigator.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void copyCarriesOffListValue_data();
     void copyCarriesOffListValue();
     void undoAfterSaveShowsOffListValue();
+    void trackWithoutSetupIsNotCompared_data() { games(); }
+    void trackWithoutSetupIsNotCompared();
 
 private:
     void games()
@@ -423,6 +427,61 @@ void TestCompareWindow::undoAfterSaveShowsOffListValue()
     QCOMPARE(readBytes(path), fixture("nascar-offlist.stg"));
     w->findChild<QAction*>("mnuRedo")->trigger();
     QCOMPARE(box->currentIndex(), 0);
+}
+
+// A panel on a track whose folder holds no setup file holds no setup: nothing is marked against
+// it, nothing is copied from it, and it says so.
+void TestCompareWindow::trackWithoutSetupIsNotCompared()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    two.selectTrack(2); // the third demo track holds no setting file
+    QVERIFY(!two.document().showsFile());
+    QCOMPARE(status(*w, "lblDifferences"), "Panel 2: no setup on this track");
+    QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
+    for (QLabel* l : w->findChildren<QLabel*>())
+        QVERIFY2(!l->property("differs").toBool(), qPrintable(l->text()));
+    for (int i = 0; i < int(m_game->settings.size()); ++i) {
+        for (Panel* p : {&one, &two}) {
+            QVERIFY(!p->valueBox(i)->property("differs").toBool());
+            QVERIFY(!p->valueBox(i)->mark().isValid());
+        }
+        QCOMPARE(two.valueBox(i)->toolTip(), QString());
+    }
+
+    // Nothing is copied from it, and each copy says why.
+    const auto before = positions(one);
+    w->copyAll(2);
+    w->copyGroup(2, Group::Tyres);
+    w->copySetting(2, 0);
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 3);
+    for (const auto& m : shown) {
+        QCOMPARE(m.title, "Nothing to Copy");
+        QCOMPARE(m.lines[0], "Panel 2 holds no setup to copy.");
+    }
+    QCOMPARE(positions(one), before);
+    QCOMPARE(w->undoStack().count(), 0);
+
+    // Nor saved under a name; its printout is the blank sheet.
+    w->findChild<QAction*>("mnuSaveAs2")->trigger();
+    QCOMPARE(platform::messages::take().value(0).title, "Nothing to Save");
+    const QString exported = m_dir->filePath("blank.txt");
+    platform::savedialog::setNextFileNames({exported});
+    w->findChild<QAction*>("mnuExportFile2")->trigger();
+    const setup::PanelSnapshot blank{two.trackBox()->currentText(), QString(),
+                                     QStringList(qsizetype(m_game->settings.size()))};
+    QCOMPARE(QString::fromUtf8(readBytes(exported)),
+             setup::printoutText(setup::singlePrintout(*m_game, 2, blank)));
+
+    // Both on such a track; then panel 2 given the whole of panel 1.
+    one.selectTrack(2);
+    QCOMPARE(status(*w, "lblDifferences"),
+             "Panel 1: no setup on this track; Panel 2: no setup on this track");
+    one.selectTrack(0);
+    w->copyAll(1);
+    QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
 }
 
 QTEST_MAIN(TestCompareWindow)

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void trash_data();
     void trash();
     void trashRefusedLeavesFile();
+    void setupWhoseFileWentIsSaved_data();
+    void setupWhoseFileWentIsSaved();
     void followsTheDisk_data();
     void followsTheDisk();
     void closingCancelsReading();
@@ -136,6 +138,16 @@ private:
     static void select(editor::GarageWindow* g, int row);
     static void trigger(editor::GarageWindow* g, const char* action);
     void renameTo(editor::GarageWindow* g, const QString& name);
+    void takeShownFile(editor::GarageWindow* g, const QString& how);
+    void saveWithoutFile(EditorWindow& w, const QString& how);
+    // The folder that saveWithoutFile() saves into.
+    QString keptIn(const QString& how) const
+    {
+        return how == "Save to Tracks"      ? track(1)
+               : how == "Copy"              ? track(2)
+               : how == "Save As elsewhere" ? m_dir->path()
+                                            : track(0);
+    }
 
     std::optional<QTemporaryDir> m_dir;
     QTemporaryDir m_home; // the configuration and the trash
@@ -866,6 +878,97 @@ void TestGarageWindow::trashRefusedLeavesFile()
     QVERIFY(QFileInfo::exists(folder + "/qualify.stg"));
     QVERIFY(w->panel(1).document().showsFile());
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestGarageWindow::setupWhoseFileWentIsSaved_data()
+{
+    QTest::addColumn<QString>("how"); // the file panel 1 shows goes: "trash" or "replace"
+    QTest::addColumn<QString>("save");
+    for (const char* how : {"trash", "replace"}) {
+        for (const char* save :
+             {"Save", "Save As", "Save As elsewhere", "unsaved question", "Save to Tracks", "Copy"})
+            QTest::addRow("%s, %s", how, save) << how << save;
+    }
+}
+
+// Panel 1's file goes to the trash, or another is renamed over it: the panel keeps its setup as
+// unsaved changes with no file, and every way of saving it still writes it.
+void TestGarageWindow::setupWhoseFileWentIsSaved()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, save);
+    QDir(m_home.filePath("data/Trash")).removeRecursively();
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    editor::Panel& panel = w->panel(1); // shows qualify.stg
+    w->panel(2).selectTrack(2);         // which holds no setting file
+    panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
+    const QByteArray setup = encoded(panel.document().recordToSave());
+    takeShownFile(g, how);
+    QVERIFY(!panel.document().showsFile());
+    QVERIFY(panel.document().holdsSetup());
+
+    saveWithoutFile(*w, save);
+    const QString written = keptIn(save) + "/kept.stg";
+    QCOMPARE(readBytes(written), setup);
+    if (save.startsWith("Save As") || save == "Save") { // the panel now shows what it saved
+        QCOMPARE(panel.document().currentFile(), written);
+        QCOMPARE(panel.fileBox()->currentText(), "kept.stg");
+        QCOMPARE(panel.document().editedCount(), 0);
+        QCOMPARE(panel.trackBox()->currentText() == "(outside the game's tracks)",
+                 save == "Save As elsewhere");
+    }
+}
+
+// Makes the file panel 1 shows go, as the garage's Move to Trash or a rename over it does.
+void TestGarageWindow::takeShownFile(editor::GarageWindow* g, const QString& how)
+{
+    const bool trash = how == "trash";
+    select(g, rowOf(g, trash ? "qualify.stg" : "race.stg", trackName(0)));
+    platform::messages::setNextVerbs({trash ? "Move to Trash" : "Replace"});
+    if (trash)
+        trigger(g, "actTrash");
+    else
+        renameTo(g, "qualify.stg");
+    const auto asked = platform::messages::take();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY_WORDING(asked[0].lines, "keeps its values as unsaved changes, with no file");
+    QVERIFY(QFileInfo::exists(m_home.filePath("data/Trash/files/qualify.stg")));
+}
+
+// Saves panel 1, which holds a setup with no file, as `how` says, into "kept.stg".
+void TestGarageWindow::saveWithoutFile(EditorWindow& w, const QString& how)
+{
+    editor::Panel& panel = w.panel(1);
+    platform::savedialog::setNextFileNames({keptIn(how) + "/kept.stg"});
+    if (how == "Save") {
+        platform::messages::setNextVerbs({"Save As"}); // offered, as there is no file
+        w.findChild<QAction*>("mnuSave")->trigger();
+        const auto offered = platform::messages::take();
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0].verbs, QStringList{"Save As"});
+    } else if (how.startsWith("Save As")) {
+        w.findChild<QAction*>("mnuSaveAs")->trigger();
+    } else if (how == "unsaved question") {
+        platform::messages::setNextChoices({Answer::Save});
+        panel.selectTrack(1);
+        QCOMPARE(platform::messages::take().value(0).title, "Unsaved Changes");
+        QCOMPARE(panel.shownTrackFolder(), tools::demoTracks(*m_game)[1].folder);
+    } else if (how == "Save to Tracks") {
+        QTimer::singleShot(0, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return; // refused: nothing is written, which the caller finds
+            auto* list = dialog->findChild<QListWidget*>("lstTracks");
+            list->findItems(trackName(1), Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+            dialog->findChild<QLineEdit*>("txtFileName")->setText("kept.stg");
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+        w.findChild<QAction*>("mnuSaveToTracks")->trigger();
+    } else { // the whole panel copied into panel 2, which holds no setup, saved from there
+        w.findChild<QAction*>("mnuCopy1To2")->trigger();
+        w.findChild<QAction*>("mnuSaveAs2")->trigger();
+    }
 }
 
 void TestGarageWindow::followsTheDisk_data()

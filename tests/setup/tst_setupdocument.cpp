@@ -71,6 +71,7 @@ private Q_SLOTS:
     void longNamesSave();
     void saysWhatChanged_data();
     void saysWhatChanged();
+    void goneFileLeavesAWholeSetup();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -626,6 +627,36 @@ void TestSetupDocument::saysWhatChanged()
     if (!value.isEmpty())
         QCOMPARE(value.first().first().toInt(), gear);
     QCOMPARE(panel.showsFile(), showsFile);
+}
+
+// The file shown gone, the document still holds its whole setup, which a save writes anywhere;
+// one cleared holds nothing.
+void TestSetupDocument::goneFileLeavesAWholeSetup()
+{
+    const QString file = path("gone.stg");
+    QVERIFY(writeBytes(file, fixture("nascar-offlist.stg") + "tail"));
+    SetupDocument panel(nascar::game());
+    QVERIFY(panel.initDisplay(file).ok());
+    choose(panel, "GR1", "2.50");
+    const auto record = panel.recordToSave().encode();
+    const QByteArray kept(reinterpret_cast<const char*>(record.data()), SettingRecord::Size);
+    QVERIFY(QFile::remove(file));
+    panel.dropFile();
+    QVERIFY(!panel.showsFile());
+    QVERIFY(panel.fileGone());
+    QVERIFY(panel.holdsSetup());
+    QVERIFY(!panel.isEmpty());
+    QCOMPARE(panel.editedCount(), panel.settingCount());
+
+    QVERIFY_OK(panel.saveFileAs(path("kept.stg")));
+    QCOMPARE(readBytes(path("kept.stg")), kept);
+    QCOMPARE(panel.editedCount(), panel.settingCount()); // a copy: still unsaved, with no file
+
+    QVERIFY(panel.initDisplay(QString()).ok());
+    QVERIFY(!panel.fileGone());
+    QVERIFY(!panel.holdsSetup());
+    QVERIFY(panel.isEmpty());
+    QVERIFY(!panel.saveFileAs(path("nothing.stg")).ok());
 }
 
 QTEST_GUILESS_MAIN(TestSetupDocument)
