@@ -39,6 +39,20 @@ QList<std::optional<int>> positions(const Panel& p)
     return out;
 }
 
+// No label or box is marked as differing, and no panel-2 box says how far it stands.
+void expectNoMarks(EditorWindow& w)
+{
+    for (QLabel* l : w.findChildren<QLabel*>())
+        QVERIFY2(!l->property("differs").toBool(), qPrintable(l->text()));
+    for (int i = 0; i < w.panel(1).document().settingCount(); ++i) {
+        for (int p = 1; p <= 2; ++p) {
+            QVERIFY(!w.panel(p).valueBox(i)->property("differs").toBool());
+            QVERIFY(!w.panel(p).valueBox(i)->mark().isValid());
+        }
+        QCOMPARE(w.panel(2).valueBox(i)->toolTip(), QString());
+    }
+}
+
 } // namespace
 
 // Differences between the panels, unsaved changes, carrying values across, undo and redo.
@@ -440,15 +454,9 @@ void TestCompareWindow::trackWithoutSetupIsNotCompared()
     QVERIFY(!two.document().showsFile());
     QCOMPARE(status(*w, "lblDifferences"), "Panel 2: no setup on this track");
     QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
-    for (QLabel* l : w->findChildren<QLabel*>())
-        QVERIFY2(!l->property("differs").toBool(), qPrintable(l->text()));
-    for (int i = 0; i < int(m_game->settings.size()); ++i) {
-        for (Panel* p : {&one, &two}) {
-            QVERIFY(!p->valueBox(i)->property("differs").toBool());
-            QVERIFY(!p->valueBox(i)->mark().isValid());
-        }
-        QCOMPARE(two.valueBox(i)->toolTip(), QString());
-    }
+    expectNoMarks(*w);
+    if (QTest::currentTestFailed())
+        return;
 
     // Nothing is copied from it, and each copy says why.
     const auto before = positions(one);
