@@ -33,13 +33,14 @@ void gameArgs(benchmark::internal::Benchmark* b)
     b->ArgName("game")->Arg(0)->Arg(1);
 }
 
-// A panel model, as a window makes two in its load step; the game's value lists are built once.
+// A setup document, as a window makes two in its load step; the game's value lists are built
+// once.
 void BM_PanelLists(benchmark::State& state)
 {
     const setup::Game& game = gameOf(state);
     for (auto _ : state) {
-        setup::SetupDocument model(game);
-        benchmark::DoNotOptimize(model);
+        setup::SetupDocument document(game);
+        benchmark::DoNotOptimize(document);
     }
     state.SetLabel(game.info.key);
 }
@@ -75,7 +76,7 @@ void BM_RecordEncode(benchmark::State& state)
 }
 BENCHMARK(BM_RecordEncode)->Apply(gameArgs);
 
-// initDisplay: open, read and show one file in a panel model.
+// initDisplay: open, read and show one file in a setup document.
 void BM_InitDisplay(benchmark::State& state)
 {
     const setup::Game& game = gameOf(state);
@@ -83,9 +84,9 @@ void BM_InitDisplay(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("race.stg"));
     bench::require(dir.isValid() && bench::writeFile(path, bench::fixture(fixtureOf(game))),
                    "a setting file");
-    setup::SetupDocument model(game);
+    setup::SetupDocument document(game);
     for (auto _ : state) {
-        auto result = model.initDisplay(path);
+        auto result = document.initDisplay(path);
         bench::require(result.ok(), "loading the setting file");
     }
     state.SetLabel(game.info.key);

@@ -133,7 +133,7 @@ void EditorWindow::createTextActions()
         m_actions.pasteText[n - 1] =
             command(n == 1 ? "mnuPasteText1" : "mnuPasteText2",
                     QStringLiteral("Paste Setup into Panel %1").arg(n),
-                    [this, n] { pasteSetupText(this, *m_undo, panel(n)); });
+                    [this, n] { pasteSetupText(this, *m_undo, panel(n).document(), n); });
     }
 }
 

@@ -78,10 +78,35 @@ QString panelTwoTip(const QString& offListNote, const setup::Difference& d)
 
 QString unsavedText(const Panel& panel)
 {
-    const int n = panel.model().editedCount();
+    const int n = panel.document().editedCount();
     const QString text = n == 0 ? QStringLiteral("no unsaved changes")
                                 : count(n, "unsaved change", "unsaved changes");
     return panel.changedOnDisk() ? text + QStringLiteral(", file changed on disk") : text;
+}
+
+// What the status line says of panels that hold no setup, which nothing is compared with; empty
+// when both hold one.
+QString withoutSetup(const std::array<Panel*, 2>& panels)
+{
+    QStringList said;
+    for (const Panel* p : panels) {
+        if (p->document().isEmpty())
+            said << QStringLiteral("Panel %1: no setup%2")
+                        .arg(p->number())
+                        .arg(p->shownTrackFolder().isEmpty() ? QString()
+                                                             : QStringLiteral(" on this track"));
+    }
+    return said.join(QStringLiteral("; "));
+}
+
+// How the panels compare, as the status line says it.
+QString comparedText(const std::array<Panel*, 2>& panels, int differ)
+{
+    const QString noSetup = withoutSetup(panels);
+    if (!noSetup.isEmpty())
+        return noSetup;
+    return differ == 0 ? QStringLiteral("Setups are identical")
+                       : count(differ, "setting differs", "settings differ");
 }
 
 // How long a burst of writes to a watched file may last before the panels look at it.
@@ -173,10 +198,10 @@ void EditorWindow::connectPanel(int number)
     connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
     // A pick is already shown; the stack keeps it to undo.
     connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
-        m_undo->push(new SetValue(*panel, setting, from, to));
+        m_undo->push(new SetValue(panel->document(), setting, from, to));
     });
     connect(panel, &Panel::loaded, this, [this, panel] {
-        dropStepsOf(*m_undo, *panel);
+        dropStepsOf(*m_undo, panel->document());
         watchFiles();
     });
     connect(panel, &Panel::saved, this, [this, panel](const QString& path) {
@@ -200,7 +225,7 @@ void EditorWindow::watchFiles()
     QStringList files;
     QStringList folders;
     for (const Panel* panel : m_panels) {
-        const QString& file = panel->model().currentFile();
+        const QString& file = panel->document().currentFile();
         if (file.isEmpty())
             continue;
         const QString folder = QFileInfo(file).absolutePath();
@@ -216,7 +241,7 @@ void EditorWindow::watchFiles()
 void EditorWindow::otherPanelSaved(const Panel& writer, const QString& path)
 {
     Panel& other = *m_panels[writer.number() == 1 ? 1 : 0];
-    if (other.model().showsFile() && platform::sameFile(path, other.model().currentFile()))
+    if (other.document().showsFile() && platform::sameFile(path, other.document().currentFile()))
         other.lookAtDisk(true);
 }
 
@@ -262,8 +287,14 @@ void EditorWindow::copyAll(int from)
 void EditorWindow::copy(int from, const std::vector<int>& settings, const QString& what,
                         bool wholePanel)
 {
+    if (m_panels[from - 1]->document().isEmpty()) {
+        platform::message(this, QStringLiteral("Nothing to Copy"),
+                          {QStringLiteral("Panel %1 holds no setup to copy.").arg(from),
+                           QStringLiteral("Pick a track and a setting file in it, or open one.")});
+        return;
+    }
     auto* step =
-        new CopySettings(*m_panels[from - 1], *m_panels[2 - from], settings,
+        new CopySettings(m_panels[from - 1]->document(), m_panels[2 - from]->document(), settings,
                          QStringLiteral("Copy %1 to Panel %2").arg(what).arg(3 - from), wholePanel);
     if (step->isEmpty()) {
         delete step;
@@ -280,8 +311,8 @@ void EditorWindow::updateMarks()
         m_marksAsked = true;
         return;
     }
-    const setup::SetupDocument& one = m_panels[0]->model();
-    const setup::SetupDocument& two = m_panels[1]->model();
+    const setup::SetupDocument& one = m_panels[0]->document();
+    const setup::SetupDocument& two = m_panels[1]->document();
     const std::vector<setup::Difference> differences = setup::compare(one, two);
     std::map<QLabel*, bool> marks; // a wheel's label stands for all settings of its row
     for (int i = 0; i < int(differences.size()); ++i) {
@@ -293,9 +324,7 @@ void EditorWindow::updateMarks()
     }
     for (const auto& [label, marked] : marks)
         style::markLabel(label, marked);
-    const int differ = setup::differingCount(differences);
-    m_differences->setText(differ == 0 ? QStringLiteral("Setups are identical")
-                                       : count(differ, "setting differs", "settings differ"));
+    m_differences->setText(comparedText(m_panels, setup::differingCount(differences)));
     m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2")
                            .arg(unsavedText(*m_panels[0]), unsavedText(*m_panels[1])));
 }

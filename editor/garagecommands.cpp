@@ -178,7 +178,7 @@ QStringList GarageWindow::panelLines(const QString& path, const QString& happens
 {
     QStringList lines;
     for (int p = 1; p <= 2; ++p) {
-        const setup::SetupDocument& shown = m_editor.panel(p).model();
+        const setup::SetupDocument& shown = m_editor.panel(p).document();
         if (!samePath(shown.currentFile(), path) || (onlyEdited && shown.editedCount() == 0))
             continue;
         const int edits = shown.editedCount();
@@ -225,8 +225,9 @@ bool GarageWindow::trashReplaced(const QString& replaced)
         return false;
     }
     for (int p = 1; p <= 2; ++p) {
-        if (samePath(m_editor.panel(p).model().currentFile(), replaced))
-            m_editor.panel(p).dropFile();
+        setup::SetupDocument& shown = m_editor.panel(p).document();
+        if (samePath(shown.currentFile(), replaced))
+            shown.dropFile();
     }
     return true;
 }
@@ -258,8 +259,9 @@ void GarageWindow::rename(const QString& path, const QString& typed)
         return;
     }
     for (int p = 1; p <= 2; ++p) {
-        if (samePath(m_editor.panel(p).model().currentFile(), path))
-            m_editor.panel(p).followFile(target);
+        setup::SetupDocument& shown = m_editor.panel(p).document();
+        if (samePath(shown.currentFile(), path))
+            shown.followFile(target);
     }
     followOnDisk(folder);
     selectWhenListed(target);
@@ -290,8 +292,9 @@ void GarageWindow::trash()
             continue;
         }
         for (int p = 1; p <= 2; ++p) {
-            if (samePath(m_editor.panel(p).model().currentFile(), path))
-                m_editor.panel(p).dropFile();
+            setup::SetupDocument& shown = m_editor.panel(p).document();
+            if (samePath(shown.currentFile(), path))
+                shown.dropFile();
         }
     }
     for (const QString& folder : folders)

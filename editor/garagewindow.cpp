@@ -402,7 +402,7 @@ void GarageWindow::indexing(bool busy)
 
 void GarageWindow::followPanelOne()
 {
-    const setup::SetupDocument& one = m_editor.panel(1).model();
+    const setup::SetupDocument& one = m_editor.panel(1).document();
     std::vector<std::optional<std::int32_t>> values(one.settingCount());
     for (int i = 0; i < one.settingCount(); ++i)
         values[i] = one.value(i);

@@ -7,12 +7,10 @@
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHash>
 #include <QListView>
 #include <QMimeData>
 #include <QStringListModel>
@@ -80,22 +78,11 @@ private:
     mutable QSize m_size;
 };
 
-// The entries of a list as one read-only model that every box of that list shares: the lists
-// never change, and a box then builds no items of its own.
-QAbstractItemModel* sharedEntries(const setup::ListSpec& spec, const setup::ValueList& list)
-{
-    static QHash<const setup::ListSpec*, QStringListModel*> models;
-    QStringListModel*& model = models[&spec];
-    if (!model)
-        model = new QStringListModel(list.texts(), qApp);
-    return model;
-}
-
 } // namespace
 
 Panel::Panel(const setup::Game& game, int number, QString gameFolder, QWidget* window)
-    : QObject(window), m_game(game), m_number(number), m_gameFolder(std::move(gameFolder)),
-      m_window(window), m_model(game)
+    : QObject(window), m_game(game), m_number(number), m_window(window), m_document(game),
+      m_place(game.catalogue, std::move(gameFolder))
 {
     m_trackBox = new ListBox(window);
     m_fileBox = new ListBox(window);
@@ -118,18 +105,34 @@ Panel::Panel(const setup::Game& game, int number, QString gameFolder, QWidget* w
     }
 
     m_valueBoxes.reserve(game.settings.size());
-    for (int i = 0; i < m_model.settingCount(); ++i) {
+    const setup::GameLists& lists = setup::GameLists::of(game);
+    for (int i = 0; i < m_document.settingCount(); ++i) {
         const setup::Setting& s = game.settings[i];
-        ListBox* box = new ValueBox(window, m_model.list(i).texts());
+        ListBox* box = new ValueBox(window, lists.list(i).texts());
         name(box, objectName(QStringLiteral("cbo") + QLatin1String(s.code)), s.helpTopic);
         box->setAccessibleName(spokenName(setup::spokenLabel(s.print.label)));
-        box->setModel(sharedEntries(s.list, m_model.list(i)));
+        box->setModel(lists.entries(i));
         box->setCurrentIndex(-1);
         connect(box, &QComboBox::activated, this, [this, i](int position) { pick(i, position); });
         box->setAcceptDrops(true);
         box->installEventFilter(this);
         m_valueBoxes.push_back(box);
     }
+    followDocument();
+}
+
+// The boxes show what the document holds, as it changes.
+void Panel::followDocument()
+{
+    using setup::SetupDocument;
+    connect(&m_document, &SetupDocument::valueChanged, this, [this](int setting) {
+        showValue(setting);
+        Q_EMIT changed();
+    });
+    connect(&m_document, &SetupDocument::loaded, this, &Panel::showLoaded);
+    connect(&m_document, &SetupDocument::savedChanged, this, &Panel::showDocument);
+    connect(&m_document, &SetupDocument::fileChanged, this, &Panel::showFileMoved);
+    connect(&m_document, &SetupDocument::recordChanged, this, &Panel::changed);
 }
 
 QString Panel::spokenName(const QString& what) const
@@ -139,7 +142,7 @@ QString Panel::spokenName(const QString& what) const
 
 QString Panel::shownPath() const
 {
-    return native(m_model.currentFile());
+    return native(m_document.currentFile());
 }
 
 QString Panel::objectName(QString name) const
@@ -151,17 +154,20 @@ QString Panel::objectName(QString name) const
 
 void Panel::initTracks()
 {
-    initTracks(tracks::initTracks(m_game.catalogue, m_gameFolder));
+    m_place.listTracks();
+    showListedTracks();
 }
 
 void Panel::initTracks(tracks::TrackList listed)
 {
-    m_tracks = std::move(listed);
-    m_trackBox->clear();
-    m_trackBox->addItems(m_tracks.names);
-    m_track = -1;
-    m_outside = false;
-    if (m_tracks.count() > 0) {
+    m_place.listTracks(std::move(listed));
+    showListedTracks();
+}
+
+void Panel::showListedTracks()
+{
+    fillTrackBox();
+    if (m_place.tracks().count() > 0) {
         m_trackBox->setCurrentIndex(0);
         openTrack(0);
     }
@@ -169,39 +175,53 @@ void Panel::initTracks(tracks::TrackList listed)
 
 void Panel::refreshTracks()
 {
-    const QString shown = trackShown();
-    m_tracks = tracks::initTracks(m_game.catalogue, m_gameFolder);
+    m_place.relistTracks();
+    showRelistedTracks();
+}
+
+void Panel::showRelistedTracks()
+{
+    fillTrackBox();
+    m_trackBox->setCurrentIndex(m_place.trackBoxPosition());
+}
+
+// The track box lists the tracks, and after them the entry for a file from outside.
+void Panel::fillTrackBox()
+{
     m_trackBox->clear();
-    m_trackBox->addItems(m_tracks.names);
-    if (m_outside)
+    m_trackBox->addItems(m_place.tracks().names);
+    if (m_place.isOutside())
         m_trackBox->addItem(QLatin1String(OutsideEntry));
-    m_track = shown.isEmpty() ? -1 : int(m_tracks.folders.indexOf(shown));
-    m_trackBox->setCurrentIndex(shownTrack());
 }
 
-QString Panel::trackShown() const
+// The track box names the place shown, with the entry for a file from outside only while it
+// shows one.
+void Panel::showTrackPlace()
 {
-    return m_track >= 0 ? m_tracks.folders[m_track] : QString();
-}
-
-int Panel::shownTrack() const
-{
-    return m_outside ? m_tracks.count() : m_track;
+    const int tracks = m_place.tracks().count();
+    const bool hasEntry = m_trackBox->count() > tracks;
+    if (hasEntry && !m_place.isOutside())
+        m_trackBox->removeItem(tracks);
+    else if (!hasEntry && m_place.isOutside())
+        m_trackBox->addItem(QLatin1String(OutsideEntry));
+    m_trackBox->setCurrentIndex(m_place.trackBoxPosition());
 }
 
 QString Panel::folder() const
 {
-    return m_outside ? QFileInfo(m_model.currentFile()).absolutePath() : m_files.folder();
+    return m_place.isOutside() ? QFileInfo(m_document.currentFile()).absolutePath()
+                               : m_place.files().folder();
 }
 
 void Panel::selectTrack(int position)
 {
-    if (position < 0 || position >= m_tracks.count()) {
-        m_trackBox->setCurrentIndex(shownTrack()); // the entry for a file from outside stays
+    if (position < 0 || position >= m_place.tracks().count()) {
+        // The entry for a file from outside stays.
+        m_trackBox->setCurrentIndex(m_place.trackBoxPosition());
         return;
     }
     if (!settleUnsaved(m_window, {this})) {
-        m_trackBox->setCurrentIndex(shownTrack());
+        m_trackBox->setCurrentIndex(m_place.trackBoxPosition());
         return;
     }
     openTrack(position);
@@ -209,20 +229,17 @@ void Panel::selectTrack(int position)
 
 void Panel::openTrack(int position)
 {
-    const QString folder = tracks::trackFolder(m_gameFolder, m_tracks.folders[position]);
     // Whatever the reason, the message is the game's own about its path.
-    if (folder.isEmpty() || !m_files.setFolder(folder).ok()) {
+    if (!m_place.showTrack(position).ok()) {
         platform::message(m_window, QLatin1String(m_game.pathTitle),
                           QStringList{QLatin1String(m_game.pathLine)} + m_iniHint);
         // The panel still shows the file of the former track; so does its track box.
-        m_trackBox->setCurrentIndex(shownTrack());
+        m_trackBox->setCurrentIndex(m_place.trackBoxPosition());
         return;
     }
-    m_track = position;
-    dropOutside();
-    m_trackBox->setCurrentIndex(position);
+    showTrackPlace();
     fillFileBox();
-    if (m_files.count() > 0) {
+    if (m_place.files().count() > 0) {
         m_fileBox->setCurrentIndex(0);
         openFile(0);
     } else {
@@ -233,40 +250,40 @@ void Panel::openTrack(int position)
 void Panel::fillFileBox()
 {
     m_fileBox->clear();
-    static_cast<QStringListModel*>(m_fileBox->model())->setStringList(m_files.shownNames());
+    static_cast<QStringListModel*>(m_fileBox->model())->setStringList(m_place.files().shownNames());
     m_fileBox->setCurrentIndex(-1);
 }
 
 void Panel::selectFile(int position)
 {
     // A Save As of the question may list a new file: the pick is its name.
-    const QString picked = m_files.names().value(position);
+    const QString picked = m_place.files().names().value(position);
     if (!settleUnsaved(m_window, {this})) {
-        m_fileBox->setCurrentIndex(m_outside ? 0 : m_files.selected());
+        m_fileBox->setCurrentIndex(m_place.isOutside() ? 0 : m_place.files().selected());
         return;
     }
-    if (m_outside) { // the one file from outside, read again
-        (void)load(m_model.currentFile());
+    if (m_place.isOutside()) { // the one file from outside, read again
+        (void)load(m_document.currentFile());
         return;
     }
-    const auto now = m_files.names().indexOf(picked);
+    const auto now = m_place.files().names().indexOf(picked);
     openFile(now >= 0 ? int(now) : position);
 }
 
 void Panel::openFile(int position)
 {
-    const QString shown = m_model.currentFile();
-    m_files.setSelected(position);
-    m_fileBox->setCurrentIndex(m_files.selected());
-    if (load(m_files.selectedPath()))
+    const QString shown = m_document.currentFile();
+    m_place.selectFile(position);
+    m_fileBox->setCurrentIndex(m_place.files().selected());
+    if (load(m_place.files().selectedPath()))
         return;
     // Back to the file the panel still shows, when it is one of this list.
-    const auto former = m_files.names().indexOf(QFileInfo(shown).fileName());
-    if (former >= 0 && samePath(QFileInfo(shown).absolutePath(), m_files.folder())) {
-        m_files.setSelected(int(former));
+    const auto former = m_place.files().names().indexOf(QFileInfo(shown).fileName());
+    if (former >= 0 && samePath(QFileInfo(shown).absolutePath(), m_place.files().folder())) {
+        m_place.selectFile(int(former));
         m_fileBox->setCurrentIndex(int(former));
     } else {
-        m_files.setSelected(-1);
+        m_place.selectFile(-1);
         m_fileBox->setCurrentIndex(-1);
         (void)load(QString());
     }
@@ -289,66 +306,33 @@ bool Panel::open(const QString& path)
 // Shows `file` in its track, or as outside the game's tracks.
 bool Panel::show(const QString& file)
 {
-    platform::FileList files;
-    const int track = listedTrackHolding(file, files);
-    if (!load(track >= 0 ? files.selectedPath() : file))
+    tracks::SetupPlace::Found found = m_place.find(file);
+    if (found.relisted) // its folder held no file when the tracks were listed
+        showRelistedTracks();
+    if (!load(found.track >= 0 ? found.files.selectedPath() : file))
         return false;
-    if (track >= 0) { // as if picked
-        dropOutside();
-        m_track = track;
-        m_trackBox->setCurrentIndex(track);
-        m_files = std::move(files);
+    if (found.track >= 0) { // as if picked
+        m_place.showFound(std::move(found));
+        showTrackPlace();
         fillFileBox();
-        m_fileBox->setCurrentIndex(m_files.selected());
+        m_fileBox->setCurrentIndex(m_place.files().selected());
     } else {
-        showOutside(file);
+        m_place.showOutside();
+        showTrackPlace();
+        m_fileBox->clear();
+        m_fileBox->addItem(platform::shownFileName(QFileInfo(file).fileName()));
+        m_fileBox->setCurrentIndex(0);
     }
     Q_EMIT changed();
     return true;
 }
 
-// The position in the track list of the track that holds `file`, with `files` listing its folder
-// and the file selected; -1 when it lies outside the game's tracks.
-int Panel::listedTrackHolding(const QString& file, platform::FileList& files)
-{
-    const int entry = tracks::trackHolding(m_game.catalogue, m_gameFolder, file);
-    if (entry < 0)
-        return -1;
-    const QString folder = QLatin1String(m_game.catalogue[entry].folder);
-    if (!m_tracks.folders.contains(folder))
-        refreshTracks(); // its folder held no file when the list was made
-    const auto track = m_tracks.folders.indexOf(folder);
-    if (track < 0 || !files.setFolder(tracks::trackFolder(m_gameFolder, folder)).ok())
-        return -1;
-    files.setSelected(int(files.names().indexOf(QFileInfo(file).fileName())));
-    return files.selected() >= 0 ? int(track) : -1;
-}
-
-void Panel::showOutside(const QString& file)
-{
-    if (!m_outside)
-        m_trackBox->addItem(QLatin1String(OutsideEntry));
-    m_outside = true;
-    m_track = -1;
-    m_trackBox->setCurrentIndex(shownTrack());
-    m_fileBox->clear();
-    m_fileBox->addItem(platform::shownFileName(QFileInfo(file).fileName()));
-    m_fileBox->setCurrentIndex(0);
-}
-
-void Panel::dropOutside()
-{
-    if (m_outside)
-        m_trackBox->removeItem(m_tracks.count());
-    m_outside = false;
-}
-
 QString Panel::stillShows(const QString& then) const
 {
-    const QString shows = m_model.showsFile()
+    const QString shows = m_document.showsFile()
                               ? QStringLiteral("Panel %1 still shows \"%2\"")
                                     .arg(m_number)
-                                    .arg(native(QFileInfo(m_model.currentFile()).fileName()))
+                                    .arg(native(QFileInfo(m_document.currentFile()).fileName()))
                               : QStringLiteral("Panel %1 shows no file").arg(m_number);
     return shows + (then.isEmpty() ? QString() : QStringLiteral("; ") + then) + u'.';
 }
@@ -375,42 +359,37 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
 void Panel::refreshFiles()
 {
     // A file outside the tracks is the file box's one entry.
-    if (m_track < 0 || m_outside || !m_files.refresh().ok())
+    if (m_place.track() < 0 || m_place.isOutside() || !m_place.refreshFiles().ok())
         return;
-    const auto shown = m_files.names().indexOf(QFileInfo(m_model.currentFile()).fileName());
-    const bool here =
-        shown >= 0 && samePath(QFileInfo(m_model.currentFile()).absolutePath(), m_files.folder());
-    m_files.setSelected(here ? int(shown) : -1);
+    const QString& current = m_document.currentFile();
+    const platform::FileList& files = m_place.files();
+    const auto shown = files.names().indexOf(QFileInfo(current).fileName());
+    const bool here = shown >= 0 && samePath(QFileInfo(current).absolutePath(), files.folder());
+    m_place.selectFile(here ? int(shown) : -1);
     fillFileBox();
-    m_fileBox->setCurrentIndex(m_files.selected());
+    m_fileBox->setCurrentIndex(files.selected());
 }
 
-void Panel::followFile(const QString& path)
+// The file shown was renamed, or went to the trash: the panel keeps its values, under the new
+// name or with no file.
+void Panel::showFileMoved()
 {
-    m_model.followFile(path);
-    m_lookedAt = m_model.lastRead();
-    if (m_outside)
+    const QString& path = m_document.currentFile();
+    m_lookedAt = m_document.lastRead();
+    if (path.isEmpty())
+        m_changedOnDisk = false;
+    if (m_place.isOutside() && path.isEmpty())
+        m_fileBox->clear();
+    else if (m_place.isOutside())
         m_fileBox->setItemText(0, platform::shownFileName(QFileInfo(path).fileName()));
     refreshFiles();
     Q_EMIT moved();
     Q_EMIT changed();
 }
 
-void Panel::dropFile()
-{
-    m_model.dropFile();
-    m_changedOnDisk = false;
-    m_lookedAt = {};
-    if (m_outside)
-        m_fileBox->clear();
-    refreshFiles();
-    showModel();
-    Q_EMIT moved();
-}
-
 bool Panel::load(const QString& path)
 {
-    const setup::LoadResult result = m_model.initDisplay(path);
+    const setup::LoadResult result = m_document.initDisplay(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Read Setting File"),
@@ -420,10 +399,6 @@ bool Panel::load(const QString& path)
                  QStringLiteral("pick another file, or this one again once it can be read"))});
         return false;
     }
-    m_changedOnDisk = false;
-    m_lookedAt = m_model.lastRead();
-    showModel();
-    Q_EMIT loaded();
     if (!path.isEmpty() && result.isShort()) {
         platform::message(
             m_window, QStringLiteral("Short Setting File"),
@@ -435,9 +410,18 @@ bool Panel::load(const QString& path)
     return true;
 }
 
-void Panel::showModel()
+// A new setup in the document: every box shows it, and the file as read is on disk.
+void Panel::showLoaded()
 {
-    for (int i = 0; i < m_model.settingCount(); ++i)
+    m_changedOnDisk = false;
+    m_lookedAt = m_document.lastRead();
+    showDocument();
+    Q_EMIT loaded();
+}
+
+void Panel::showDocument()
+{
+    for (int i = 0; i < m_document.settingCount(); ++i)
         showValue(i);
     Q_EMIT changed();
 }
@@ -445,24 +429,24 @@ void Panel::showModel()
 void Panel::showValue(int setting)
 {
     QComboBox* box = m_valueBoxes[setting];
-    const auto position = m_model.position(setting);
+    const auto position = m_document.position(setting);
     box->setCurrentIndex(position.value_or(-1));
     // Only a real change: a new font makes the box lay out every entry again.
-    if (box->font().italic() != m_model.isEdited(setting)) {
+    if (box->font().italic() != m_document.isEdited(setting)) {
         QFont font = box->font();
-        font.setItalic(m_model.isEdited(setting));
+        font.setItalic(m_document.isEdited(setting));
         box->setFont(font);
     }
-    box->setPlaceholderText(m_model.offListText(setting));
+    box->setPlaceholderText(m_document.offListText(setting));
     box->setToolTip(offListNote(setting));
 }
 
 QString Panel::offListNote(int setting) const
 {
-    const auto offList = m_model.offListValue(setting);
+    const auto offList = m_document.offListValue(setting);
     if (!offList)
         return {};
-    if (m_model.isEdited(setting))
+    if (m_document.isEdited(setting))
         return QStringLiteral("%1 is not on this list. A save writes it unless you pick an entry.")
             .arg(*offList);
     return QStringLiteral("The file holds %1, which is not on this list. A save keeps it unless "
@@ -472,54 +456,39 @@ QString Panel::offListNote(int setting) const
 
 void Panel::pick(int setting, int position)
 {
-    const auto from = m_model.value(setting);
+    const auto from = m_document.value(setting);
     choose(setting, position);
-    if (from != m_model.value(setting))
-        Q_EMIT edited(setting, from, m_model.value(setting));
+    if (from != m_document.value(setting))
+        Q_EMIT edited(setting, from, m_document.value(setting));
 }
 
 void Panel::choose(int setting, std::optional<int> position)
 {
-    m_model.select(setting, position);
-    showValue(setting);
-    Q_EMIT changed();
-}
-
-void Panel::setValue(int setting, std::optional<std::int32_t> value)
-{
-    m_model.setValue(setting, value);
-    showValue(setting);
-    Q_EMIT changed();
-}
-
-void Panel::carryRecord(const setup::SettingRecord& record, bool carried)
-{
-    m_model.setCarriedRecord(record, carried);
-    Q_EMIT changed();
+    m_document.select(setting, position);
 }
 
 void Panel::lookAtDisk(bool byOtherPanel)
 {
-    if (!m_model.showsFile())
+    if (!m_document.showsFile())
         return;
-    const setup::SetupDocument::OnDisk now = m_model.onDiskNow();
+    const setup::SetupDocument::OnDisk now = m_document.onDiskNow();
     if (now == m_lookedAt && !byOtherPanel)
         return; // nothing new since the last look
     m_lookedAt = now;
     const bool whole = now.size >= setup::SettingRecord::Size;
-    if (!byOtherPanel && whole && m_model.editedCount() == 0 && now != m_model.lastRead()) {
-        (void)load(m_model.currentFile());
+    if (!byOtherPanel && whole && m_document.editedCount() == 0 && now != m_document.lastRead()) {
+        (void)load(m_document.currentFile());
         return;
     }
-    m_changedOnDisk = now != m_model.lastRead();
+    m_changedOnDisk = now != m_document.lastRead();
     Q_EMIT changed();
 }
 
 setup::PanelSnapshot Panel::snapshot() const
 {
     return {m_trackBox->currentText(),
-            platform::shownFileName(QFileInfo(m_model.currentFile()).fileName()),
-            m_model.shownValues()};
+            platform::shownFileName(QFileInfo(m_document.currentFile()).fileName()),
+            m_document.shownValues()};
 }
 
 } // namespace editor

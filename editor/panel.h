@@ -5,6 +5,7 @@
 #include "setup/game.h"
 #include "setup/printout.h"
 #include "setup/setupdocument.h"
+#include "tracks/setupplace.h"
 #include "tracks/tracklist.h"
 
 #include <QObject>
@@ -20,8 +21,8 @@ class QWidget;
 namespace editor {
 
 // One panel of an editor window: its track box, file box and value boxes, and behind them the
-// panel model, the hidden file list and the track list. The window makes two and places their
-// boxes; panel 2's object names carry the suffix "2".
+// setup document, which the value boxes follow, and the place of its file among the tracks. The
+// window makes two and places their boxes; panel 2's object names carry the suffix "2".
 class Panel : public QObject
 {
     Q_OBJECT
@@ -34,13 +35,14 @@ public:
     [[nodiscard]] ListBox* trackBox() const { return m_trackBox; }
     [[nodiscard]] ListBox* fileBox() const { return m_fileBox; }
     [[nodiscard]] ListBox* valueBox(int setting) const { return m_valueBoxes[setting]; }
-    [[nodiscard]] const setup::SetupDocument& model() const { return m_model; }
-    [[nodiscard]] const platform::FileList& files() const { return m_files; }
-    [[nodiscard]] const QString& gameFolder() const { return m_gameFolder; }
+    [[nodiscard]] const setup::SetupDocument& document() const { return m_document; }
+    [[nodiscard]] setup::SetupDocument& document() { return m_document; }
+    [[nodiscard]] const platform::FileList& files() const { return m_place.files(); }
+    [[nodiscard]] const QString& gameFolder() const { return m_place.gameFolder(); }
     // The file shown as messages name it.
     [[nodiscard]] QString shownPath() const;
     // Another game folder, for the next initTracks.
-    void setGameFolder(const QString& folder) { m_gameFolder = folder; }
+    void setGameFolder(const QString& folder) { m_place.setGameFolder(folder); }
 
     // The lines after the first of the message for a track folder that cannot be opened: which
     // INI file to change.
@@ -57,7 +59,7 @@ public:
     void refreshFiles();
     // The catalogue folder of the track shown; empty when the panel shows none, or a file outside
     // the game's tracks.
-    [[nodiscard]] QString trackShown() const;
+    [[nodiscard]] QString shownTrackFolder() const { return m_place.shownTrackFolder(); }
     // Opens a setting file from anywhere, first settling unsaved changes: in a track folder of
     // the game it shows that track and file as if picked; elsewhere the track box shows
     // "(outside the game's tracks)". A file that is no setting file, or cannot be read, changes
@@ -70,29 +72,20 @@ public:
     // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
     void selectFile(int position);
-    // The file shown was renamed to `path`: the panel follows it, its unsaved changes kept.
-    void followFile(const QString& path);
-    // The file shown has gone to the trash: the panel keeps its values as unsaved changes and
-    // shows no file.
-    void dropFile();
-    // Shows `position` (none: no entry) in a value box, as a pick of the user does.
+    // Shows `position` (none: no entry) in a value box, as a pick of the user does, but with no
+    // step to undo.
     void choose(int setting, std::optional<int> position);
-    // Shows `value` in a value box, on its list or not (none: nothing), as an undo or a copy does.
-    void setValue(int setting, std::optional<std::int32_t> value);
 
     // Save to the file shown, and Save As through the save dialog; true when a file was written.
     // Over a file shown that changed on disk since the panel read it, either first asks whether
-    // to overwrite it or show it as it is now.
+    // to overwrite it or show it as it is now. Save of a whole setup with no file offers Save As.
     bool save();
     bool saveAs();
     // Writes the panel's setup to `path` as a save does; to its own file, it is a Save, refused
     // when the file changed on disk since the panel read it.
     platform::Status writeCopy(const QString& path);
     // Says so and returns true when the panel holds no whole setup to save.
-    [[nodiscard]] bool refuseWithoutSetup(bool named);
-    // The record of a whole panel copied into this one while it shows no file, or (`carried`
-    // false) the record it held before the copy.
-    void carryRecord(const setup::SettingRecord& record, bool carried);
+    [[nodiscard]] bool refuseWithoutSetup();
 
     // Whether the file shown changed on disk, as the panel last looked, since it read it.
     [[nodiscard]] bool changedOnDisk() const { return m_changedOnDisk; }
@@ -113,7 +106,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
-    // Something the panel shows has changed: a load, a save or a pick.
+    // Something the panel shows has changed: a load, a save, a value, its file on disk.
     void changed();
     // The user picked another entry in a value box: its value before and after.
     void edited(int setting, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
@@ -128,19 +121,23 @@ private:
     [[nodiscard]] QString objectName(QString stem) const;
     // What a screen reader says for one of the panel's boxes: "Panel 1, track".
     [[nodiscard]] QString spokenName(const QString& what) const;
+    void followDocument();
+    void showListedTracks();
+    void showRelistedTracks();
+    void fillTrackBox();
+    void showTrackPlace();
     void fillFileBox();
     void openTrack(int position);
     void openFile(int position);
     [[nodiscard]] bool load(const QString& path);
-    void showModel();
+    void showDocument();
+    void showLoaded();
+    void showFileMoved();
     void showValue(int setting);
     void pick(int setting, int position);
     [[nodiscard]] bool saveTo(const QString& path);
-    [[nodiscard]] int shownTrack() const;
-    [[nodiscard]] int listedTrackHolding(const QString& file, platform::FileList& files);
+    [[nodiscard]] bool offerSaveAs();
     bool show(const QString& file);
-    void showOutside(const QString& file);
-    void dropOutside();
     [[nodiscard]] QString stillShows(const QString& then = {}) const;
     void showSaved(const QString& path);
     void noteSaved(const QString& path);
@@ -148,14 +145,10 @@ private:
 
     const setup::Game& m_game;
     int m_number;
-    QString m_gameFolder;
     QWidget* m_window;
     QStringList m_iniHint;
-    setup::SetupDocument m_model;
-    platform::FileList m_files;
-    tracks::TrackList m_tracks;
-    int m_track = -1;       // in the track list; -1 for none, or for a file from outside
-    bool m_outside = false; // the track box ends with the entry for a file from outside
+    setup::SetupDocument m_document;
+    tracks::SetupPlace m_place;
     ListBox* m_trackBox;
     ListBox* m_fileBox;
     std::vector<ListBox*> m_valueBoxes;

@@ -11,65 +11,86 @@
 
 class QUndoStack;
 
+namespace setup {
+class SetupDocument;
+}
+
 namespace editor {
 
-class Panel;
+// A step that changes the values of one setup document, to undo and redo. Every step on an
+// editor window's stack is one, so that the steps of one document can be taken out of it.
+class DocumentStep : public QUndoCommand
+{
+public:
+    [[nodiscard]] setup::SetupDocument& document() const { return m_document; }
+    // The same step, not yet done or undone, to be pushed anew.
+    [[nodiscard]] virtual DocumentStep* copy(QUndoCommand* parent) const = 0;
 
-// One value box changed, by a pick or a copy, to undo and redo: the value it held before and
-// after, on its list or not.
-class SetValue : public QUndoCommand
+protected:
+    DocumentStep(setup::SetupDocument& document, const QString& text, QUndoCommand* parent);
+
+private:
+    setup::SetupDocument& m_document;
+};
+
+// One value box changed, by a pick or a copy: the value it held before and after, on its list or
+// not.
+class SetValue : public DocumentStep
 {
 public:
     using Value = std::optional<std::int32_t>;
-    SetValue(Panel& panel, int setting, Value from, Value to, QUndoCommand* parent = nullptr);
+    SetValue(setup::SetupDocument& document, int setting, Value from, Value to,
+             QUndoCommand* parent = nullptr);
     void undo() override;
     void redo() override;
 
-    [[nodiscard]] const Panel& panel() const { return m_panel; }
-    [[nodiscard]] SetValue* copy(QUndoCommand* parent) const;
+    [[nodiscard]] SetValue* copy(QUndoCommand* parent) const override;
 
 private:
-    Panel& m_panel;
     int m_setting;
     Value m_from;
     Value m_to;
 };
 
-// Values given to some of a panel's boxes at once: one step however many boxes it changes.
-class SetSettings : public QUndoCommand
+// Values given to some of a document's boxes at once: one step however many boxes it changes.
+class SetSettings : public DocumentStep
 {
 public:
     using Values = std::vector<std::pair<int, SetValue::Value>>; // setting, value
-    SetSettings(Panel& target, const Values& values, const QString& text,
+    SetSettings(setup::SetupDocument& target, const Values& values, const QString& text,
                 QUndoCommand* parent = nullptr);
     // Whether it would change no box.
     [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+
+    [[nodiscard]] SetSettings* copy(QUndoCommand* parent) const override;
+
+protected:
+    // A copy of `other`'s values.
+    SetSettings(const SetSettings& other, QUndoCommand* parent);
 };
 
-// Settings carried from one panel to the other. A whole panel copied into one that holds no
-// setup carries its record too, so that the target holds a whole setup, fields no box shows
-// included, and Save As can write it.
+// Settings carried from one panel's document to the other's. A whole panel copied into one that
+// holds no setup carries its record too, so that the target holds a whole setup, fields no box
+// shows included, and Save As can write it.
 class CopySettings : public SetSettings
 {
 public:
-    CopySettings(const Panel& source, Panel& target, const std::vector<int>& settings,
-                 const QString& text, bool wholePanel = false);
+    CopySettings(const setup::SetupDocument& source, setup::SetupDocument& target,
+                 const std::vector<int>& settings, const QString& text, bool wholePanel = false);
     void undo() override;
     void redo() override;
 
-    [[nodiscard]] const Panel& panel() const { return m_target; }
-    [[nodiscard]] CopySettings* copy(QUndoCommand* parent) const;
+    [[nodiscard]] CopySettings* copy(QUndoCommand* parent) const override;
 
 private:
     CopySettings(const CopySettings& other, QUndoCommand* parent);
 
-    Panel& m_target;
     std::optional<setup::SettingRecord> m_carried; // the source's record, when it is carried
     setup::SettingRecord m_former;                 // the target's record before
 };
 
-// Takes the steps that change `panel` out of `stack`, as when the panel shows a file anew; the
-// other panel's steps stay, in their order, done or undone as they were.
-void dropStepsOf(QUndoStack& stack, const Panel& panel);
+// Takes the steps that change `document` out of `stack`, as when its panel shows a file anew;
+// the other document's steps stay, in their order, done or undone as they were.
+void dropStepsOf(QUndoStack& stack, const setup::SetupDocument& document);
 
 } // namespace editor

@@ -10,23 +10,34 @@
 
 namespace editor {
 
-bool Panel::refuseWithoutSetup(bool named)
+bool Panel::refuseWithoutSetup()
 {
-    if (m_model.showsFile() || (named && m_model.holdsSetup()))
+    if (m_document.holdsSetup())
         return false;
     platform::message(m_window, QStringLiteral("Nothing to Save"),
                       {QStringLiteral("Panel %1 shows no setting file.").arg(m_number),
-                       m_model.holdsSetup()
-                           ? QStringLiteral("Its setup, copied from the other panel, needs a "
-                                            "name: use Save As.")
-                           : QStringLiteral("Pick a track and a setting file, open one, or copy "
-                                            "the whole other panel into this one.")});
+                       QStringLiteral("Pick a track and a setting file, open one, or copy the "
+                                      "whole other panel into this one.")});
     return true;
+}
+
+// A whole setup with no file behind it has nowhere to be saved but where Save As puts it.
+bool Panel::offerSaveAs()
+{
+    const QString why =
+        m_document.fileGone()
+            ? QStringLiteral("Its file has gone, and the setup it kept needs a name: use Save As.")
+            : QStringLiteral("Its setup, copied from the other panel, needs a name: use Save As.");
+    const int chosen =
+        platform::chooseVerb(m_window, QStringLiteral("Save Setting File %1").arg(m_number),
+                             {QStringLiteral("Panel %1 shows no setting file.").arg(m_number), why},
+                             {QStringLiteral("Save As")});
+    return chosen == 0 && saveAs();
 }
 
 bool Panel::saveTo(const QString& path)
 {
-    const platform::WriteResult result = m_model.saveFileAs(path);
+    const platform::WriteResult result = m_document.saveFileAs(path);
     if (!result.ok()) {
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
@@ -41,19 +52,20 @@ bool Panel::saveTo(const QString& path)
     return true;
 }
 
+// The boxes have followed the document's saved values already.
 void Panel::noteSaved(const QString& path)
 {
-    if (platform::sameFile(path, m_model.currentFile())) {
+    if (platform::sameFile(path, m_document.currentFile())) {
         m_changedOnDisk = false;
-        m_lookedAt = m_model.lastRead();
+        m_lookedAt = m_document.lastRead();
     }
-    showModel(); // the marks of unsaved changes go
+    Q_EMIT changed();
     Q_EMIT saved(path);
 }
 
 bool Panel::mayOverwriteShown()
 {
-    if (!m_model.changedOnDisk())
+    if (!m_document.changedOnDisk())
         return true;
     using platform::Answer;
     const Answer answer = platform::choose(
@@ -65,27 +77,29 @@ bool Panel::mayOverwriteShown()
                         "file as it is now and drops the panel's changes.")},
         {Answer::Overwrite, Answer::Reload});
     if (answer == Answer::Reload)
-        (void)load(m_model.currentFile());
+        (void)load(m_document.currentFile());
     return answer == Answer::Overwrite;
 }
 
 bool Panel::save()
 {
-    return !refuseWithoutSetup(false) && mayOverwriteShown() && saveTo(m_model.currentFile());
+    if (!m_document.showsFile())
+        return !refuseWithoutSetup() && offerSaveAs();
+    return mayOverwriteShown() && saveTo(m_document.currentFile());
 }
 
 bool Panel::saveAs()
 {
-    if (refuseWithoutSetup(true))
+    if (refuseWithoutSetup())
         return false;
     const QString chosen = platform::getSaveFileName(
         m_window, {QStringLiteral("Save Setting File %1 As").arg(m_number), folder(),
                    QStringLiteral("Setting files (*.stg)"), QStringLiteral("stg"),
-                   QFileInfo(m_model.currentFile()).fileName()});
+                   QFileInfo(m_document.currentFile()).fileName()});
     if (chosen.isEmpty())
         return false;
     const std::optional<QString> path = askDosPath(m_window, chosen);
-    if (!path || (platform::sameFile(*path, m_model.currentFile()) && !mayOverwriteShown()) ||
+    if (!path || (platform::sameFile(*path, m_document.currentFile()) && !mayOverwriteShown()) ||
         !saveTo(*path))
         return false;
     showSaved(*path);
@@ -93,24 +107,26 @@ bool Panel::saveAs()
 }
 
 // Saved into the folder of the panel's own file: list it, and show it as the panel's file.
-// Anywhere else the panel still shows its file, whose changes stay unsaved.
+// Anywhere else the panel still shows its file, whose changes stay unsaved; a panel with no file
+// shows the one it saved, wherever it lies.
 void Panel::showSaved(const QString& path)
 {
-    if (folder().isEmpty() || !samePath(QFileInfo(path).absolutePath(), folder()))
+    const bool here = !folder().isEmpty() && samePath(QFileInfo(path).absolutePath(), folder());
+    if (!here && m_document.showsFile())
         return;
-    if (m_outside) {
+    if (!here || m_place.isOutside()) {
         (void)show(path);
         return;
     }
-    if (!m_files.refresh().ok())
+    if (!m_place.refreshFiles().ok())
         return;
     fillFileBox();
-    const auto saved = m_files.names().indexOf(QFileInfo(path).fileName());
+    const auto saved = m_place.files().names().indexOf(QFileInfo(path).fileName());
     if (saved >= 0) {
         m_fileBox->setCurrentIndex(int(saved));
         openFile(int(saved));
     } else {
-        m_fileBox->setCurrentIndex(m_files.selected());
+        m_fileBox->setCurrentIndex(m_place.files().selected());
     }
 }
 
@@ -118,12 +134,12 @@ void Panel::showSaved(const QString& path)
 // only Save asks what to do with it.
 platform::Status Panel::writeCopy(const QString& path)
 {
-    const bool own = platform::sameFile(path, m_model.currentFile());
-    if (own && m_model.changedOnDisk())
+    const bool own = platform::sameFile(path, m_document.currentFile());
+    if (own && m_document.changedOnDisk())
         return platform::Status::failure(
             QStringLiteral("it changed on disk since panel %1 read it.").arg(m_number));
     const platform::Status written =
-        own ? m_model.saveFileAs(path) : writeSetup(path, m_model.recordToSave());
+        own ? m_document.saveFileAs(path) : writeSetup(path, m_document.recordToSave());
     if (written.ok())
         noteSaved(path);
     return written;

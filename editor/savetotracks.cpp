@@ -100,19 +100,19 @@ void report(QWidget* window, const Saves& saves)
 void saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from)
 {
     Panel& source = *panels[from - 1];
-    if (source.refuseWithoutSetup(true))
+    if (source.refuseWithoutSetup())
         return;
     copyToTracks(window, panels,
                  {QStringLiteral("Save %1 to Tracks").arg(from),
                   QStringLiteral("the setup of panel %1").arg(from), source.gameFolder(),
-                  QFileInfo(source.model().currentFile()).fileName(),
+                  QFileInfo(source.document().currentFile()).fileName(),
                   [&source](const QString& target) { return source.writeCopy(target); }});
 }
 
 void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const TrackCopy& copy)
 {
     const tracks::TrackList tracks =
-        tracks::existingTracks(panels[0]->model().game().catalogue, copy.gameFolder);
+        tracks::existingTracks(panels[0]->document().game().catalogue, copy.gameFolder);
     if (tracks.count() == 0) {
         platform::message(window, QStringLiteral("No Track Folders"),
                           {QStringLiteral("The game folder %1 holds no track folder to save into.")
@@ -128,7 +128,7 @@ void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const Tr
     for (Panel* panel : panels) {
         if (!saves.written.isEmpty())
             panel->refreshTracks(); // a folder may have got its first file
-        if (saves.written.contains(panel->trackShown()))
+        if (saves.written.contains(panel->shownTrackFolder()))
             panel->refreshFiles();
     }
     report(window, saves);

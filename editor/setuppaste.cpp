@@ -1,8 +1,8 @@
 #include "editor/setuppaste.h"
 
-#include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "platform/gui/messagebox.h"
+#include "setup/setupdocument.h"
 #include "setup/setuptextreader.h"
 
 #include <QClipboard>
@@ -18,20 +18,20 @@ namespace {
 constexpr qsizetype ListedProblems = 20;
 constexpr int StatusMs = 20000;
 
-void refuse(QWidget* window, const Panel& panel, const QStringList& problems)
+void refuse(QWidget* window, int panel, const QStringList& problems)
 {
-    QStringList lines{QStringLiteral("The text was not pasted into Panel %1; nothing was changed.")
-                          .arg(panel.number())};
+    QStringList lines{
+        QStringLiteral("The text was not pasted into Panel %1; nothing was changed.").arg(panel)};
     lines += problems.mid(0, ListedProblems);
     if (problems.size() > ListedProblems)
         lines.append(QStringLiteral("... and %1 more.").arg(problems.size() - ListedProblems));
     platform::message(window, QStringLiteral("Cannot Paste Setup"), lines);
 }
 
-QString pastedText(const Panel& panel, int given, const QStringList& notGiven)
+QString pastedText(int panel, int given, const QStringList& notGiven)
 {
     QString text = QStringLiteral("Panel %1: %2 %3 set from the text")
-                       .arg(panel.number())
+                       .arg(panel)
                        .arg(given)
                        .arg(QLatin1String(given == 1 ? "setting" : "settings"));
     if (!notGiven.isEmpty())
@@ -46,9 +46,10 @@ void copySetupText(const setup::Printout& single)
     QGuiApplication::clipboard()->setText(setup::printoutText(single));
 }
 
-void pasteSetupText(QMainWindow* window, QUndoStack& undo, Panel& panel)
+void pasteSetupText(QMainWindow* window, QUndoStack& undo, setup::SetupDocument& document,
+                    int panel)
 {
-    const setup::SetupTextReader reader(panel.model().game());
+    const setup::SetupTextReader reader(document.game());
     const setup::SetupReading reading = reader.read(QGuiApplication::clipboard()->text());
     if (!reading.ok()) {
         refuse(window, panel, reading.problems());
@@ -59,8 +60,8 @@ void pasteSetupText(QMainWindow* window, QUndoStack& undo, Panel& panel)
         if (reading.values()[i])
             values.emplace_back(i, reading.values()[i]);
     }
-    auto* step = new SetSettings(panel, values,
-                                 QStringLiteral("Paste Setup into Panel %1").arg(panel.number()));
+    auto* step =
+        new SetSettings(document, values, QStringLiteral("Paste Setup into Panel %1").arg(panel));
     if (step->isEmpty())
         delete step;
     else

@@ -8,7 +8,7 @@ namespace {
 
 QString whatItHolds(const Panel& panel)
 {
-    const setup::SetupDocument& m = panel.model();
+    const setup::SetupDocument& m = panel.document();
     if (!m.showsFile())
         return QStringLiteral("Panel %1 has unsaved changes and shows no file.")
             .arg(panel.number());
@@ -20,7 +20,7 @@ QString whatItHolds(const Panel& panel)
 bool saveEach(const std::vector<Panel*>& panels)
 {
     for (Panel* p : panels) {
-        if (!(p->model().showsFile() ? p->save() : p->saveAs()))
+        if (!(p->document().showsFile() ? p->save() : p->saveAs()))
             return false;
     }
     return true;
@@ -33,7 +33,7 @@ bool settleUnsaved(QWidget* parent, const std::vector<Panel*>& panels)
     std::vector<Panel*> edited;
     QStringList lines;
     for (Panel* p : panels) {
-        if (p->model().editedCount() > 0) {
+        if (p->document().editedCount() > 0) {
             edited.push_back(p);
             lines << whatItHolds(*p);
         }

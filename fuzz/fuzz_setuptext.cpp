@@ -37,13 +37,11 @@ void checkAllOrNothing(const SetupReading& reading, const QString& text)
     require(reading.ok() == (reading.givenCount() > 0), "a reading that is ok gives a value", text);
 }
 
-// A panel without a file whose boxes hold what `reading` gives.
-SetupDocument holding(const Game& game, const SetupReading& reading)
+// `panel`, without a file, with its boxes holding what `reading` gives.
+void hold(SetupDocument& panel, const SetupReading& reading)
 {
-    SetupDocument panel(game);
     for (int i = 0; i < panel.settingCount(); ++i)
         panel.setValue(i, reading.values()[i]);
-    return panel;
 }
 
 QString printoutOf(const SetupDocument& panel)
@@ -68,7 +66,8 @@ void checkReadsBack(const SetupTextReader& reader, const SetupReading& reading, 
     checkAllOrNothing(reading, text);
     if (!reading.ok())
         return;
-    const SetupDocument panel = holding(reader.game(), reading);
+    SetupDocument panel(reader.game());
+    hold(panel, reading);
     const SetupReading printed = reader.read(printoutOf(panel));
     require(printed.ok(), "the printout of what was read is read", text);
     require(printed.values() == reading.values(), "the printout reads back the same", text);

@@ -33,12 +33,8 @@ template <class T> int order(const T& a, const T& b)
 } // namespace
 
 GarageModel::GarageModel(const setup::Game& game, QObject* parent)
-    : QAbstractTableModel(parent), m_game(&game)
-{
-    m_lists.reserve(game.settings.size());
-    for (const setup::Setting& s : game.settings)
-        m_lists.emplace_back(s.list);
-}
+    : QAbstractTableModel(parent), m_game(&game), m_lists(&setup::GameLists::of(game))
+{}
 
 int GarageModel::rowCount(const QModelIndex& parent) const
 {
@@ -129,7 +125,7 @@ QString GarageModel::toolTip(const Row& row, int column) const
     if (column < FirstSettingColumn)
         return {};
     const auto v = value(int(&row - m_rows.data()), settingOf(column));
-    if (!v || m_lists[settingOf(column)].positionOf(*v))
+    if (!v || list(settingOf(column)).positionOf(*v))
         return {};
     return QStringLiteral("The file holds %1, which is not on this list.").arg(*v);
 }
@@ -160,7 +156,7 @@ std::optional<std::int32_t> GarageModel::value(int row, int setting) const
 QString GarageModel::shownValue(int row, int setting) const
 {
     const auto v = value(row, setting);
-    return v ? m_lists[setting].shownText(*v).trimmed() : QString();
+    return v ? list(setting).shownText(*v).trimmed() : QString();
 }
 
 QString GarageModel::path(int row) const

@@ -2,6 +2,7 @@
 
 #include "garage/setupscan.h"
 #include "setup/game.h"
+#include "setup/gamelists.h"
 #include "setup/valuelist.h"
 
 #include <QAbstractTableModel>
@@ -61,8 +62,8 @@ public:
     void reserve(int rows);
 
     // The settings, their lists and what the rows hold.
-    [[nodiscard]] int settingCount() const { return int(m_lists.size()); }
-    [[nodiscard]] const setup::ValueList& list(int setting) const { return m_lists[setting]; }
+    [[nodiscard]] int settingCount() const { return m_lists->count(); }
+    [[nodiscard]] const setup::ValueList& list(int setting) const { return m_lists->list(setting); }
     [[nodiscard]] static int settingOf(int column) { return column - FirstSettingColumn; }
     // The value a file stores for a setting; none when it could not be read.
     [[nodiscard]] std::optional<std::int32_t> value(int row, int setting) const;
@@ -128,7 +129,7 @@ private:
     [[nodiscard]] QString toolTip(const Row& row, int column) const;
 
     const setup::Game* m_game;
-    std::vector<setup::ValueList> m_lists;
+    const setup::GameLists* m_lists; // the game's, shared with the panels
     std::vector<Row> m_rows;
     std::vector<Track> m_tracks;
     QHash<QString, int> m_trackByPath;

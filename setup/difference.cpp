@@ -7,6 +7,8 @@ namespace setup {
 std::vector<Difference> compare(const SetupDocument& a, const SetupDocument& b)
 {
     std::vector<Difference> out(a.settingCount());
+    if (a.isEmpty() || b.isEmpty())
+        return out;
     for (int i = 0; i < a.settingCount(); ++i) {
         const auto one = a.position(i);
         const auto two = b.position(i);

@@ -18,7 +18,8 @@ struct Difference
     std::optional<int> steps;
 };
 
-// Setting by setting, how panel `b` stands against panel `a` (both of one game).
+// Setting by setting, how panel `b` stands against panel `a` (both of one game). A panel that
+// holds no setup is compared with nothing: no setting differs against it.
 [[nodiscard]] std::vector<Difference> compare(const SetupDocument& a, const SetupDocument& b);
 // How many of `differences` differ.
 [[nodiscard]] int differingCount(const std::vector<Difference>& differences);

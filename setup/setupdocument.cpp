@@ -3,7 +3,7 @@
 #include "platform/filehead.h"
 #include "platform/savefile.h"
 
-#include <map>
+#include <algorithm>
 
 namespace setup {
 
@@ -17,44 +17,38 @@ SettingRecord recordOf(const QByteArray& bytes)
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
-// The value lists of a game, built once: the lists never change, and every panel reads them.
-const std::vector<ValueList>& listsOf(const Game& game)
-{
-    static std::map<const Game*, std::vector<ValueList>> built;
-    auto [found, fresh] = built.try_emplace(&game);
-    if (fresh) {
-        found->second.reserve(game.settings.size());
-        for (const Setting& s : game.settings)
-            found->second.emplace_back(s.list);
-    }
-    return found->second;
-}
-
 } // namespace
 
-SetupDocument::SetupDocument(const Game& game) : m_game(&game), m_lists(&listsOf(game))
+SetupDocument::SetupDocument(const Game& game, QObject* parent)
+    : QObject(parent), m_game(&game), m_lists(&GameLists::of(game))
 {
-    m_values.resize(m_lists->size());
-    m_saved.resize(m_lists->size());
+    m_values.resize(m_lists->count());
+    m_saved.resize(m_lists->count());
+}
+
+void SetupDocument::setValue(int setting, std::optional<std::int32_t> value)
+{
+    m_values[setting] = value;
+    Q_EMIT valueChanged(setting);
 }
 
 std::optional<int> SetupDocument::position(int setting) const
 {
     const auto& v = m_values[setting];
-    return v ? (*m_lists)[setting].positionOf(*v) : std::nullopt;
+    return v ? list(setting).positionOf(*v) : std::nullopt;
 }
 
 void SetupDocument::select(int setting, std::optional<int> position)
 {
-    const ValueList& list = (*m_lists)[setting];
-    const bool onList = position && *position >= 0 && *position < list.count();
-    m_values[setting] = onList ? std::optional(list.value(*position)) : std::nullopt;
+    const ValueList& l = list(setting);
+    const bool onList = position && *position >= 0 && *position < l.count();
+    setValue(setting, onList ? std::optional(l.value(*position)) : std::nullopt);
 }
 
 QString SetupDocument::shownValue(int setting) const
 {
     const auto p = position(setting);
-    return p ? (*m_lists)[setting].text(*p) : offListText(setting);
+    return p ? list(setting).text(*p) : offListText(setting);
 }
 
 QStringList SetupDocument::shownValues() const
@@ -68,7 +62,7 @@ QStringList SetupDocument::shownValues() const
 QString SetupDocument::offListText(int setting) const
 {
     const auto value = offListValue(setting);
-    return value ? (*m_lists)[setting].shownText(*value) : QString();
+    return value ? list(setting).shownText(*value) : QString();
 }
 
 std::optional<std::int32_t> SetupDocument::offListValue(int setting) const
@@ -84,11 +78,25 @@ int SetupDocument::editedCount() const
     return n;
 }
 
+bool SetupDocument::isEmpty() const
+{
+    return !holdsSetup() && std::ranges::none_of(m_values, [](const auto& v) { return bool(v); });
+}
+
+void SetupDocument::followFile(const QString& path)
+{
+    m_currentFile = path;
+    Q_EMIT fileChanged();
+}
+
 void SetupDocument::dropFile()
 {
     std::fill(m_saved.begin(), m_saved.end(), std::nullopt);
     m_currentFile.clear();
     m_onDisk = {};
+    m_fileGone = true;
+    Q_EMIT fileChanged();
+    Q_EMIT savedChanged();
 }
 
 LoadResult SetupDocument::initDisplay(const QString& path)
@@ -99,6 +107,8 @@ LoadResult SetupDocument::initDisplay(const QString& path)
         m_currentFile.clear();
         m_onDisk = {};
         m_carried = false;
+        m_fileGone = false;
+        Q_EMIT loaded();
         return Status::success();
     }
     const platform::FileHead head = platform::readHead(path, SettingRecord::Size);
@@ -114,6 +124,8 @@ LoadResult SetupDocument::initDisplay(const QString& path)
     m_currentFile = path;
     m_onDisk = {head.bytes, head.size};
     m_carried = false;
+    m_fileGone = false;
+    Q_EMIT loaded();
     return {Status::success(), head.size};
 }
 
@@ -121,6 +133,7 @@ void SetupDocument::setCarriedRecord(const SettingRecord& record, bool carried)
 {
     m_record = record;
     m_carried = carried;
+    Q_EMIT recordChanged();
 }
 
 SetupDocument::OnDisk SetupDocument::onDiskNow() const
@@ -188,6 +201,7 @@ platform::WriteResult SetupDocument::saveFileAs(const QString& path)
     }
     m_saved = m_values;
     m_onDisk = {content, written.size};
+    Q_EMIT savedChanged();
     return written;
 }
 

@@ -3,9 +3,11 @@
 #include "platform/savefile.h"
 #include "platform/status.h"
 #include "setup/game.h"
+#include "setup/gamelists.h"
 #include "setup/settingrecord.h"
 #include "setup/valuelist.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -26,21 +28,25 @@ struct [[nodiscard]] LoadResult : platform::Status
     qint64 size; // the file's length; below 128 the missing bytes were read as 0
 };
 
-// One panel of an editor, without widgets: the record of the file it shows, the value each
-// box holds, and loading and saving.
-class SetupDocument
+// The setup one panel of an editor shows, without widgets: the record of the file it shows, the
+// value each box holds, which of them are saved, and loading and saving. It says when a value,
+// the file or the saved state changes; the panel's boxes, the undo steps and the status line
+// follow it.
+class SetupDocument : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit SetupDocument(const Game& game);
+    explicit SetupDocument(const Game& game, QObject* parent = nullptr);
 
     [[nodiscard]] const Game& game() const { return *m_game; }
-    [[nodiscard]] int settingCount() const { return static_cast<int>(m_lists->size()); }
-    [[nodiscard]] const ValueList& list(int setting) const { return (*m_lists)[setting]; }
+    [[nodiscard]] int settingCount() const { return m_lists->count(); }
+    [[nodiscard]] const ValueList& list(int setting) const { return m_lists->list(setting); }
 
     // The value a setting's box holds: its entry's value, or a value on no list (the file's own,
     // or one carried from the other panel); none when the box shows nothing. A save writes it.
     [[nodiscard]] std::optional<std::int32_t> value(int setting) const { return m_values[setting]; }
-    void setValue(int setting, std::optional<std::int32_t> value) { m_values[setting] = value; }
+    void setValue(int setting, std::optional<std::int32_t> value);
     // The selected entry of a setting; none when its box holds no entry.
     [[nodiscard]] std::optional<int> position(int setting) const;
     void select(int setting, std::optional<int> position);
@@ -63,18 +69,23 @@ public:
     // The file whose values the panel shows; empty when it shows none.
     [[nodiscard]] const QString& currentFile() const { return m_currentFile; }
     [[nodiscard]] bool showsFile() const { return !m_currentFile.isEmpty(); }
-    // Whether the panel holds a whole setup to save: the file it shows, or a whole panel copied
-    // into it while it showed none.
-    [[nodiscard]] bool holdsSetup() const { return showsFile() || m_carried; }
+    // Whether the panel holds a whole setup to save: the file it shows, a whole panel copied into
+    // it while it showed none, or the setup of a file that has gone.
+    [[nodiscard]] bool holdsSetup() const { return showsFile() || m_carried || m_fileGone; }
+    // Whether it holds the setup of the file it showed, which has gone (dropFile).
+    [[nodiscard]] bool fileGone() const { return m_fileGone; }
+    // Whether it holds no setup at all: no file, no whole setup, and no value in any box, as on a
+    // track whose folder holds no setup file.
+    [[nodiscard]] bool isEmpty() const;
     // The record of a whole panel copied into this one while it shows no file: the fields no box
     // shows come from it. With `carried` false, the record it held before, and no whole setup.
     void setCarriedRecord(const SettingRecord& record, bool carried);
 
     // The file shown now lies at `path` (renamed): the panel shows and saves it under that name,
     // its values and unsaved changes as they were.
-    void followFile(const QString& path) { m_currentFile = path; }
-    // The file shown is gone (to the trash): the panel keeps its values and record, all of them
-    // unsaved, and shows no file.
+    void followFile(const QString& path);
+    // The file shown is gone (to the trash, or another renamed over it): the panel keeps its
+    // values and record, all of them unsaved, as a whole setup with no file behind it.
     void dropFile();
 
     // initDisplay: reads the file's first 128 bytes, then shows them. An empty path clears every
@@ -110,19 +121,34 @@ public:
     // The record a save to another file would write now.
     [[nodiscard]] SettingRecord recordToSave() const;
 
+Q_SIGNALS:
+    // One setting's value changed, and with it whether it is edited: a pick, an undo, a copy.
+    void valueChanged(int setting);
+    // The document holds another setup: a file read, or none. One signal for every value, the
+    // record, the file and the saved state at once.
+    void loaded();
+    // The file shown has another name, or is gone; the values stay.
+    void fileChanged();
+    // Which values are saved changed without a load: a save to the file shown, or its file gone.
+    void savedChanged();
+    // The record behind the values changed, and with it whether the document holds a whole
+    // setup: a whole panel copied in, or that copy undone.
+    void recordChanged();
+
 private:
     // `record` with the value each box holds; over the file's current bytes (`current`), a box
     // left on a value of no list keeps the record's.
     [[nodiscard]] SettingRecord withShownValues(SettingRecord record, bool current) const;
 
     const Game* m_game;
-    const std::vector<ValueList>* m_lists; // the game's, shared by every panel
+    const GameLists* m_lists; // the game's, shared by every panel
     std::vector<std::optional<std::int32_t>> m_values;
     std::vector<std::optional<std::int32_t>> m_saved; // the values the file holds
     SettingRecord m_record;
     QString m_currentFile;
     OnDisk m_onDisk;
     bool m_carried = false;
+    bool m_fileGone = false;
 };
 
 // Writes `record` at the start of `path` as a save writes it: in place, bytes after 127 kept, a

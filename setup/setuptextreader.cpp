@@ -1,6 +1,6 @@
 #include "setup/setuptextreader.h"
 
-#include "setup/valuelist.h"
+#include "setup/gamelists.h"
 
 #include <algorithm>
 #include <limits>
@@ -92,10 +92,12 @@ QString printedLabel(const Setting& setting)
 
 SetupTextReader::SetupTextReader(const Game& game) : m_game(&game)
 {
-    for (const Setting& s : game.settings) {
+    const GameLists& lists = GameLists::of(game);
+    for (std::size_t i = 0; i < game.settings.size(); ++i) {
+        const Setting& s = game.settings[i];
         m_labels.push_back(printedLabel(s));
         Texts texts{{}, {}, s.field};
-        const ValueList list(s.list);
+        const ValueList& list = lists.list(int(i));
         const QString suffix = squeezed(QString::fromLatin1(s.list.suffix));
         for (int p = 0; p < list.count(); ++p) {
             const QString text = squeezed(list.text(p));

@@ -14,7 +14,9 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace stg {
@@ -39,6 +41,10 @@ QString trackOf(const setup::Game& game, const QString& path)
 // A setting file read into a panel, with the names its printouts give it.
 struct Setup
 {
+    Setup(const setup::Game& game, QString file, QString trackName)
+        : panel(game), path(std::move(file)), track(std::move(trackName))
+    {}
+
     setup::SetupDocument panel;
     QString path;
     QString track;
@@ -51,13 +57,13 @@ struct Setup
 };
 
 // The setup in `path`; none, with the reason on `err`, when it cannot be read.
-std::optional<Setup> load(const setup::Game& game, const QString& path, QTextStream& err)
+std::unique_ptr<Setup> load(const setup::Game& game, const QString& path, QTextStream& err)
 {
-    Setup setup{setup::SetupDocument(game), path, trackOf(game, path)};
-    const setup::LoadResult loaded = setup.panel.initDisplay(path);
+    auto setup = std::make_unique<Setup>(game, path, trackOf(game, path));
+    const setup::LoadResult loaded = setup->panel.initDisplay(path);
     if (!loaded.ok()) {
         err << "pado-stg: " << native(path) << ": " << loaded.error() << '\n';
-        return std::nullopt;
+        return nullptr;
     }
     if (loaded.isShort())
         err << "pado-stg: " << native(path) << " holds " << loaded.size
@@ -158,7 +164,7 @@ int show(const StgCommand& c, QTextStream& out, QTextStream& err)
 int diff(const StgCommand& c, QTextStream& out, QTextStream& err)
 {
     const auto one = load(*c.game, c.files[0], err);
-    const auto two = one ? load(*c.game, c.files[1], err) : std::nullopt;
+    const auto two = one ? load(*c.game, c.files[1], err) : nullptr;
     if (!two)
         return 2;
     if (c.format == Format::Json)

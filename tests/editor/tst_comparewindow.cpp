@@ -3,6 +3,8 @@
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/filedialog.h"
+#include "setup/printout.h"
 #include "shell/navigator.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
@@ -32,9 +34,23 @@ namespace {
 QList<std::optional<int>> positions(const Panel& p)
 {
     QList<std::optional<int>> out;
-    for (int i = 0; i < p.model().settingCount(); ++i)
-        out.append(p.model().position(i));
+    for (int i = 0; i < p.document().settingCount(); ++i)
+        out.append(p.document().position(i));
     return out;
+}
+
+// No label or box is marked as differing, and no panel-2 box says how far it stands.
+void expectNoMarks(EditorWindow& w)
+{
+    for (QLabel* l : w.findChildren<QLabel*>())
+        QVERIFY2(!l->property("differs").toBool(), qPrintable(l->text()));
+    for (int i = 0; i < w.panel(1).document().settingCount(); ++i) {
+        for (int p = 1; p <= 2; ++p) {
+            QVERIFY(!w.panel(p).valueBox(i)->property("differs").toBool());
+            QVERIFY(!w.panel(p).valueBox(i)->mark().isValid());
+        }
+        QCOMPARE(w.panel(2).valueBox(i)->toolTip(), QString());
+    }
 }
 
 } // namespace
@@ -66,6 +82,8 @@ private Q_SLOTS:
     void copyCarriesOffListValue_data();
     void copyCarriesOffListValue();
     void undoAfterSaveShowsOffListValue();
+    void trackWithoutSetupIsNotCompared_data() { games(); }
+    void trackWithoutSetupIsNotCompared();
 
 private:
     void games()
@@ -146,7 +164,7 @@ void TestCompareWindow::differencesAreMarked()
     Panel& two = w->panel(2);
     int differ = 0;
     for (int i = 0; i < int(m_game->settings.size()); ++i) {
-        const int steps = *two.model().position(i) - *one.model().position(i);
+        const int steps = *two.document().position(i) - *one.document().position(i);
         differ += steps != 0 ? 1 : 0;
         // The pair of boxes is marked too, on a face of its own.
         for (Panel* p : {&one, &two}) {
@@ -168,7 +186,7 @@ void TestCompareWindow::differencesAreMarked()
 
     // Make the gears the same: their labels lose the mark, the others keep it.
     const int gear = indexOf(*m_game, "GR1");
-    two.choose(gear, one.model().position(gear));
+    two.choose(gear, one.document().position(gear));
     QVERIFY(!rowLabel(*w, "1st Gear:")->property("differs").toBool());
     QVERIFY(!one.valueBox(gear)->property("differs").toBool());
     QVERIFY(!two.valueBox(gear)->mark().isValid());
@@ -177,7 +195,7 @@ void TestCompareWindow::differencesAreMarked()
         for (int i = 0; i < int(m_game->settings.size()); ++i) {
             const auto& s = m_game->settings[i];
             if (s.place.block == setup::Block::Tyres && s.place.row == 0 &&
-                one.model().position(i) != two.model().position(i))
+                one.document().position(i) != two.document().position(i))
                 return true;
         }
         return false;
@@ -222,13 +240,13 @@ void TestCompareWindow::copyOneSettingAndItsGroup()
 
     auto before = positions(two);
     single->trigger();
-    before[gear] = one.model().position(gear);
+    before[gear] = one.document().position(gear);
     QCOMPARE(positions(two), before);
 
     group->trigger();
     for (int i = 0; i < int(m_game->settings.size()); ++i) {
         if (m_game->settings[i].group == Group::Gears)
-            before[i] = one.model().position(i);
+            before[i] = one.document().position(i);
     }
     QCOMPARE(positions(two), before);
     // From panel 2 the menu copies the other way, and fuel has no group.
@@ -266,7 +284,7 @@ void TestCompareWindow::copyWholePanelThenUndoRedo()
     QCOMPARE(status(*w, "lblDifferences"), "1 setting differs");
     undo->trigger();
     QCOMPARE(box->currentIndex(), was);
-    QCOMPARE(two.model().position(1), std::optional<int>(was));
+    QCOMPARE(two.document().position(1), std::optional<int>(was));
     QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
 }
 
@@ -324,7 +342,7 @@ void TestCompareWindow::saveWritesOnlyWhatWasChosen()
     auto w = open();
     Panel& one = w->panel(1);
     Panel& two = w->panel(2);
-    const QString path = two.model().currentFile();
+    const QString path = two.document().currentFile();
     QByteArray expected = readBytes(path);
     w->copyGroup(1, Group::Tyres);
     two.save();
@@ -333,7 +351,7 @@ void TestCompareWindow::saveWritesOnlyWhatWasChosen()
         if (s.group != Group::Tyres)
             continue;
         const setup::ValueList list(s.list);
-        const qint32 v = list.value(*one.model().position(i));
+        const qint32 v = list.value(*one.document().position(i));
         expected.replace(s.field.offset, s.field.width(),
                          QByteArray(reinterpret_cast<const char*>(&v), s.field.width()));
     }
@@ -374,9 +392,9 @@ void TestCompareWindow::copyCarriesOffListValue()
     QFETCH(QString, what);
     auto w = openWith({"nascar-offlist.stg", "nascar-example.stg"});
     Panel& two = w->panel(2);
-    const QString path = two.model().currentFile();
+    const QString path = two.document().currentFile();
     const int camber = indexOf(*m_game, "CamRF");
-    const auto own = two.model().position(camber);
+    const auto own = two.document().position(camber);
     QVERIFY(own);
     if (what == "setting")
         w->copySetting(1, camber);
@@ -397,7 +415,7 @@ void TestCompareWindow::copyCarriesOffListValue()
         QCOMPARE(readBytes(path), fixture("nascar-offlist.stg"));
 
     w->undoStack().undo();
-    QCOMPARE(two.model().position(camber), own);
+    QCOMPARE(two.document().position(camber), own);
     QCOMPARE(box->placeholderText(), QString());
 }
 
@@ -405,7 +423,7 @@ void TestCompareWindow::undoAfterSaveShowsOffListValue()
 {
     auto w = openWith({"nascar-offlist.stg", "nascar-example.stg"});
     Panel& one = w->panel(1);
-    const QString path = one.model().currentFile();
+    const QString path = one.document().currentFile();
     QComboBox* box = one.valueBox(indexOf(*m_game, "CamRF"));
     box->setCurrentIndex(0);
     Q_EMIT box->activated(0); // as when the user picks it
@@ -423,6 +441,55 @@ void TestCompareWindow::undoAfterSaveShowsOffListValue()
     QCOMPARE(readBytes(path), fixture("nascar-offlist.stg"));
     w->findChild<QAction*>("mnuRedo")->trigger();
     QCOMPARE(box->currentIndex(), 0);
+}
+
+// A panel on a track whose folder holds no setup file holds no setup: nothing is marked against
+// it, nothing is copied from it, and it says so.
+void TestCompareWindow::trackWithoutSetupIsNotCompared()
+{
+    auto w = open();
+    Panel& one = w->panel(1);
+    Panel& two = w->panel(2);
+    two.selectTrack(2); // the third demo track holds no setting file
+    QVERIFY(!two.document().showsFile());
+    QCOMPARE(status(*w, "lblDifferences"), "Panel 2: no setup on this track");
+    QCOMPARE(status(*w, "lblUnsaved"), "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
+    expectNoMarks(*w);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Nothing is copied from it, and each copy says why.
+    const auto before = positions(one);
+    w->copyAll(2);
+    w->copyGroup(2, Group::Tyres);
+    w->copySetting(2, 0);
+    const auto shown = platform::messages::take();
+    QCOMPARE(shown.size(), 3);
+    for (const auto& m : shown) {
+        QCOMPARE(m.title, "Nothing to Copy");
+        QCOMPARE(m.lines[0], "Panel 2 holds no setup to copy.");
+    }
+    QCOMPARE(positions(one), before);
+    QCOMPARE(w->undoStack().count(), 0);
+
+    // Nor saved under a name; its printout is the blank sheet.
+    w->findChild<QAction*>("mnuSaveAs2")->trigger();
+    QCOMPARE(platform::messages::take().value(0).title, "Nothing to Save");
+    const QString exported = m_dir->filePath("blank.txt");
+    platform::filedialog::setNextAnswers({exported});
+    w->findChild<QAction*>("mnuExportFile2")->trigger();
+    const setup::PanelSnapshot blank{two.trackBox()->currentText(), QString(),
+                                     QStringList(qsizetype(m_game->settings.size()))};
+    QCOMPARE(QString::fromUtf8(readBytes(exported)),
+             setup::printoutText(setup::singlePrintout(*m_game, 2, blank)));
+
+    // Both on such a track; then panel 2 given the whole of panel 1.
+    one.selectTrack(2);
+    QCOMPARE(status(*w, "lblDifferences"),
+             "Panel 1: no setup on this track; Panel 2: no setup on this track");
+    one.selectTrack(0);
+    w->copyAll(1);
+    QCOMPARE(status(*w, "lblDifferences"), "Setups are identical");
 }
 
 QTEST_MAIN(TestCompareWindow)

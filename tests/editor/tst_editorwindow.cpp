@@ -1,5 +1,6 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
+#include "editor/panelcommands.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/filedialog.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void loadStepShowsFirstTrackAndFile();
     void panelsAreIndependent_data() { games(); }
     void panelsAreIndependent();
+    void boxesFollowTheirDocument();
     void trackWithoutSettingFiles_data() { games(); }
     void trackWithoutSettingFiles();
     void trackFolderRemovedAfterStart_data() { games(); }
@@ -212,10 +214,53 @@ void TestEditorWindow::panelsAreIndependent()
     const QString before = one.valueBox(0)->currentText();
     QTest::keyClick(two.fileBox(), Qt::Key_Down); // the next file, as a user picks it
     QCOMPARE(two.fileBox()->currentText(), "race.stg");
-    QCOMPARE(two.model().currentFile().section(u'/', -1), "race.stg");
+    QCOMPARE(two.document().currentFile().section(u'/', -1), "race.stg");
     QCOMPARE(one.fileBox()->currentText(), "qualify.stg");
     QCOMPARE(one.valueBox(0)->currentText(), before);
     QVERIFY(one.snapshot().shown != two.snapshot().shown);
+}
+
+// Whatever changes a panel's document, its boxes and the status line show it, and a file shown
+// anew takes the steps that changed the former one off the undo stack.
+void TestEditorWindow::boxesFollowTheirDocument()
+{
+    auto w = open(*m_game);
+    editor::Panel& panel = w->panel(1);
+    setup::SetupDocument& document = panel.document();
+    QComboBox* box = panel.valueBox(0);
+    const auto unsaved = [&] { return child<QLabel>(*w, "lblUnsaved")->text(); };
+    const int other = box->currentIndex() == 2 ? 1 : 2;
+
+    document.setValue(0, document.list(0).value(other));
+    QCOMPARE(box->currentIndex(), other);
+    QVERIFY(box->font().italic());
+    QVERIFY(unsaved().startsWith("Panel 1: 1 unsaved change;"));
+    document.setValue(0, 123457); // on no list
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->placeholderText(), document.list(0).shownText(123457));
+    QVERIFY(box->toolTip().contains("123457"));
+
+    // A step acts on the document, and the box follows it both ways.
+    const auto loaded = document.value(1);
+    w->undoStack().push(new editor::SetValue(document, 1, loaded, document.list(1).value(0)));
+    QCOMPARE(panel.valueBox(1)->currentIndex(), 0);
+    w->undoStack().undo();
+    QCOMPARE(document.value(1), loaded);
+    QCOMPARE(panel.valueBox(1)->currentIndex(), document.position(1).value_or(-1));
+
+    // A file read anew: every box shows it, and the document's steps go.
+    QVERIFY(document.initDisplay(document.currentFile()).ok());
+    QCOMPARE(box->currentIndex(), document.position(0).value_or(-1));
+    QVERIFY(!box->font().italic());
+    QCOMPARE(w->undoStack().count(), 0);
+    QCOMPARE(unsaved(), "Panel 1: no unsaved changes; Panel 2: no unsaved changes");
+
+    // Its file gone, the panel keeps the values, all of them unsaved, and names no file.
+    document.dropFile();
+    QCOMPARE(panel.fileBox()->currentIndex(), -1);
+    QVERIFY(box->font().italic());
+    QVERIFY(unsaved().startsWith(
+        QStringLiteral("Panel 1: %1 unsaved changes;").arg(m_game->settings.size())));
 }
 
 void TestEditorWindow::trackWithoutSettingFiles()
@@ -228,7 +273,7 @@ void TestEditorWindow::trackWithoutSettingFiles()
     panel.selectTrack(2);
     QCOMPARE(panel.trackBox()->currentText(), name);
     QCOMPARE(panel.fileBox()->count(), 0);
-    QVERIFY(!panel.model().showsFile());
+    QVERIFY(!panel.document().showsFile());
     for (int i = 0; i < int(m_game->settings.size()); ++i)
         QCOMPARE(panel.valueBox(i)->currentIndex(), -1);
     QCOMPARE(w->panel(2).fileBox()->count(), 3);
@@ -241,7 +286,7 @@ void TestEditorWindow::trackFolderRemovedAfterStart()
     QVERIFY(QDir(gameFolder() + "/tracks/" + tracks[1].folder).removeRecursively());
     for (int p = 1; p <= 2; ++p) {
         editor::Panel& panel = w->panel(p);
-        const QString file = panel.model().currentFile();
+        const QString file = panel.document().currentFile();
         panel.trackBox()->setCurrentIndex(1);
         panel.selectTrack(1);
         const auto shown = platform::messages::take();
@@ -250,7 +295,7 @@ void TestEditorWindow::trackFolderRemovedAfterStart()
         QCOMPARE(shown[0].lines,
                  (QStringList{QLatin1String(m_game->pathLine),
                               "Please modify the PADO.INI to specify correct path."}));
-        QCOMPARE(panel.model().currentFile(), file);
+        QCOMPARE(panel.document().currentFile(), file);
         QCOMPARE(panel.trackBox()->currentIndex(), 0);
         QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
     }
@@ -260,7 +305,7 @@ void TestEditorWindow::editAndSave()
 {
     auto w = open(*m_game);
     editor::Panel& panel = w->panel(2);
-    const QString path = panel.model().currentFile();
+    const QString path = panel.document().currentFile();
     const QByteArray before = readBytes(path);
     const int gear = indexOf(*m_game, "GR1");
     const QString panelOneShows = w->panel(1).valueBox(gear)->currentText();
@@ -282,7 +327,7 @@ void TestEditorWindow::saveAsIntoTrackFolder()
 {
     auto w = open(*m_game);
     editor::Panel& panel = w->panel(1);
-    const QString original = panel.model().currentFile();
+    const QString original = panel.document().currentFile();
     const QString folder = panel.files().folder();
     const int fuel = indexOf(*m_game, "GAS");
     panel.choose(fuel, 0);
@@ -294,7 +339,7 @@ void TestEditorWindow::saveAsIntoTrackFolder()
     QCOMPARE(platform::filedialog::lastOptions().name, "qualify.stg");
     QCOMPARE(QFileInfo(folder + "/mine.stg").size(), 128);
     QCOMPARE(panel.fileBox()->currentText(), "mine.stg");
-    QCOMPARE(panel.model().currentFile(), folder + "/mine.stg");
+    QCOMPARE(panel.document().currentFile(), folder + "/mine.stg");
     QCOMPARE(panel.valueBox(fuel)->currentIndex(), 0);
     QCOMPARE(readBytes(original), tools::demoSetting(*m_game, 0)); // the original is untouched
     // A cancelled dialog writes nothing.
@@ -344,8 +389,8 @@ void TestEditorWindow::saveAsDosNames()
     if (!there.isEmpty())
         QVERIFY(writeBytes(folder + "/" + there, old));
     const int fuel = indexOf(*m_game, "GAS");
-    panel.choose(fuel, *panel.model().position(fuel) == 0 ? 1 : 0);
-    const auto record = panel.model().recordToSave().encode();
+    panel.choose(fuel, *panel.document().position(fuel) == 0 ? 1 : 0);
+    const auto record = panel.document().recordToSave().encode();
     const QByteArray setup(reinterpret_cast<const char*>(record.data()), 128);
     const QStringList before = QDir(folder).entryList(QDir::Files);
     platform::messages::setNextVerbs(answers);
@@ -357,7 +402,7 @@ void TestEditorWindow::saveAsDosNames()
     QCOMPARE(shown, titles);
     if (saved.isEmpty()) {
         QCOMPARE(QDir(folder).entryList(QDir::Files), before);
-        QCOMPARE(panel.model().editedCount(), 1);
+        QCOMPARE(panel.document().editedCount(), 1);
         if (!there.isEmpty())
             QCOMPARE(readBytes(folder + "/" + there), old);
         return;
@@ -417,8 +462,8 @@ void TestEditorWindow::emptyTrackGetsItsFirstSetup()
     QCOMPARE(readBytes(empty + "/first.stg"), source); // the whole record, as panel 1 holds it
     QCOMPARE(two.fileBox()->count(), 1);
     QCOMPARE(two.fileBox()->currentText(), "first.stg");
-    QCOMPARE(two.model().currentFile(), empty + "/first.stg");
-    QCOMPARE(two.model().editedCount(), 0);
+    QCOMPARE(two.document().currentFile(), empty + "/first.stg");
+    QCOMPARE(two.document().editedCount(), 0);
 }
 
 void TestEditorWindow::failedSaveSaysSoAndKeepsEdits()
@@ -433,7 +478,7 @@ void TestEditorWindow::failedSaveSaysSoAndKeepsEdits()
     QCOMPARE(shown[0].title, "Cannot Save Setting File");
     QVERIFY(shown[0].lines[0].contains("x.stg"));
     QCOMPARE(panel.valueBox(0)->currentIndex(), 1);
-    QCOMPARE(panel.model().position(0), std::optional<int>(1));
+    QCOMPARE(panel.document().position(0), std::optional<int>(1));
 }
 
 void TestEditorWindow::saveWithoutFileSaysSo()
@@ -501,7 +546,7 @@ void TestEditorWindow::unreadableFileKeepsFormerFile()
     auto w = open(*m_game);
     editor::Panel& panel = w->panel(1);
     const QString track = panel.files().folder();
-    const QString shownBefore = panel.model().currentFile();
+    const QString shownBefore = panel.document().currentFile();
     panel.choose(1, 2);
     // The file vanishes between listing and loading.
     QVERIFY(QFile::remove(track + "/race.stg"));
@@ -515,10 +560,10 @@ void TestEditorWindow::unreadableFileKeepsFormerFile()
     QCOMPARE(shown[1].lines[1], "Panel 1 still shows \"qualify.stg\"; pick another file, or "
                                 "this one again once it can be read.");
     QVERIFY_WORDING(shown[1].lines, QDir::toNativeSeparators(track + "/race.stg"));
-    QCOMPARE(panel.model().currentFile(), shownBefore);
+    QCOMPARE(panel.document().currentFile(), shownBefore);
     QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
     QCOMPARE(panel.files().selectedName(), "qualify.stg");
-    QCOMPARE(panel.model().position(1), std::optional<int>(2));
+    QCOMPARE(panel.document().position(1), std::optional<int>(2));
 }
 
 void TestEditorWindow::navigationAndExit()
@@ -646,8 +691,8 @@ void TestEditorWindow::gameFoldersChosenHere()
     // The other editor is open too, with an edit: its folder stays, and so does the edit.
     auto o = open(other);
     auto edit = [](editor::Panel& panel) {
-        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
-        return panel.model().position(0);
+        panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
+        return panel.document().position(0);
     };
     const auto edited = edit(o->panel(1));
 
@@ -670,8 +715,8 @@ void TestEditorWindow::gameFoldersChosenHere()
         QCOMPARE(w->panel(p).gameFolder(), chosen);
         QCOMPARE(w->panel(p).trackBox()->count(), tracks);
     }
-    QCOMPARE(o->panel(1).model().position(0), edited);
-    QCOMPARE(o->panel(1).model().editedCount(), 1);
+    QCOMPARE(o->panel(1).document().position(0), edited);
+    QCOMPARE(o->panel(1).document().editedCount(), 1);
 
     // OK with nothing changed: the panels keep what they show.
     if (tracks > 0) {
@@ -679,8 +724,8 @@ void TestEditorWindow::gameFoldersChosenHere()
         w->findChild<QAction*>("mnuGameFolders")->trigger();
         dialog = w->findChild<shell::GameFoldersDialog*>();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(w->panel(1).model().position(0), mine);
-        QCOMPARE(w->panel(1).model().editedCount(), 1);
+        QCOMPARE(w->panel(1).document().position(0), mine);
+        QCOMPARE(w->panel(1).document().editedCount(), 1);
     }
 }
 

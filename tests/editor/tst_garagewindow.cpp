@@ -125,6 +125,8 @@ private Q_SLOTS:
     void trashRefusedLeavesFile();
     void unwritableTrashRefusedAtOnce_data();
     void unwritableTrashRefusedAtOnce();
+    void setupWhoseFileWentIsSaved_data();
+    void setupWhoseFileWentIsSaved();
     void followsTheDisk_data();
     void followsTheDisk();
     void closingCancelsReading();
@@ -156,6 +158,16 @@ private:
     static void trigger(editor::GarageWindow* g, const char* action);
     void renameTo(editor::GarageWindow* g, const QString& name);
     void changeEveryColumn();
+    void takeShownFile(editor::GarageWindow* g, const QString& how);
+    void saveWithoutFile(EditorWindow& w, const QString& how);
+    // The folder that saveWithoutFile() saves into.
+    QString keptIn(const QString& how) const
+    {
+        return how == "Save to Tracks"      ? track(1)
+               : how == "Copy"              ? track(2)
+               : how == "Save As elsewhere" ? m_dir->path()
+                                            : track(0);
+    }
 
     std::optional<QTemporaryDir> m_dir;
     QTemporaryDir m_home; // the configuration and the trash
@@ -474,7 +486,7 @@ void TestGarageWindow::trackChooserAndDiffersFromPanelOne()
     QCOMPARE(rowOf(g, first, firstTrack), -1);
     QCOMPARE(table(g)->model()->rowCount(), all - 1);
     // An edit in panel 1 makes it differ.
-    w->panel(1).choose(0, w->panel(1).model().position(0) == 0 ? 1 : 0);
+    w->panel(1).choose(0, w->panel(1).document().position(0) == 0 ? 1 : 0);
     QVERIFY(rowOf(g, first, firstTrack) >= 0);
     differs->click();
     QCOMPARE(table(g)->model()->rowCount(), all);
@@ -614,7 +626,7 @@ void TestGarageWindow::opensInEitherPanel()
     editor::Panel& other = w->panel(3 - panel);
     QCOMPARE(shown.trackBox()->currentText(), shownTrack);
     QCOMPARE(shown.fileBox()->currentText(), name);
-    QVERIFY(platform::sameFile(shown.model().currentFile(), this->track(track) + "/" + name));
+    QVERIFY(platform::sameFile(shown.document().currentFile(), this->track(track) + "/" + name));
     QCOMPARE(other.fileBox()->currentIndex(), 0); // the other panel as it was
     QCOMPARE(other.trackBox()->currentIndex(), 0);
 
@@ -646,8 +658,8 @@ void TestGarageWindow::openAsksAboutUnsavedChanges()
     auto w = openEditor();
     auto* g = openGarage(*w);
     editor::Panel& panel = w->panel(1);
-    const QString before = panel.model().currentFile();
-    panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+    const QString before = panel.document().currentFile();
+    panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
     const QString name = tools::demoTracks(*m_game)[1].files[0];
     select(g, rowOf(g, name, trackName(1)));
     platform::messages::setNextChoices({Answer(answer)});
@@ -657,10 +669,10 @@ void TestGarageWindow::openAsksAboutUnsavedChanges()
     QVERIFY(said[0].buttons.contains(Answer::Discard));
     if (opened) {
         QCOMPARE(panel.fileBox()->currentText(), name);
-        QCOMPARE(panel.model().editedCount(), 0);
+        QCOMPARE(panel.document().editedCount(), 0);
     } else {
-        QCOMPARE(panel.model().currentFile(), before);
-        QCOMPARE(panel.model().editedCount(), 1);
+        QCOMPARE(panel.document().currentFile(), before);
+        QCOMPARE(panel.document().editedCount(), 1);
     }
 }
 
@@ -839,7 +851,7 @@ void TestGarageWindow::rename()
     QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
     panel.fileBox()->setCurrentIndex(0);
     if (editedInPanel)
-        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+        panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
     platform::messages::setNextVerbs(verbs);
     renameTo(g, typed);
@@ -850,18 +862,18 @@ void TestGarageWindow::rename()
     QCOMPARE(titles, said);
     if (renamedTo.isEmpty()) {
         QCOMPARE(readBytes(from), bytes);
-        QCOMPARE(panel.model().currentFile(), from);
+        QCOMPARE(panel.document().currentFile(), from);
         QCOMPARE(readBytes(folder + "/race.stg"), replaced);
-        QCOMPARE(panel.model().editedCount(), editedInPanel ? 1 : 0);
+        QCOMPARE(panel.document().editedCount(), editedInPanel ? 1 : 0);
         return;
     }
     const QString to = folder + "/" + renamedTo;
     QVERIFY(!QFileInfo::exists(from));
     QCOMPARE(readBytes(to), bytes);
     // The panel follows the new name, its changes kept.
-    QVERIFY(platform::sameFile(panel.model().currentFile(), to));
+    QVERIFY(platform::sameFile(panel.document().currentFile(), to));
     QCOMPARE(panel.fileBox()->currentText(), renamedTo);
-    QCOMPARE(panel.model().editedCount(), editedInPanel ? 1 : 0);
+    QCOMPARE(panel.document().editedCount(), editedInPanel ? 1 : 0);
     QTRY_VERIFY(rowOf(g, renamedTo, trackName(0)) >= 0);
     QTRY_COMPARE(rowOf(g, "qualify.stg", trackName(0)), -1);
     if (renamedTo == "race.stg") {
@@ -872,7 +884,7 @@ void TestGarageWindow::rename()
     // A save goes to the new name.
     if (editedInPanel) {
         QVERIFY(panel.save());
-        QCOMPARE(decoded(readBytes(to))[m_game->settings[0].field], *panel.model().value(0));
+        QCOMPARE(decoded(readBytes(to))[m_game->settings[0].field], *panel.document().value(0));
         QVERIFY(!QFileInfo::exists(from));
     }
 }
@@ -899,7 +911,7 @@ void TestGarageWindow::trash()
     auto* g = openGarage(*w);
     editor::Panel& panel = w->panel(1); // shows qualify.stg
     if (editedInPanel)
-        panel.choose(0, panel.model().position(0) == 0 ? 1 : 0);
+        panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
     const auto values = panel.snapshot().shown;
     QTableView* t = table(g);
     t->sortByColumn(Track, Qt::AscendingOrder);
@@ -920,7 +932,7 @@ void TestGarageWindow::trash()
     QCOMPARE(shown[0].lines.join(u'\n').contains("with 1 unsaved change"), editedInPanel);
     if (answer == "Cancel") {
         QCOMPARE(readBytes(folder + "/qualify.stg"), bytes);
-        QCOMPARE(panel.model().currentFile(), folder + "/qualify.stg");
+        QCOMPARE(panel.document().currentFile(), folder + "/qualify.stg");
         return;
     }
     for (const QString& name : names) {
@@ -930,9 +942,9 @@ void TestGarageWindow::trash()
     }
     QCOMPARE(readBytes(m_home.filePath("data/Trash/files/qualify.stg")), bytes);
     // The panel keeps what it showed, unsaved, with no file.
-    QVERIFY(!panel.model().showsFile());
+    QVERIFY(!panel.document().showsFile());
     QCOMPARE(panel.snapshot().shown, values);
-    QCOMPARE(panel.model().editedCount(), int(m_game->settings.size()));
+    QCOMPARE(panel.document().editedCount(), int(m_game->settings.size()));
     QCOMPARE(panel.fileBox()->currentIndex(), -1);
 }
 
@@ -952,7 +964,7 @@ void TestGarageWindow::trashRefusedLeavesFile()
     QVERIFY(shown[1].lines[0].contains("could not be moved"));
     QVERIFY_WORDING(shown[1].lines.mid(1), QString());
     QVERIFY(QFileInfo::exists(folder + "/qualify.stg"));
-    QVERIFY(w->panel(1).model().showsFile());
+    QVERIFY(w->panel(1).document().showsFile());
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
@@ -995,7 +1007,98 @@ void TestGarageWindow::unwritableTrashRefusedAtOnce()
     QVERIFY_WORDING(shown[1].lines.mid(command == "trash" ? 1 : 0), QString());
     QCOMPARE(readBytes(track(0) + "/qualify.stg"), qualify);
     QCOMPARE(readBytes(track(0) + "/race.stg"), race);
-    QVERIFY(w->panel(1).model().showsFile());
+    QVERIFY(w->panel(1).document().showsFile());
+}
+
+void TestGarageWindow::setupWhoseFileWentIsSaved_data()
+{
+    QTest::addColumn<QString>("how"); // the file panel 1 shows goes: "trash" or "replace"
+    QTest::addColumn<QString>("save");
+    for (const char* how : {"trash", "replace"}) {
+        for (const char* save :
+             {"Save", "Save As", "Save As elsewhere", "unsaved question", "Save to Tracks", "Copy"})
+            QTest::addRow("%s, %s", how, save) << how << save;
+    }
+}
+
+// Panel 1's file goes to the trash, or another is renamed over it: the panel keeps its setup as
+// unsaved changes with no file, and every way of saving it still writes it.
+void TestGarageWindow::setupWhoseFileWentIsSaved()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, save);
+    QDir(m_home.filePath("data/Trash")).removeRecursively();
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    editor::Panel& panel = w->panel(1); // shows qualify.stg
+    w->panel(2).selectTrack(2);         // which holds no setting file
+    panel.choose(0, panel.document().position(0) == 0 ? 1 : 0);
+    const QByteArray setup = encoded(panel.document().recordToSave());
+    takeShownFile(g, how);
+    QVERIFY(!panel.document().showsFile());
+    QVERIFY(panel.document().holdsSetup());
+
+    saveWithoutFile(*w, save);
+    const QString written = keptIn(save) + "/kept.stg";
+    QCOMPARE(readBytes(written), setup);
+    if (save.startsWith("Save As") || save == "Save") { // the panel now shows what it saved
+        QCOMPARE(panel.document().currentFile(), written);
+        QCOMPARE(panel.fileBox()->currentText(), "kept.stg");
+        QCOMPARE(panel.document().editedCount(), 0);
+        QCOMPARE(panel.trackBox()->currentText() == "(outside the game's tracks)",
+                 save == "Save As elsewhere");
+    }
+}
+
+// Makes the file panel 1 shows go, as the garage's Move to Trash or a rename over it does.
+void TestGarageWindow::takeShownFile(editor::GarageWindow* g, const QString& how)
+{
+    const bool trash = how == "trash";
+    select(g, rowOf(g, trash ? "qualify.stg" : "race.stg", trackName(0)));
+    platform::messages::setNextVerbs({trash ? "Move to Trash" : "Replace"});
+    if (trash)
+        trigger(g, "actTrash");
+    else
+        renameTo(g, "qualify.stg");
+    const auto asked = platform::messages::take();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY_WORDING(asked[0].lines, "keeps its values as unsaved changes, with no file");
+    QVERIFY(QFileInfo::exists(m_home.filePath("data/Trash/files/qualify.stg")));
+}
+
+// Saves panel 1, which holds a setup with no file, as `how` says, into "kept.stg".
+void TestGarageWindow::saveWithoutFile(EditorWindow& w, const QString& how)
+{
+    editor::Panel& panel = w.panel(1);
+    platform::filedialog::setNextAnswers({keptIn(how) + "/kept.stg"});
+    if (how == "Save") {
+        platform::messages::setNextVerbs({"Save As"}); // offered, as there is no file
+        w.findChild<QAction*>("mnuSave")->trigger();
+        const auto offered = platform::messages::take();
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0].verbs, QStringList{"Save As"});
+    } else if (how.startsWith("Save As")) {
+        w.findChild<QAction*>("mnuSaveAs")->trigger();
+    } else if (how == "unsaved question") {
+        platform::messages::setNextChoices({Answer::Save});
+        panel.selectTrack(1);
+        QCOMPARE(platform::messages::take().value(0).title, "Unsaved Changes");
+        QCOMPARE(panel.shownTrackFolder(), tools::demoTracks(*m_game)[1].folder);
+    } else if (how == "Save to Tracks") {
+        QTimer::singleShot(0, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return; // refused: nothing is written, which the caller finds
+            auto* list = dialog->findChild<QListWidget*>("lstTracks");
+            list->findItems(trackName(1), Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+            dialog->findChild<QLineEdit*>("txtFileName")->setText("kept.stg");
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+        w.findChild<QAction*>("mnuSaveToTracks")->trigger();
+    } else { // the whole panel copied into panel 2, which holds no setup, saved from there
+        w.findChild<QAction*>("mnuCopy1To2")->trigger();
+        w.findChild<QAction*>("mnuSaveAs2")->trigger();
+    }
 }
 
 void TestGarageWindow::followsTheDisk_data()

@@ -151,7 +151,7 @@ void TestListBox::wheelChangesOnlyTheFocusedBox()
     // The focused box takes the wheel as a pick, which can be undone.
     turnWheel(focused, focusedWas > 0 ? 1 : -1);
     QVERIFY(focused->currentIndex() != focusedWas);
-    QCOMPARE(w.panel(1).model().position(indexOf(g, "GR1")), focused->currentIndex());
+    QCOMPARE(w.panel(1).document().position(indexOf(g, "GR1")), focused->currentIndex());
     QCOMPARE(w.undoStack().count(), 1);
 }
 

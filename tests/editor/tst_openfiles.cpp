@@ -185,7 +185,7 @@ void TestOpenFiles::fileInATrackShowsItAsPicked()
     QCOMPARE(one.fileBox()->count(), tools::demoTracks(*m_game)[entry].files.size());
     QCOMPARE(one.files().selectedName(), file);
     QCOMPARE(shownValues(one), picked);
-    QCOMPARE(readBytes(one.model().currentFile()), tools::demoSetting(*m_game, demoFile));
+    QCOMPARE(readBytes(one.document().currentFile()), tools::demoSetting(*m_game, demoFile));
     QCOMPARE(two.fileBox()->currentText(), "qualify.stg"); // the other panel stays
 }
 
@@ -215,7 +215,7 @@ void TestOpenFiles::fileFromOutsideTheTracks()
     QCOMPARE(two.trackBox()->currentText(), Outside);
     QCOMPARE(two.fileBox()->count(), 1);
     QCOMPARE(two.fileBox()->currentText(), "Fast Qualifying.stg");
-    QCOMPARE(two.model().currentFile(), path);
+    QCOMPARE(two.document().currentFile(), path);
     // Shown as the same file in a track shows it.
     Panel& one = w->panel(1);
     one.selectTrack(1);
@@ -251,13 +251,13 @@ void TestOpenFiles::outsideFileSavesAndSavesAs()
     Panel& one = w->panel(1);
     QVERIFY(one.open(path));
     const int gear = indexOf(*m_game, "GR1");
-    const int position = *one.model().position(gear) == 0 ? 1 : 0;
+    const int position = *one.document().position(gear) == 0 ? 1 : 0;
     one.choose(gear, position);
     childNamed<QPushButton>(*w, "cmdSave")->click();
     const QByteArray saved = readBytes(path);
     QVERIFY(saved != tools::demoSetting(*m_game, 4));
     QCOMPARE(saved.size(), 128);
-    QCOMPARE(one.model().editedCount(), 0);
+    QCOMPARE(one.document().editedCount(), 0);
 
     // Save As starts in the file's folder with its name; saved beside it, it is the one shown.
     const QString copy = m_dir->filePath("downloads/copy.stg");
@@ -269,7 +269,7 @@ void TestOpenFiles::outsideFileSavesAndSavesAs()
     QCOMPARE(one.trackBox()->currentText(), Outside);
     QCOMPARE(one.fileBox()->count(), 1);
     QCOMPARE(one.fileBox()->currentText(), "copy.stg");
-    QCOMPARE(one.model().currentFile(), copy);
+    QCOMPARE(one.document().currentFile(), copy);
 }
 
 void TestOpenFiles::pickingATrackRemovesTheOutsideEntry()
@@ -281,12 +281,12 @@ void TestOpenFiles::pickingATrackRemovesTheOutsideEntry()
     // Picking the entry itself keeps it.
     Q_EMIT one.trackBox()->activated(tracks);
     QCOMPARE(one.trackBox()->currentText(), Outside);
-    QCOMPARE(one.model().currentFile(), m_dir->filePath("downloads/a.stg"));
+    QCOMPARE(one.document().currentFile(), m_dir->filePath("downloads/a.stg"));
     Q_EMIT one.trackBox()->activated(1);
     QCOMPARE(one.trackBox()->count(), tracks);
     QCOMPARE(one.trackBox()->currentIndex(), 1);
     QCOMPARE(one.fileBox()->currentText(), "baseline.stg");
-    QCOMPARE(one.model().currentFile(), track(1, "baseline.stg"));
+    QCOMPARE(one.document().currentFile(), track(1, "baseline.stg"));
     for (int i = 0; i < tracks; ++i)
         QVERIFY(one.trackBox()->itemText(i) != Outside);
 }
@@ -319,7 +319,7 @@ void TestOpenFiles::refusedFilesChangeNothing()
     QVERIFY(QDir().mkpath(m_dir->filePath("downloads/folder.stg")));
     auto w = open();
     Panel& one = w->panel(1);
-    const QString before = one.model().currentFile();
+    const QString before = one.document().currentFile();
     const QStringList values = shownValues(one);
     const QString path =
         file.startsWith("the third track") ? track(2, "notes.txt") : m_dir->filePath(file);
@@ -332,7 +332,7 @@ void TestOpenFiles::refusedFilesChangeNothing()
     QVERIFY2(shown[0].lines[1].startsWith("Panel 1 still shows \"qualify.stg\""),
              qPrintable(shown[0].lines[1]));
     QVERIFY_WORDING(shown[0].lines, QDir::toNativeSeparators(path));
-    QCOMPARE(one.model().currentFile(), before);
+    QCOMPARE(one.document().currentFile(), before);
     QCOMPARE(one.trackBox()->currentIndex(), 0);
     QCOMPARE(one.trackBox()->count(), tools::demoTracks(*m_game).size());
     QCOMPARE(one.fileBox()->currentText(), "qualify.stg");
@@ -353,9 +353,9 @@ void TestOpenFiles::openAsksAboutUnsavedChanges()
     QFETCH(bool, opened);
     auto w = open();
     Panel& one = w->panel(1);
-    const QString shown = one.model().currentFile();
+    const QString shown = one.document().currentFile();
     const int gear = indexOf(*m_game, "GR1");
-    one.choose(gear, *one.model().position(gear) == 0 ? 1 : 0);
+    one.choose(gear, *one.document().position(gear) == 0 ? 1 : 0);
     const QString path = download("race.stg");
     platform::messages::setNextChoices({answer});
     platform::filedialog::setNextAnswers({path});
@@ -363,8 +363,8 @@ void TestOpenFiles::openAsksAboutUnsavedChanges()
     const auto asked = platform::messages::take();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].title, "Unsaved Changes");
-    QCOMPARE(one.model().currentFile(), opened ? path : shown);
-    QCOMPARE(one.model().editedCount(), opened ? 0 : 1);
+    QCOMPARE(one.document().currentFile(), opened ? path : shown);
+    QCOMPARE(one.document().editedCount(), opened ? 0 : 1);
     QCOMPARE(one.trackBox()->currentText() == Outside, opened);
 }
 
@@ -375,7 +375,7 @@ void TestOpenFiles::dropOntoEitherPanel()
     // Onto a value box of panel 2, then onto panel 1's track box.
     QVERIFY(
         dropOnto(w->panel(2).valueBox(indexOf(*m_game, "GR1")), {QUrl::fromLocalFile(downloaded)}));
-    QCOMPARE(w->panel(2).model().currentFile(), downloaded);
+    QCOMPARE(w->panel(2).document().currentFile(), downloaded);
     QCOMPARE(w->panel(2).trackBox()->currentText(), Outside);
     QCOMPARE(w->panel(1).fileBox()->currentText(), "qualify.stg");
     QVERIFY(dropOnto(w->panel(1).trackBox(), {QUrl::fromLocalFile(track(1, "long-run.stg"))}));
@@ -406,7 +406,7 @@ void TestOpenFiles::filesGivenToTheWindow()
     auto w = open();
     const QString first = download("first.stg", 0);
     w->openFiles({first});
-    QCOMPARE(w->panel(1).model().currentFile(), first);
+    QCOMPARE(w->panel(1).document().currentFile(), first);
     QCOMPARE(w->panel(2).fileBox()->currentText(), "qualify.stg"); // as at every start
     w->openFiles({track(3, "FAST.STG"), download("second.stg", 2)});
     QCOMPARE(w->panel(1).fileBox()->currentText(), "FAST.STG");

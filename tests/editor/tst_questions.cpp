@@ -109,7 +109,7 @@ bool replaceByRename(const QString& path, const QByteArray& bytes)
 // The value of the entry a box shows.
 std::int32_t valueShown(const Panel& panel, int setting)
 {
-    return panel.model().list(setting).value(panel.valueBox(setting)->currentIndex());
+    return panel.document().list(setting).value(panel.valueBox(setting)->currentIndex());
 }
 
 } // namespace
@@ -173,7 +173,7 @@ bool TestQuestions::perform(EditorWindow& w, const QString& action)
     Panel& panel = w.panel(1);
     if (action == "file") {
         pickIn(panel.fileBox(), 1);
-        return panel.model().currentFile().endsWith("/race.stg");
+        return panel.document().currentFile().endsWith("/race.stg");
     }
     if (action == "track") {
         pickIn(panel.trackBox(), 1);
@@ -212,7 +212,7 @@ void TestQuestions::leavingAPanelOrTheWindow()
     QFETCH(Answer, answer);
     auto w = open();
     Panel& panel = w->panel(1);
-    const QString file = panel.model().currentFile();
+    const QString file = panel.document().currentFile();
     const QByteArray before = readBytes(file);
     const int gear = indexOf(*m_game, "GR1");
     if (edited)
@@ -237,16 +237,16 @@ void TestQuestions::leavingAPanelOrTheWindow()
     QCOMPARE(wentOn, answer != Answer::Cancel);
     // Save writes the change first; neither Discard nor Cancel writes anything.
     if (answer == Answer::Save)
-        QCOMPARE(valueIn(*m_game, file, gear), panel.model().list(gear).value(shown));
+        QCOMPARE(valueIn(*m_game, file, gear), panel.document().list(gear).value(shown));
     else
         QCOMPARE(readBytes(file), before);
     if (answer == Answer::Cancel) {
         // Everything as it was: the file shown, the track and file boxes, the edit.
-        QCOMPARE(panel.model().currentFile(), file);
+        QCOMPARE(panel.document().currentFile(), file);
         QCOMPARE(panel.trackBox()->currentIndex(), 0);
         QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
         QCOMPARE(panel.valueBox(gear)->currentIndex(), shown);
-        QVERIFY(panel.model().isEdited(gear));
+        QVERIFY(panel.document().isEdited(gear));
         QVERIFY(m_nav.moves.isEmpty());
         QCOMPARE(m_nav.exits, 0);
     }
@@ -265,7 +265,8 @@ void TestQuestions::bothPanelsInOneQuestion()
     auto w = open();
     pickIn(w->panel(2).fileBox(), 1);
     const int gear = indexOf(*m_game, "GR1");
-    const QString files[] = {w->panel(1).model().currentFile(), w->panel(2).model().currentFile()};
+    const QString files[] = {w->panel(1).document().currentFile(),
+                             w->panel(2).document().currentFile()};
     for (int p = 1; p <= 2; ++p)
         edit(w->panel(p), gear);
     const QByteArray before[] = {readBytes(files[0]), readBytes(files[1])};
@@ -278,7 +279,7 @@ void TestQuestions::bothPanelsInOneQuestion()
                                           "Do you want to save them?"}));
     for (int p = 0; p < 2; ++p) {
         QCOMPARE(readBytes(files[p]) != before[p], answer == Answer::Save);
-        QCOMPARE(w->panel(p + 1).model().editedCount(), answer == Answer::Save ? 0 : 1);
+        QCOMPARE(w->panel(p + 1).document().editedCount(), answer == Answer::Save ? 0 : 1);
     }
 }
 
@@ -290,7 +291,7 @@ void TestQuestions::failedSaveCancelsTheAction()
     edit(w->panel(1), gear);
     edit(w->panel(2), gear);
     // Panel 2's file cannot be written: a folder stands in its place.
-    const QString second = w->panel(2).model().currentFile();
+    const QString second = w->panel(2).document().currentFile();
     QVERIFY(QFile::remove(second));
     QVERIFY(QDir().mkpath(second));
 
@@ -302,14 +303,14 @@ void TestQuestions::failedSaveCancelsTheAction()
     QCOMPARE(shown[1].title, "Setting File Changed"); // it is a folder now
     QCOMPARE(shown[2].title, "Cannot Save Setting File");
     QCOMPARE(m_nav.exits, 0);
-    QVERIFY(w->panel(2).model().isEdited(gear));
+    QVERIFY(w->panel(2).document().isEdited(gear));
 
     // A panel with no file gets Save As: cancelling its dialog cancels the action too.
     QVERIFY(QDir().rmdir(second));
     platform::messages::setNextChoices({Answer::Discard});
     pickIn(w->panel(2).trackBox(), 2); // a track with no setting file
     QCOMPARE(platform::messages::take().size(), 1);
-    QVERIFY(!w->panel(2).model().showsFile());
+    QVERIFY(!w->panel(2).document().showsFile());
     w->copyAll(1);
     platform::messages::setNextChoices({Answer::Save});
     platform::filedialog::setNextAnswers({QString()});
@@ -318,14 +319,14 @@ void TestQuestions::failedSaveCancelsTheAction()
     QCOMPARE(refused.size(), 1);
     QCOMPARE(refused[0].lines[0], "Panel 2 has unsaved changes and shows no file.");
     QCOMPARE(platform::filedialog::lastOptions().title, "Save Setting File 2 As");
-    QVERIFY(w->panel(2).model().editedCount() > 0);
+    QVERIFY(w->panel(2).document().editedCount() > 0);
 }
 
 void TestQuestions::saveAsElsewhereKeepsChangesUnsaved()
 {
     auto w = open();
     Panel& panel = w->panel(1);
-    const QString file = panel.model().currentFile();
+    const QString file = panel.document().currentFile();
     const int gear = indexOf(*m_game, "GR1");
     edit(panel, gear);
     for (const QString& elsewhere :
@@ -335,10 +336,10 @@ void TestQuestions::saveAsElsewhereKeepsChangesUnsaved()
         QVERIFY(panel.saveAs());
         QCOMPARE(QFileInfo(elsewhere).size(), 128);
         // The panel names its file, which does not hold the change: it is still unsaved.
-        QCOMPARE(panel.model().currentFile(), file);
+        QCOMPARE(panel.document().currentFile(), file);
         QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
         QCOMPARE(panel.snapshot().file, "qualify.stg");
-        QVERIFY(panel.model().isEdited(gear));
+        QVERIFY(panel.document().isEdited(gear));
         QVERIFY(w->findChild<QLabel*>("lblUnsaved")->text().startsWith("Panel 1: 1 unsaved"));
     }
     // Into the track's folder, listed there: the panel shows the file it saved.
@@ -346,10 +347,10 @@ void TestQuestions::saveAsElsewhereKeepsChangesUnsaved()
     const QString listed = panel.files().folder() + "/copy.stg";
     platform::filedialog::setNextAnswers({listed});
     QVERIFY(panel.saveAs());
-    QCOMPARE(panel.model().currentFile(), listed);
+    QCOMPARE(panel.document().currentFile(), listed);
     QCOMPARE(panel.fileBox()->currentText(), "copy.stg");
     QCOMPARE(panel.snapshot().file, "copy.stg");
-    QCOMPARE(panel.model().editedCount(), 0);
+    QCOMPARE(panel.document().editedCount(), 0);
     QCOMPARE(valueShown(panel, gear), chosen);
     QCOMPARE(valueIn(*m_game, listed, gear), chosen);
 }
@@ -359,7 +360,7 @@ void TestQuestions::newGameFolderAsksFirst()
     auto w = open();
     const int gear = indexOf(*m_game, "GR1");
     edit(w->panel(1), gear);
-    const QString file = w->panel(1).model().currentFile();
+    const QString file = w->panel(1).document().currentFile();
     const QString chosen = m_dir->filePath("chosen");
     QVERIFY_OK(tools::makeDemoGame(*m_game, chosen));
     m_nav.setGameFolder(QLatin1String(m_game->info.key), chosen);
@@ -368,8 +369,8 @@ void TestQuestions::newGameFolderAsksFirst()
     platform::messages::setNextChoices({Answer::Cancel});
     m_nav.foldersChanged();
     QCOMPARE(platform::messages::take().size(), 1);
-    QCOMPARE(w->panel(1).model().currentFile(), file);
-    QVERIFY(w->panel(1).model().isEdited(gear));
+    QCOMPARE(w->panel(1).document().currentFile(), file);
+    QVERIFY(w->panel(1).document().isEdited(gear));
     QCOMPARE(w->panel(2).gameFolder(), gameFolder());
 
     // Discarded: asked once for both panels, which then show the chosen folder.
@@ -378,9 +379,9 @@ void TestQuestions::newGameFolderAsksFirst()
     QCOMPARE(platform::messages::take().size(), 1);
     for (int p = 1; p <= 2; ++p) {
         QCOMPARE(w->panel(p).gameFolder(), chosen);
-        QVERIFY(w->panel(p).model().currentFile().startsWith(chosen));
+        QVERIFY(w->panel(p).document().currentFile().startsWith(chosen));
     }
-    QCOMPARE(w->panel(1).model().editedCount(), 0);
+    QCOMPARE(w->panel(1).document().editedCount(), 0);
 }
 
 void TestQuestions::changedOnDiskAsksAtSave_data()
@@ -400,7 +401,7 @@ void TestQuestions::changedOnDiskAsksAtSave()
     QFETCH(Answer, answer);
     auto w = open();
     Panel& panel = w->panel(1);
-    const QString file = panel.model().currentFile();
+    const QString file = panel.document().currentFile();
     const int gear = indexOf(*m_game, "GR1");
     const int pressure = indexOf(*m_game, "PRF");
     edit(panel, gear);
@@ -412,7 +413,7 @@ void TestQuestions::changedOnDiskAsksAtSave()
     const int unshown = unshownByte(*m_game);
     theirs[unshown] = char(theirs[unshown] ^ 0x5a);
     const std::int32_t theirPressure =
-        panel.model().list(pressure).value(otherEntry(panel, pressure));
+        panel.document().list(pressure).value(otherEntry(panel, pressure));
     theirs = withField(theirs, m_game->settings[pressure].field, theirPressure);
     QVERIFY(writeInPlace(file, theirs));
 
@@ -439,16 +440,16 @@ void TestQuestions::changedOnDiskAsksAtSave()
         QCOMPARE(now[unshown], theirs[unshown]);
         QCOMPARE(valueIn(*m_game, file, gear), mine);
         QCOMPARE(valueIn(*m_game, file, pressure), shownPressure);
-        QCOMPARE(panel.model().editedCount(), 0);
+        QCOMPARE(panel.document().editedCount(), 0);
     } else {
         QCOMPARE(now, theirs); // nothing written
     }
     if (answer == Answer::Reload) {
         // The file as it is now; the panel's change and its steps go, the other panel's stay.
         QCOMPARE(valueShown(panel, pressure), theirPressure);
-        QCOMPARE(panel.model().editedCount(), 0);
+        QCOMPARE(panel.document().editedCount(), 0);
         QCOMPARE(w->undoStack().count(), 1);
-        QVERIFY(w->panel(2).model().isEdited(pressure));
+        QVERIFY(w->panel(2).document().isEdited(pressure));
     }
     if (answer == Answer::Cancel) {
         QCOMPARE(valueShown(panel, gear), mine);
@@ -461,8 +462,8 @@ void TestQuestions::bothPanelsOnOneFile()
     auto w = open();
     Panel& one = w->panel(1);
     Panel& two = w->panel(2);
-    const QString file = one.model().currentFile();
-    QCOMPARE(two.model().currentFile(), file);
+    const QString file = one.document().currentFile();
+    QCOMPARE(two.document().currentFile(), file);
     const int gear = indexOf(*m_game, "GR1");
     const std::int32_t before = valueShown(two, gear);
     edit(one, gear);
@@ -495,7 +496,7 @@ void TestQuestions::saveAsOntoTheOtherPanelsFile()
     Panel& one = w->panel(1);
     Panel& two = w->panel(2);
     pickIn(two.fileBox(), 1);
-    const QString race = two.model().currentFile();
+    const QString race = two.document().currentFile();
     const int gear = indexOf(*m_game, "GR1");
     const std::int32_t before = valueShown(two, gear);
     if (valueShown(one, gear) == before)
@@ -503,7 +504,7 @@ void TestQuestions::saveAsOntoTheOtherPanelsFile()
     platform::filedialog::setNextAnswers({race});
     QVERIFY(one.saveAs());
     // Panel 1 now shows the file it saved; panel 2 keeps what it showed.
-    QCOMPARE(one.model().currentFile(), race);
+    QCOMPARE(one.document().currentFile(), race);
     QCOMPARE(valueShown(two, gear), before);
     QVERIFY(two.changedOnDisk());
     QVERIFY(!one.changedOnDisk());
@@ -525,13 +526,13 @@ void TestQuestions::changedWhileShown()
     const std::int32_t mine = valueShown(two, gear);
 
     // The game rewrites panel 1's file: the panel shows it, and its own steps go.
-    const QString first = one.model().currentFile();
+    const QString first = one.document().currentFile();
     const auto& field = m_game->settings[gear].field;
-    const auto valueAt = [&](int position) { return one.model().list(gear).value(position); };
+    const auto valueAt = [&](int position) { return one.document().list(gear).value(position); };
     QVERIFY(writeInPlace(first, withField(readBytes(first), field, valueAt(0))));
     QTRY_COMPARE(valueShown(one, gear), valueAt(0));
     QCOMPARE(w->undoStack().count(), 1);
-    QCOMPARE(one.model().editedCount(), 0);
+    QCOMPARE(one.document().editedCount(), 0);
     // Replaced by a rename, and then written in place again: each is shown.
     QVERIFY(replaceByRename(first, withField(readBytes(first), field, valueAt(1))));
     QTRY_COMPARE(valueShown(one, gear), valueAt(1));
@@ -539,7 +540,7 @@ void TestQuestions::changedWhileShown()
     QTRY_COMPARE(valueShown(one, gear), valueAt(2));
     // Another file of the same folder, picked, is watched as well.
     pickIn(one.fileBox(), 2);
-    const QString third = one.model().currentFile();
+    const QString third = one.document().currentFile();
     QVERIFY(third != first);
     QVERIFY(replaceByRename(third, withField(readBytes(third), field, valueAt(3))));
     QTRY_COMPARE(valueShown(one, gear), valueAt(3));
@@ -547,7 +548,7 @@ void TestQuestions::changedWhileShown()
     QTRY_COMPARE(valueShown(one, gear), valueAt(0));
 
     // Panel 2's file changes under its change: the panel keeps it and says so.
-    const QString second = two.model().currentFile();
+    const QString second = two.document().currentFile();
     QVERIFY(writeInPlace(second, withField(readBytes(second), field, valueAt(3))));
     QTRY_VERIFY(two.changedOnDisk());
     QCOMPARE(w->findChild<QLabel*>("lblUnsaved")->text(),

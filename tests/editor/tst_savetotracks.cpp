@@ -212,8 +212,8 @@ void TestSaveToTracks::writesTheSetupIntoEachTrackChecked()
     Panel& two = w->panel(2);
     two.selectTrack(1);
     const int fuel = indexOf(*m_game, "GAS");
-    one.choose(fuel, *one.model().position(fuel) == 0 ? 1 : 0); // an unsaved change goes too
-    const auto expected = one.model().recordToSave().encode();
+    one.choose(fuel, *one.document().position(fuel) == 0 ? 1 : 0); // an unsaved change goes too
+    const auto expected = one.document().recordToSave().encode();
     const QByteArray bytes(reinterpret_cast<const char*>(expected.data()), 128);
 
     whenDialogShown(saveInto({trackName(1), trackName(2)}, "carried.stg"));
@@ -221,7 +221,7 @@ void TestSaveToTracks::writesTheSetupIntoEachTrackChecked()
     QCOMPARE(readBytes(folder(1) + "/carried.stg"), bytes);
     QCOMPARE(readBytes(folder(2) + "/carried.stg"), bytes);
     QCOMPARE(readBytes(source).size(), 128 + 20); // the panel's own file is untouched
-    QCOMPARE(one.model().editedCount(), 1);
+    QCOMPARE(one.document().editedCount(), 1);
     // The empty track joins both track boxes in catalogue order; each panel keeps its track.
     for (Panel* p : {&one, &two}) {
         QCOMPARE(p->trackBox()->count(), tools::demoTracks(*m_game).size() + 1);
@@ -270,7 +270,7 @@ void TestSaveToTracks::filesThereAlready()
     QVERIFY(writeBytes(paths[2], old));
     auto w = open();
     w->panel(2).selectFile(2);
-    const auto record = w->panel(2).model().recordToSave().encode();
+    const auto record = w->panel(2).document().recordToSave().encode();
     const QByteArray setup(reinterpret_cast<const char*>(record.data()), 128);
 
     platform::messages::setNextVerbs(answers);

@@ -39,8 +39,8 @@ bool trigger(EditorWindow& w, const char* name)
 std::vector<std::optional<std::int32_t>> valuesOf(const Panel& panel)
 {
     std::vector<std::optional<std::int32_t>> values;
-    for (int i = 0; i < panel.model().settingCount(); ++i)
-        values.push_back(panel.model().value(i));
+    for (int i = 0; i < panel.document().settingCount(); ++i)
+        values.push_back(panel.document().value(i));
     return values;
 }
 
@@ -135,12 +135,13 @@ void TestSetupPaste::copyThenPasteMakesThePanelsEqual()
         const int steps = w->undoStack().index();
         QVERIFY(trigger(*w, qPrintable(QStringLiteral("mnuPasteText%1").arg(to))));
         QCOMPARE(valuesOf(w->panel(to)), valuesOf(w->panel(from)));
-        QCOMPARE(setup::differingCount(setup::compare(w->panel(1).model(), w->panel(2).model())),
-                 0);
+        QCOMPARE(
+            setup::differingCount(setup::compare(w->panel(1).document(), w->panel(2).document())),
+            0);
         QCOMPARE(w->findChild<QLabel*>("lblDifferences")->text(), "Setups are identical");
         QCOMPARE(statusOf(*w), QStringLiteral("Panel %1: %2 settings set from the text.")
                                    .arg(to)
-                                   .arg(w->panel(to).model().settingCount()));
+                                   .arg(w->panel(to).document().settingCount()));
         if (before != valuesOf(w->panel(from))) {
             QCOMPARE(w->undoStack().index(), steps + 1);
             QCOMPARE(w->undoStack().undoText(),
@@ -165,7 +166,7 @@ void TestSetupPaste::pastesRetypedLinesAsOneStep()
     const Panel& p = w->panel(1);
     QCOMPARE(p.valueBox(indexOf(g, "PRF"))->currentText(), " 33");
     QCOMPARE(p.valueBox(indexOf(g, "GAS"))->currentText(), " 18");
-    QCOMPARE(p.model().value(indexOf(g, "CamRF")), -255);
+    QCOMPARE(p.document().value(indexOf(g, "CamRF")), -255);
     QCOMPARE(p.valueBox(indexOf(g, "CamRF"))->placeholderText(), "-255 ?");
     QVERIFY(statusOf(*w).startsWith("Panel 1: 3 settings set from the text; not in it: RF "
                                     "Compound, RR Compound, "));
@@ -175,7 +176,7 @@ void TestSetupPaste::pastesRetypedLinesAsOneStep()
     QVERIFY(trigger(*w, "mnuUndo"));
     QCOMPARE(valuesOf(w->panel(1)), before);
     QVERIFY(trigger(*w, "mnuRedo"));
-    QCOMPARE(p.model().value(indexOf(g, "GAS")), 1800);
+    QCOMPARE(p.document().value(indexOf(g, "GAS")), 1800);
 }
 
 void TestSetupPaste::refusedPasteSetsNothing_data()

@@ -142,7 +142,7 @@ void TestWindowKeys::copyMenuFromTheKeyboard()
     w.panel(2).selectFile(1);
     const int gear = indexOf(w.game(), "GR1");
     QComboBox* box = w.panel(1).valueBox(gear);
-    w.panel(2).choose(gear, w.panel(1).model().position(gear).value_or(0) + 1);
+    w.panel(2).choose(gear, w.panel(1).document().position(gear).value_or(0) + 1);
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     // What the window system makes of the menu key, or of Shift+F10.
@@ -156,7 +156,7 @@ void TestWindowKeys::copyMenuFromTheKeyboard()
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     // Its first item copies the setting across.
-    QCOMPARE(w.panel(2).model().position(gear), w.panel(1).model().position(gear));
+    QCOMPARE(w.panel(2).document().position(gear), w.panel(1).document().position(gear));
 }
 
 QTEST_MAIN(TestWindowKeys)

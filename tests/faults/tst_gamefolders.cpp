@@ -147,15 +147,15 @@ void TestGameFolders::tenThousandSetupFiles()
         QCOMPARE(panel.trackBox()->count(), 1);
         QCOMPARE(itemsOf(panel.fileBox()), sorted);
         QCOMPARE(panel.fileBox()->currentIndex(), 0);
-        QCOMPARE(panel.model().currentFile(), panel.files().folder() + "/" + sorted.first());
-        QCOMPARE(panel.model().record(), recordOf(manyBytes(0)));
+        QCOMPARE(panel.document().currentFile(), panel.files().folder() + "/" + sorted.first());
+        QCOMPARE(panel.document().record(), recordOf(manyBytes(0)));
     }
     Panel& panel = w->panel(2);
     panel.fileBox()->setCurrentIndex(ManyFiles - 1);
     panel.selectFile(ManyFiles - 1);
     QCOMPARE(panel.files().selectedName(), sorted.last());
-    QCOMPARE(panel.model().record(), recordOf(manyBytes(ManyFiles - 1)));
-    QCOMPARE(w->panel(1).model().record(), recordOf(manyBytes(0)));
+    QCOMPARE(panel.document().record(), recordOf(manyBytes(ManyFiles - 1)));
+    QCOMPARE(w->panel(1).document().record(), recordOf(manyBytes(0)));
 }
 
 void TestGameFolders::letterCase_data()
@@ -198,8 +198,8 @@ void TestGameFolders::letterCase()
         const Panel& panel = w->panel(p);
         QCOMPARE(itemsOf(panel.trackBox()), QStringList{QLatin1String(g.catalogue[0].displayName)});
         QCOMPARE(itemsOf(panel.fileBox()), sorted);
-        QCOMPARE(panel.model().currentFile(), track + "/" + sorted.first());
-        QCOMPARE(panel.model().record(), recordOf(bytesOf(sorted.first())));
+        QCOMPARE(panel.document().currentFile(), track + "/" + sorted.first());
+        QCOMPARE(panel.document().record(), recordOf(bytesOf(sorted.first())));
     }
 
     // Save writes the file as it is spelt on disk, and makes no other.
@@ -223,7 +223,7 @@ void TestGameFolders::letterCase()
     QCOMPARE(readBytes(track + "/new.stg"), expected.left(128));
     QVERIFY(itemsOf(panel.fileBox()).contains("new.stg"));
     QCOMPARE(panel.fileBox()->currentText(), "new.stg");
-    QCOMPARE(panel.model().currentFile(), track + "/new.stg");
+    QCOMPARE(panel.document().currentFile(), track + "/new.stg");
 }
 
 void TestGameFolders::brokenIni_data()
@@ -294,7 +294,7 @@ void TestGameFolders::brokenIni()
     QCOMPARE(status ? status->text() : QString(), file ? QString() : problem);
     for (int p = 1; p <= 2; ++p) {
         QCOMPARE(w->panel(p).trackBox()->count(), 0);
-        QVERIFY(!w->panel(p).model().showsFile());
+        QVERIFY(!w->panel(p).document().showsFile());
     }
     // The INI file is never rewritten once it exists.
     if (kind == "it is a folder")
@@ -342,7 +342,7 @@ void TestGameFolders::iniNamesAnUnusualFolder()
         QCOMPARE(panel.gameFolder(), native);
         QCOMPARE(panel.trackBox()->count(), tools::demoTracks(g).size());
         QCOMPARE(panel.fileBox()->currentText(), "qualify.stg");
-        QCOMPARE(panel.model().record(), recordOf(tools::demoSetting(g, 0)));
+        QCOMPARE(panel.document().record(), recordOf(tools::demoSetting(g, 0)));
     }
     QCOMPARE(readBytes(path), ini);
 }

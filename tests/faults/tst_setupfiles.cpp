@@ -61,19 +61,19 @@ struct PanelState
 
 PanelState stateOf(const Panel& panel)
 {
-    PanelState s{panel.model().currentFile(),
+    PanelState s{panel.document().currentFile(),
                  panel.files().selectedName(),
                  itemsOf(panel.fileBox()),
                  panel.fileBox()->currentText(),
                  panel.trackBox()->currentIndex(),
-                 panel.model().record(),
+                 panel.document().record(),
                  {},
                  {},
                  {}};
-    for (int i = 0; i < panel.model().settingCount(); ++i) {
-        s.positions.push_back(panel.model().position(i));
+    for (int i = 0; i < panel.document().settingCount(); ++i) {
+        s.positions.push_back(panel.document().position(i));
         s.boxes.push_back(panel.valueBox(i)->currentIndex());
-        s.edited.push_back(panel.model().isEdited(i));
+        s.edited.push_back(panel.document().isEdited(i));
     }
     return s;
 }
@@ -326,8 +326,8 @@ void TestSetupFiles::oddEntriesAreNeverListed()
         const Panel& panel = w->panel(p);
         QCOMPARE(itemsOf(panel.trackBox()), QStringList{QLatin1String(g.catalogue[0].displayName)});
         QCOMPARE(itemsOf(panel.fileBox()), (QStringList{"link.stg", "real.stg"}));
-        QCOMPARE(panel.model().currentFile(), odd + "/link.stg");
-        QCOMPARE(panel.model().record(), recordOf(tools::demoSetting(g, 0)));
+        QCOMPARE(panel.document().currentFile(), odd + "/link.stg");
+        QCOMPARE(panel.document().record(), recordOf(tools::demoSetting(g, 0)));
     }
 }
 
@@ -374,7 +374,7 @@ void TestSetupFiles::listedFileReplacedBeforeLoading()
         Panel& panel = w->panel(p);
         panel.fileBox()->setCurrentIndex(1);
         // An edit may go, once the file is read.
-        const bool edited = panel.model().editedCount() > 0;
+        const bool edited = panel.document().editedCount() > 0;
         platform::messages::setNextChoices({platform::Answer::Discard});
         panel.selectFile(1);
         auto shown = platform::messages::take();
@@ -429,12 +429,12 @@ void TestSetupFiles::shortAndLongFiles()
             {QStringLiteral("\"b.stg\" holds %1 bytes; a setting file holds 128.").arg(size),
              "The missing values were read as 0. A save writes all 128 bytes."});
     }
-    QCOMPARE(panel.model().currentFile(), b);
+    QCOMPARE(panel.document().currentFile(), b);
     QCOMPARE(panel.fileBox()->currentText(), "b.stg");
-    QCOMPARE(panel.model().record(), recordOf(content));
+    QCOMPARE(panel.document().record(), recordOf(content));
     // No box shows a value of the file shown before.
-    for (int i = 0; i < panel.model().settingCount(); ++i) {
-        const std::int32_t value = panel.model().record()[g.settings[i].field];
+    for (int i = 0; i < panel.document().settingCount(); ++i) {
+        const std::int32_t value = panel.document().record()[g.settings[i].field];
         const QComboBox* box = panel.valueBox(i);
         if (box->currentIndex() >= 0)
             QCOMPARE(setup::ValueList(g.settings[i].list).value(box->currentIndex()), value);
@@ -447,7 +447,7 @@ void TestSetupFiles::shortAndLongFiles()
     panel.choose(gear, 0);
     w->findChild<QPushButton*>("cmdSave")->click();
     QCOMPARE(readBytes(b), withEntry(g, content.left(128), gear, 0) + content.mid(128));
-    QVERIFY(!panel.model().isEdited(gear));
+    QVERIFY(!panel.document().isEdited(gear));
     QCOMPARE(stateOf(w->panel(2)), other);
 }
 
@@ -647,7 +647,7 @@ void TestSetupFiles::namesOfAnyBytes()
     panel.fileBox()->setCurrentIndex(2);
     panel.selectFile(2);
     QCOMPARE(platform::messages::take().size(), 0);
-    QCOMPARE(panel.model().record(), recordOf(content));
+    QCOMPARE(panel.document().record(), recordOf(content));
 
     const int gear = indexOf(g, "GR1");
     panel.choose(gear, 0);
@@ -707,9 +707,9 @@ void TestSetupFiles::saveOntoFailingDisk()
         };
         auto expectSaved = [&] {
             QCOMPARE(platform::messages::take().size(), 0);
-            QCOMPARE(panel.model().currentFile(), target);
-            QCOMPARE(panel.model().record(), recordOf(readBytes(target)));
-            QCOMPARE(panel.model().record()[g.settings[gear].field],
+            QCOMPARE(panel.document().currentFile(), target);
+            QCOMPARE(panel.document().record(), recordOf(readBytes(target)));
+            QCOMPARE(panel.document().record()[g.settings[gear].field],
                      setup::ValueList(g.settings[gear].list).value(0));
             contents[QFileInfo(target).fileName()] = readBytes(target);
             QCOMPARE(contentsOf(track), contents);

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+
 using setup::Difference;
 using setup::SetupDocument;
 using namespace testsupport;
@@ -18,6 +21,8 @@ class TestDifference : public QObject
 private Q_SLOTS:
     void compares_data();
     void compares();
+    void nothingDiffersAgainstNoSetup_data();
+    void nothingDiffersAgainstNoSetup();
 };
 
 void TestDifference::compares_data()
@@ -71,6 +76,40 @@ void TestDifference::compares()
     }
     for (const QString& code : noSteps)
         QCOMPARE(d[indexOf(game, qPrintable(code))].steps, std::nullopt);
+}
+
+void TestDifference::nothingDiffersAgainstNoSetup_data()
+{
+    QTest::addColumn<QString>("held");      // what the second document holds
+    QTest::addColumn<bool>("comparedWith"); // whether the first is compared with it
+    const std::pair<const char*, bool> rows[] = {
+        {"file", true}, {"nothing", false}, {"one value", true}};
+    for (const auto& [held, compared] : rows)
+        QTest::addRow("%s", held) << QString::fromLatin1(held) << compared;
+}
+
+// A document that holds no setup (no file, no value: a track with no setup file) is compared with
+// nothing: otherwise every setting of the other would differ from its empty boxes. One that holds
+// a value carried in is compared.
+void TestDifference::nothingDiffersAgainstNoSetup()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, comparedWith);
+    const setup::Game& game = gameNamed("nascar");
+    SetupDocument a(game);
+    SetupDocument b(game);
+    QVERIFY(a.initDisplay(dataFile("nascar-example.stg")).ok());
+    if (held == "file")
+        QVERIFY(b.initDisplay(dataFile("nascar-every-value-changed.stg")).ok());
+    else if (held == "one value")
+        b.setValue(0, a.value(0));
+    QCOMPARE(b.isEmpty(), held == "nothing");
+    for (const auto& [one, two] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        const std::vector<Difference> d = setup::compare(*one, *two);
+        QCOMPARE(setup::differingCount(d) > 0, comparedWith);
+        if (!comparedWith)
+            QVERIFY(std::ranges::none_of(d, [](const Difference& e) { return bool(e.steps); }));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDifference)

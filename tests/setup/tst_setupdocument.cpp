@@ -6,6 +6,7 @@
 #include "tests/games.h"
 #include "tests/testsupport.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,9 @@ private Q_SLOTS:
     void saveKeepsWhatOthersWrote();
     void longNamesSave_data();
     void longNamesSave();
+    void saysWhatChanged_data();
+    void saysWhatChanged();
+    void goneFileLeavesAWholeSetup();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -556,6 +560,103 @@ void TestSetupDocument::longNamesSave()
     QCOMPARE(readBytes(file), fixture("nascar-example.stg"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(file).fileName()});
+}
+
+// What a document says when it changes, which its boxes, steps and status line follow: one signal
+// for a whole load, never one for each of its values.
+void TestSetupDocument::saysWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    // The times each signal is sent: valueChanged, loaded, fileChanged, savedChanged,
+    // recordChanged.
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<bool>("showsFile");
+    QTest::newRow("a pick") << "pick" << QList<int>{1, 0, 0, 0, 0} << true;
+    QTest::newRow("a value on no list") << "value" << QList<int>{1, 0, 0, 0, 0} << true;
+    QTest::newRow("another file read") << "load" << QList<int>{0, 1, 0, 0, 0} << true;
+    QTest::newRow("a read that fails") << "failed load" << QList<int>{0, 0, 0, 0, 0} << true;
+    QTest::newRow("no file") << "clear" << QList<int>{0, 1, 0, 0, 0} << false;
+    QTest::newRow("the file renamed") << "rename" << QList<int>{0, 0, 1, 0, 0} << true;
+    QTest::newRow("the file gone") << "drop" << QList<int>{0, 0, 1, 1, 0} << false;
+    QTest::newRow("a save") << "save" << QList<int>{0, 0, 0, 1, 0} << true;
+    QTest::newRow("a copy elsewhere") << "save elsewhere" << QList<int>{0, 0, 0, 0, 0} << true;
+    QTest::newRow("a whole panel carried in") << "carry" << QList<int>{0, 0, 0, 0, 1} << true;
+}
+
+void TestSetupDocument::saysWhatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<int>, sent);
+    QFETCH(bool, showsFile);
+    const QString file = path("shown.stg");
+    QVERIFY(writeBytes(file, fixture("nascar-example.stg")));
+    SetupDocument panel(nascar::game());
+    QVERIFY(panel.initDisplay(file).ok());
+    choose(panel, "GR1", "2.50");
+    QSignalSpy value(&panel, &SetupDocument::valueChanged);
+    QSignalSpy loaded(&panel, &SetupDocument::loaded);
+    QSignalSpy moved(&panel, &SetupDocument::fileChanged);
+    QSignalSpy saved(&panel, &SetupDocument::savedChanged);
+    QSignalSpy record(&panel, &SetupDocument::recordChanged);
+
+    const int gear = indexOf(panel.game(), "GR1");
+    if (change == "pick")
+        choose(panel, "GR1", "3.30");
+    else if (change == "value")
+        panel.setValue(gear, 1);
+    else if (change == "load")
+        QVERIFY(panel.initDisplay(dataFile("nascar-offlist.stg")).ok());
+    else if (change == "failed load")
+        QVERIFY(!panel.initDisplay(path("missing.stg")).ok());
+    else if (change == "clear")
+        QVERIFY(panel.initDisplay(QString()).ok());
+    else if (change == "rename")
+        panel.followFile(path("renamed.stg"));
+    else if (change == "drop")
+        panel.dropFile();
+    else if (change == "save")
+        QVERIFY_OK(panel.saveFileAs(file));
+    else if (change == "save elsewhere")
+        QVERIFY_OK(panel.saveFileAs(path("copy.stg")));
+    else if (change == "carry")
+        panel.setCarriedRecord(panel.record(), true);
+
+    QCOMPARE((QList<int>{int(value.size()), int(loaded.size()), int(moved.size()),
+                         int(saved.size()), int(record.size())}),
+             sent);
+    if (!value.isEmpty())
+        QCOMPARE(value.first().first().toInt(), gear);
+    QCOMPARE(panel.showsFile(), showsFile);
+}
+
+// The file shown gone, the document still holds its whole setup, which a save writes anywhere;
+// one cleared holds nothing.
+void TestSetupDocument::goneFileLeavesAWholeSetup()
+{
+    const QString file = path("gone.stg");
+    QVERIFY(writeBytes(file, fixture("nascar-offlist.stg") + "tail"));
+    SetupDocument panel(nascar::game());
+    QVERIFY(panel.initDisplay(file).ok());
+    choose(panel, "GR1", "2.50");
+    const auto record = panel.recordToSave().encode();
+    const QByteArray kept(reinterpret_cast<const char*>(record.data()), SettingRecord::Size);
+    QVERIFY(QFile::remove(file));
+    panel.dropFile();
+    QVERIFY(!panel.showsFile());
+    QVERIFY(panel.fileGone());
+    QVERIFY(panel.holdsSetup());
+    QVERIFY(!panel.isEmpty());
+    QCOMPARE(panel.editedCount(), panel.settingCount());
+
+    QVERIFY_OK(panel.saveFileAs(path("kept.stg")));
+    QCOMPARE(readBytes(path("kept.stg")), kept);
+    QCOMPARE(panel.editedCount(), panel.settingCount()); // a copy: still unsaved, with no file
+
+    QVERIFY(panel.initDisplay(QString()).ok());
+    QVERIFY(!panel.fileGone());
+    QVERIFY(!panel.holdsSetup());
+    QVERIFY(panel.isEmpty());
+    QVERIFY(!panel.saveFileAs(path("nothing.stg")).ok());
 }
 
 QTEST_GUILESS_MAIN(TestSetupDocument)

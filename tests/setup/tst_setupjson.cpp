@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <memory>
+
 using setup::Game;
 using setup::SetupDocument;
 using setup::SetupTextReader;
@@ -15,10 +17,10 @@ using namespace testsupport;
 
 namespace {
 
-SetupDocument loaded(const char* game, const QString& fixture)
+std::unique_ptr<const SetupDocument> loaded(const char* game, const QString& fixture)
 {
-    SetupDocument panel(gameNamed(game));
-    if (!panel.initDisplay(dataFile(qPrintable(fixture))).ok())
+    auto panel = std::make_unique<SetupDocument>(gameNamed(game));
+    if (!panel->initDisplay(dataFile(qPrintable(fixture))).ok())
         qFatal("cannot read %s", qPrintable(fixture));
     return panel;
 }
@@ -52,7 +54,8 @@ void TestSetupJson::readsBackWhatItWrites()
 {
     QFETCH(QString, game);
     QFETCH(QString, fixture);
-    const SetupDocument panel = loaded(qPrintable(game), fixture);
+    const auto panelRead = loaded(qPrintable(game), fixture);
+    const SetupDocument& panel = *panelRead;
     const QByteArray json = QJsonDocument(setup::setupJson({&panel, "a.stg", {}})).toJson();
     const setup::SetupReading reading = setup::readSetupJson(SetupTextReader(panel.game()), json);
     QVERIFY2(reading.ok(), qPrintable(reading.problems().join(u'\n')));
@@ -62,7 +65,8 @@ void TestSetupJson::readsBackWhatItWrites()
 
 void TestSetupJson::showsSettingsAsTheBoxesDo()
 {
-    const SetupDocument panel = loaded("nascar", "nascar-offlist.stg");
+    const auto panelRead = loaded("nascar", "nascar-offlist.stg");
+    const SetupDocument& panel = *panelRead;
     const QJsonObject json = setup::setupJson({&panel, "/setups/a.stg", "Atlanta"});
     QCOMPARE(json.value("game").toString(), "nascar");
     QCOMPARE(json.value("file").toString(), "/setups/a.stg");
@@ -83,8 +87,10 @@ void TestSetupJson::showsSettingsAsTheBoxesDo()
 
 void TestSetupJson::comparesTwoSetups()
 {
-    const SetupDocument one = loaded("nascar", "nascar-example.stg");
-    const SetupDocument two = loaded("nascar", "nascar-offlist.stg");
+    const auto oneRead = loaded("nascar", "nascar-example.stg");
+    const SetupDocument& one = *oneRead;
+    const auto twoRead = loaded("nascar", "nascar-offlist.stg");
+    const SetupDocument& two = *twoRead;
     const QJsonObject all = setup::comparisonJson({&one, "1.stg", {}}, {&two, "2.stg", {}}, false);
     QCOMPARE(all.value("file2").toString(), "2.stg");
     QCOMPARE(all.value("settings").toArray().size(), one.settingCount());
