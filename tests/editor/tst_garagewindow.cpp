@@ -2,8 +2,8 @@
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
 #include "garage/garagefilter.h"
-#include "garage/garageindex.h"
 #include "garage/garagemodel.h"
+#include "garage/trackscanner.h"
 #include "platform/filehead.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/savedialog.h"
@@ -182,7 +182,7 @@ editor::GarageWindow* TestGarageWindow::openGarage(EditorWindow& w)
     auto* g = w.findChild<editor::GarageWindow*>("frmGarage");
     if (!g)
         return nullptr;
-    return QTest::qWaitFor([g] { return !g->index().isBusy(); }, 10000) ? g : nullptr;
+    return QTest::qWaitFor([g] { return !g->scanner().isBusy(); }, 10000) ? g : nullptr;
 }
 
 QString TestGarageWindow::track(int demo) const
@@ -532,7 +532,7 @@ void TestGarageWindow::opensInEitherPanel()
 
     // A file of an add-on track opens as one from outside the game's tracks.
     QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 1)));
-    g->index().rescan({}, true);
+    g->scanner().rescan({}, true);
     QTRY_VERIFY(rowOf(g, "mine.stg") >= 0);
     select(g, rowOf(g, "mine.stg"));
     trigger(g, panel == 1 ? "actOpen1" : "actOpen2");
@@ -921,17 +921,17 @@ void TestGarageWindow::closingCancelsReading()
     auto w = openEditor();
     w->findChild<QAction*>("mnuGarage")->trigger();
     auto* g = w->findChild<editor::GarageWindow*>("frmGarage");
-    QVERIFY(g->index().isBusy());
+    QVERIFY(g->scanner().isBusy());
     g->close();
-    QVERIFY(!g->index().isBusy());
-    QVERIFY(!g->index().isWatching());
+    QVERIFY(!g->scanner().isBusy());
+    QVERIFY(!g->scanner().isWatching());
     const int rows = g->model().rowCount();
     QTest::qWait(100);
     QCOMPARE(g->model().rowCount(), rows); // nothing more arrives
     // Shown again, it reads the folders anew; the editor closing takes its garage with it.
     w->findChild<QAction*>("mnuGarage")->trigger();
     QCOMPARE(w->findChildren<editor::GarageWindow*>().size(), 1);
-    QVERIFY(g->index().isBusy());
+    QVERIFY(g->scanner().isBusy());
     QPointer<editor::GarageWindow> held(g);
     w.reset();
     QVERIFY(held.isNull());

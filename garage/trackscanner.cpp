@@ -1,4 +1,4 @@
-#include "garage/garageindex.h"
+#include "garage/trackscanner.h"
 
 #include "garage/garagemodel.h"
 
@@ -11,10 +11,10 @@
 
 namespace garage {
 
-using Item = GarageIndex::Item;
+using Item = TrackScanner::Item;
 
 // What a worker is asked to read, and whether it should stop.
-struct GarageIndex::Job
+struct TrackScanner::Job
 {
     std::uint64_t id;
     QString gameFolder;
@@ -89,19 +89,19 @@ void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
 
 } // namespace
 
-GarageIndex::GarageIndex(GarageModel& model, QObject* parent)
+TrackScanner::TrackScanner(GarageModel& model, QObject* parent)
     : QObject(parent), m_model(model), m_catalogue(model.game().catalogue)
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
-    connect(&m_settle, &QTimer::timeout, this, &GarageIndex::runNext);
+    connect(&m_settle, &QTimer::timeout, this, &TrackScanner::runNext);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
             [this](const QString& path) { changed(path, true); });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             [this](const QString& path) { changed(path, false); });
 }
 
-GarageIndex::~GarageIndex()
+TrackScanner::~TrackScanner()
 {
     // The workers post to this object until they end.
     if (m_job)
@@ -110,7 +110,7 @@ GarageIndex::~GarageIndex()
         thread->wait();
 }
 
-void GarageIndex::start(const QString& gameFolder)
+void TrackScanner::start(const QString& gameFolder)
 {
     stop();
     m_gameFolder = gameFolder;
@@ -120,7 +120,7 @@ void GarageIndex::start(const QString& gameFolder)
     rescan({}, true);
 }
 
-void GarageIndex::stop()
+void TrackScanner::stop()
 {
     const bool wasBusy = isBusy();
     if (m_job) {
@@ -139,7 +139,7 @@ void GarageIndex::stop()
         Q_EMIT busyChanged(false);
 }
 
-void GarageIndex::rescan(const QStringList& folders, bool discover)
+void TrackScanner::rescan(const QStringList& folders, bool discover)
 {
     for (const QString& folder : folders)
         m_dueFolders.insert(QDir::cleanPath(folder));
@@ -147,7 +147,7 @@ void GarageIndex::rescan(const QStringList& folders, bool discover)
     runNext();
 }
 
-void GarageIndex::rescanUnwatched()
+void TrackScanner::rescanUnwatched()
 {
     if (!isWatching() || m_unwatched.isEmpty())
         return;
@@ -156,7 +156,7 @@ void GarageIndex::rescanUnwatched()
     rescan(folders, discover);
 }
 
-void GarageIndex::changed(const QString& path, bool isFolder)
+void TrackScanner::changed(const QString& path, bool isFolder)
 {
     if (!isWatching())
         return;
@@ -168,7 +168,7 @@ void GarageIndex::changed(const QString& path, bool isFolder)
         m_settle.start();
 }
 
-void GarageIndex::runNext()
+void TrackScanner::runNext()
 {
     if (m_job || !isWatching() || (m_dueFolders.isEmpty() && !m_dueDiscover))
         return;
@@ -197,18 +197,18 @@ void GarageIndex::runNext()
     Q_EMIT busyChanged(true);
 }
 
-void GarageIndex::receive(std::uint64_t job, Item item)
+void TrackScanner::receive(std::uint64_t job, Item item)
 {
     if (!m_job || job != m_job->id)
         return; // from a job that was stopped
     m_inbox.push_back(std::move(item));
     if (!m_draining) {
         m_draining = true;
-        QTimer::singleShot(0, this, &GarageIndex::drain);
+        QTimer::singleShot(0, this, &TrackScanner::drain);
     }
 }
 
-void GarageIndex::drain()
+void TrackScanner::drain()
 {
     QElapsedTimer clock;
     clock.start();
@@ -220,10 +220,10 @@ void GarageIndex::drain()
     if (m_inbox.empty())
         m_draining = false;
     else
-        QTimer::singleShot(0, this, &GarageIndex::drain);
+        QTimer::singleShot(0, this, &TrackScanner::drain);
 }
 
-void GarageIndex::apply(Item& item)
+void TrackScanner::apply(Item& item)
 {
     switch (item.kind) {
     case Item::Kind::Total:
@@ -250,7 +250,7 @@ void GarageIndex::apply(Item& item)
     }
 }
 
-void GarageIndex::finishJob(const Item& done)
+void TrackScanner::finishJob(const Item& done)
 {
     if (m_job->discover) {
         QSet<QString> listed;
@@ -269,7 +269,7 @@ void GarageIndex::finishJob(const Item& done)
         runNext();
 }
 
-void GarageIndex::watchFolder(const QString& folder)
+void TrackScanner::watchFolder(const QString& folder)
 {
     const bool exists = QFileInfo(folder).isDir();
     QSet<QString> wanted;
@@ -317,7 +317,7 @@ void GarageIndex::watchFolder(const QString& folder)
         m_unwatched.insert(folder);
 }
 
-void GarageIndex::unwatchAll()
+void TrackScanner::unwatchAll()
 {
     const QStringList all = m_watcher.files() + m_watcher.directories();
     if (!all.isEmpty())

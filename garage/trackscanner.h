@@ -23,16 +23,16 @@ namespace garage {
 
 class GarageModel;
 
-// Keeps a garage model as the disk is. A worker thread reads the track folders; what it read
-// reaches the model a part at a time between the window's other events; the track folders and
-// their files are watched, and a folder that changes is read again.
-class GarageIndex : public QObject
+// Scans a game's track folders into a garage model and watches them, so the model stays as the
+// disk is. A worker thread reads the folders; what it read reaches the model a part at a time
+// between the window's other events; a folder that changes is read again.
+class TrackScanner : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit GarageIndex(GarageModel& model, QObject* parent = nullptr);
-    ~GarageIndex() override;
+    explicit TrackScanner(GarageModel& model, QObject* parent = nullptr);
+    ~TrackScanner() override;
 
     // Reads every track folder of `gameFolder` (rows of folders no longer there go) and watches
     // them.
