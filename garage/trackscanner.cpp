@@ -1,6 +1,7 @@
 #include "garage/trackscanner.h"
 
 #include "garage/garagemodel.h"
+#include "platform/filename.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 namespace garage {
 
@@ -114,9 +116,7 @@ void TrackScanner::start(const QString& gameFolder)
 {
     stop();
     m_gameFolder = gameFolder;
-    m_tracksFolder = tracksFolder(gameFolder);
-    if (m_tracksFolder.isEmpty() || !m_watcher.addPath(m_tracksFolder))
-        m_unwatched.insert(QString()); // the tracks folder itself: look again on activation
+    m_dueTracksFolder = true;
     rescan({}, true);
 }
 
@@ -135,6 +135,8 @@ void TrackScanner::stop()
     unwatchAll();
     m_gameFolder.clear();
     m_tracksFolder.clear();
+    m_tracksId.reset();
+    m_dueTracksFolder = false;
     if (wasBusy)
         Q_EMIT busyChanged(false);
 }
@@ -153,6 +155,7 @@ void TrackScanner::rescanUnwatched()
         return;
     QStringList folders(m_unwatched.cbegin(), m_unwatched.cend());
     const bool discover = folders.removeAll(QString()) > 0;
+    m_dueTracksFolder = m_dueTracksFolder || discover;
     rescan(folders, discover);
 }
 
@@ -160,17 +163,26 @@ void TrackScanner::changed(const QString& path, bool isFolder)
 {
     if (!isWatching())
         return;
-    if (path == m_tracksFolder)
+    if (path == m_gameFolder) {
+        m_dueTracksFolder = true;
+    } else if (path == m_tracksFolder) {
+        m_dueTracksFolder = true; // removed, it is no longer watched
         m_dueDiscover = true;
-    else
+    } else {
         m_dueFolders.insert(isFolder ? path : QFileInfo(path).absolutePath());
+    }
     if (!m_settle.isActive())
         m_settle.start();
 }
 
 void TrackScanner::runNext()
 {
-    if (m_job || !isWatching() || (m_dueFolders.isEmpty() && !m_dueDiscover))
+    if (m_job || !isWatching())
+        return;
+    // Watched before the worker lists it, so nothing made meanwhile goes unseen.
+    if (std::exchange(m_dueTracksFolder, false) && followTracksFolder())
+        m_dueDiscover = true;
+    if (m_dueFolders.isEmpty() && !m_dueDiscover)
         return;
     // A stopped job's worker ends at its next file; the ended ones go.
     std::erase_if(m_threads, [](const auto& thread) { return thread->isFinished(); });
@@ -263,10 +275,41 @@ void TrackScanner::finishJob(const Item& done)
         }
     }
     m_job.reset();
-    if (m_dueFolders.isEmpty() && !m_dueDiscover)
+    runNext();
+    if (!m_job)
         Q_EMIT busyChanged(false);
+}
+
+std::optional<TrackScanner::FolderId> TrackScanner::folderId(const QString& path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(platform::fileNameBytes(path).constData(), &info) != 0 ||
+        !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return FolderId{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
+// Watches the game folder, where a tracks folder renamed, removed or made shows (the platform
+// tells nothing of a watched folder renamed), and the tracks folder; true when that is another
+// folder than the one watched before.
+bool TrackScanner::followTracksFolder()
+{
+    const QString tracks = tracksFolder(m_gameFolder);
+    const std::optional<FolderId> id = folderId(tracks);
+    const bool other = tracks != m_tracksFolder || id != m_tracksId;
+    if (other && m_watcher.directories().contains(m_tracksFolder))
+        m_watcher.removePath(m_tracksFolder); // it may watch the old folder under a new name
+    m_tracksFolder = tracks;
+    m_tracksId = id;
+    const QStringList watched = m_watcher.directories();
+    bool all = watched.contains(m_gameFolder) || m_watcher.addPath(m_gameFolder);
+    if (!tracks.isEmpty())
+        all = (watched.contains(tracks) || m_watcher.addPath(tracks)) && all;
+    if (all)
+        m_unwatched.remove(QString());
     else
-        runNext();
+        m_unwatched.insert(QString()); // the top: look again when asked
+    return other;
 }
 
 void TrackScanner::watchFolder(const QString& folder)

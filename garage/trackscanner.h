@@ -12,8 +12,10 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,7 +37,7 @@ public:
     ~TrackScanner() override;
 
     // Reads every track folder of `gameFolder` (rows of folders no longer there go) and watches
-    // them.
+    // them, the game folder and its tracks folder.
     void start(const QString& gameFolder);
     // Stops reading and watching; the rows read so far stay.
     void stop();
@@ -79,12 +81,22 @@ Q_SIGNALS:
 
 private:
     struct Job;
+    // Which folder a path names, whatever its name is now.
+    struct FolderId
+    {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        friend bool operator==(const FolderId&, const FolderId&) = default;
+    };
+    // The folder `path` names now; none when there is none.
+    [[nodiscard]] static std::optional<FolderId> folderId(const QString& path);
 
     void runNext();
     void receive(std::uint64_t job, Item item);
     void drain();
     void apply(Item& item);
     void finishJob(const Item& done);
+    [[nodiscard]] bool followTracksFolder();
     void watchFolder(const QString& folder);
     void unwatchAll();
     void changed(const QString& path, bool isFolder);
@@ -93,6 +105,7 @@ private:
     std::span<const tracks::TrackEntry> m_catalogue;
     QString m_gameFolder;
     QString m_tracksFolder;
+    std::optional<FolderId> m_tracksId; // the tracks folder watched, which a new one replaces
     std::shared_ptr<Job> m_job;
     std::vector<std::unique_ptr<QThread>> m_threads; // the current job's worker, and stopped ones
     std::uint64_t m_jobCount = 0;
@@ -104,7 +117,8 @@ private:
     // Waiting for the next job.
     QSet<QString> m_dueFolders;
     bool m_dueDiscover = false;
-    QTimer m_settle; // lets a burst of changes on disk end before reading again
+    bool m_dueTracksFolder = false; // the game folder changed: its tracks folder may be another
+    QTimer m_settle;                // lets a burst of changes on disk end before reading again
 
     QFileSystemWatcher m_watcher;
     QHash<QString, QStringList> m_watchedFiles; // by folder
