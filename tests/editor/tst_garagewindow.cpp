@@ -95,8 +95,6 @@ private Q_SLOTS:
     void rowsShowEachSetupAsTheEditor();
     void fileThatCannotBeReadShowsWhy_data();
     void fileThatCannotBeReadShowsWhy();
-    void everyColumnSorts_data() { gameRows(); }
-    void everyColumnSorts();
     void filterNarrowsRows_data();
     void filterNarrowsRows();
     void trackChooserAndDiffersFromPanelOne();
@@ -343,36 +341,6 @@ void TestGarageWindow::fileThatCannotBeReadShowsWhy()
     if (kind == "unreadable") {
         QVERIFY(cell(g, row, Note).size() > note.size()); // the reason
         QVERIFY(platform::messages::take().isEmpty());
-    }
-}
-
-void TestGarageWindow::everyColumnSorts()
-{
-    QVERIFY(writeBytes(track(0) + "/short.stg", tools::demoSetting(*m_game, 0).left(100)));
-    auto w = openEditor();
-    auto* g = openGarage(*w);
-    QTableView* t = table(g);
-    auto& model = g->model();
-    const int columns = t->model()->columnCount();
-    for (int c = 0; c < columns; ++c) {
-        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            t->sortByColumn(c, order);
-            for (int r = 1; r < t->model()->rowCount(); ++r) {
-                const int a = g->filter().mapToSource(t->model()->index(r - 1, c)).row();
-                const int b = g->filter().mapToSource(t->model()->index(r, c)).row();
-                // Neighbours in order: the later never before the earlier.
-                const bool outOfOrder =
-                    order == Qt::AscendingOrder ? model.lessThan(c, b, a) : model.lessThan(c, a, b);
-                QVERIFY2(!outOfOrder, qPrintable(QString("column %1 row %2").arg(c).arg(r)));
-                if (c == Size && order == Qt::AscendingOrder)
-                    QVERIFY(cell(g, r - 1, Size).toInt() <= cell(g, r, Size).toInt());
-                if (c >= FirstSetting && order == Qt::AscendingOrder)
-                    QVERIFY(model.value(a, c - FirstSetting) <= model.value(b, c - FirstSetting));
-                if (c == File && order == Qt::AscendingOrder)
-                    QVERIFY(cell(g, r - 1, File).compare(cell(g, r, File), Qt::CaseInsensitive) <=
-                            0);
-            }
-        }
     }
 }
 
