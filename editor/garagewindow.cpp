@@ -109,18 +109,7 @@ GarageWindow::GarageWindow(EditorWindow& editor)
     buildStatusBar();
     restoreColumns();
     platform::fitAndCentre(this, QSize(1100, 600));
-
-    m_glance.setSingleShot(true);
-    m_glance.setInterval(GlanceMs);
-    connect(&m_glance, &QTimer::timeout, this, [this] {
-        m_progress->show();
-        m_stop->show();
-    });
-    connect(m_scanner, &garage::TrackScanner::busyChanged, this, &GarageWindow::scanning);
-    connect(m_scanner, &garage::TrackScanner::progress, this, [this](int done, int total) {
-        m_progress->setRange(0, std::max(total, 1));
-        m_progress->setValue(done);
-    });
+    connectScanner();
     connect(m_model, &GarageModel::tracksChanged, this, &GarageWindow::fillTrackChooser);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_filter, signal, this, &GarageWindow::updateCount);
@@ -136,6 +125,27 @@ GarageWindow::GarageWindow(EditorWindow& editor)
 }
 
 GarageWindow::~GarageWindow() = default;
+
+// The scanner's progress, and the editor's game folder for it to read.
+void GarageWindow::connectScanner()
+{
+    m_glance.setSingleShot(true);
+    m_glance.setInterval(GlanceMs);
+    connect(&m_glance, &QTimer::timeout, this, [this] {
+        m_progress->show();
+        m_stop->show();
+    });
+    connect(m_scanner, &garage::TrackScanner::busyChanged, this, &GarageWindow::scanning);
+    connect(m_scanner, &garage::TrackScanner::progress, this, [this](int done, int total) {
+        m_progress->setRange(0, std::max(total, 1));
+        m_progress->setValue(done);
+    });
+    // Shown, the garage lists a new game folder at once; closed, it reads it when shown again.
+    connect(&m_editor, &EditorWindow::gameFolderChanged, this, [this] {
+        if (m_scanner->isWatching())
+            startScan();
+    });
+}
 
 GarageWindow* GarageWindow::showFor(EditorWindow& editor)
 {
@@ -431,12 +441,8 @@ void GarageWindow::closeEvent(QCloseEvent* event)
 
 bool GarageWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && m_scanner->isWatching()) {
-        if (m_scanner->gameFolder() != m_editor.panel(1).gameFolder())
-            startScan(); // the game folders were chosen anew
-        else
-            m_scanner->rescanUnwatched();
-    }
+    if (event->type() == QEvent::WindowActivate && m_scanner->isWatching())
+        m_scanner->rescanUnwatched();
     return QMainWindow::event(event);
 }
 

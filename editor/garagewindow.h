@@ -68,6 +68,7 @@ private:
     void updateCount();
     void updateActions();
     void followPanelOne();
+    void connectScanner();
     void scanning(bool busy);
     void startScan();
 

@@ -89,6 +89,17 @@ void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
     post(std::move(done));
 }
 
+// The paths of `paths` that `set` lacks.
+template <class Paths> QStringList lackedBy(const Paths& paths, const QSet<QString>& set)
+{
+    QStringList lacked;
+    for (const QString& path : paths) {
+        if (!set.contains(path))
+            lacked.append(path);
+    }
+    return lacked;
+}
+
 } // namespace
 
 TrackScanner::TrackScanner(GarageModel& model, QObject* parent)
@@ -322,16 +333,8 @@ void TrackScanner::watchFolder(const QString& folder)
     }
     const QStringList before = m_watchedFiles.value(folder);
     const QSet<QString> had(before.cbegin(), before.cend());
-    QStringList gone;
-    for (const QString& f : before) {
-        if (!wanted.contains(f))
-            gone.append(f);
-    }
-    QStringList added;
-    for (const QString& f : wanted) {
-        if (!had.contains(f))
-            added.append(f);
-    }
+    const QStringList gone = lackedBy(before, wanted);
+    const QStringList added = lackedBy(wanted, had);
     if (!gone.isEmpty())
         m_watcher.removePaths(gone);
     QSet<QString> watched = had - QSet<QString>(gone.cbegin(), gone.cend());

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void trashRefusedLeavesFile();
     void followsTheDisk_data();
     void followsTheDisk();
+    void followsANewGameFolder_data();
+    void followsANewGameFolder();
     void closingCancelsReading();
     void exportsShownRowsAsCsv();
 
@@ -134,6 +136,7 @@ private:
     static void select(editor::GarageWindow* g, int row);
     static void trigger(editor::GarageWindow* g, const char* action);
     void renameTo(editor::GarageWindow* g, const QString& name);
+    static void copyToTracksOf(editor::GarageWindow* g, const QStringList& into);
 
     std::optional<QTemporaryDir> m_dir;
     QTemporaryDir m_home; // the configuration and the trash
@@ -247,6 +250,23 @@ void TestGarageWindow::renameTo(editor::GarageWindow* g, const QString& name)
     QTest::keyClick(field, Qt::Key_Return);
     QTest::qWait(0); // the rename runs once the field has closed
     QCoreApplication::processEvents();
+}
+
+// Copies the selected row's file, "qualify.stg", to the tracks `into` through the dialog.
+void TestGarageWindow::copyToTracksOf(editor::GarageWindow* g, const QStringList& into)
+{
+    QTimer::singleShot(0, [&into] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), "dlgSaveToTracks");
+        QCOMPARE(dialog->windowTitle(), "Copy to Tracks");
+        auto* list = dialog->findChild<QListWidget*>("lstTracks");
+        for (const QString& t : into)
+            list->findItems(t, Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtFileName")->text(), "qualify.stg");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    });
+    trigger(g, "actCopyToTracks");
 }
 
 void TestGarageWindow::rowsShowEachSetupAsTheEditor()
@@ -625,21 +645,9 @@ void TestGarageWindow::copyToTracks()
     auto w = openEditor();
     auto* g = openGarage(*w);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
-    // The third demo track holds no setting file yet.
-    const QStringList into{trackName(2), trackName(1)};
-    QTimer::singleShot(0, [&into] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QCOMPARE(dialog->objectName(), "dlgSaveToTracks");
-        QCOMPARE(dialog->windowTitle(), "Copy to Tracks");
-        auto* list = dialog->findChild<QListWidget*>("lstTracks");
-        for (const QString& t : into)
-            list->findItems(t, Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
-        QCOMPARE(dialog->findChild<QLineEdit*>("txtFileName")->text(), "qualify.stg");
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-    });
     platform::messages::setNextVerbs({verb});
-    trigger(g, "actCopyToTracks");
+    // The third demo track holds no setting file yet.
+    copyToTracksOf(g, {trackName(2), trackName(1)});
     const auto shown = platform::messages::take();
     const QString second = there.isEmpty() ? track(1) + "/qualify.stg" : track(1) + "/" + there;
     // Cancel stops before the track after the one asked about.
@@ -878,6 +886,54 @@ void TestGarageWindow::followsTheDisk()
         QTRY_VERIFY(
             g->findChild<QComboBox*>("cboGarageTracks")->findText("mytrack (add-on track)") > 0);
     }
+}
+
+void TestGarageWindow::followsANewGameFolder_data()
+{
+    QTest::addColumn<bool>("edited");   // panel 1 holds an unsaved change
+    QTest::addColumn<int>("answer");    // to the question about it
+    QTest::addColumn<bool>("followed"); // the panels and the garage show the new folder
+    QTest::newRow("no unsaved change") << false << int(Answer::Cancel) << true;
+    QTest::newRow("a change discarded") << true << int(Answer::Discard) << true;
+    QTest::newRow("a change kept") << true << int(Answer::Cancel) << false;
+}
+
+// Game Folders chooses another game folder while the garage is open: the garage lists it at once
+// and copies into it, or stays with the panels where they keep their changes.
+void TestGarageWindow::followsANewGameFolder()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, followed);
+    const QString chosen = m_dir->filePath("chosen");
+    QVERIFY_OK(tools::makeDemoGame(*m_game, chosen));
+    const QString theirs = chosen + "/tracks/" + tools::demoTracks(*m_game)[0].folder;
+    QVERIFY(writeBytes(theirs + "/theirs.stg", tools::demoSetting(*m_game, 1)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const int rows = table(g)->model()->rowCount();
+    QCOMPARE(rowOf(g, "theirs.stg"), -1);
+    if (edited)
+        w->panel(1).choose(0, w->panel(1).model().position(0) == 0 ? 1 : 0);
+    w->activateWindow(); // the editor's menu chooses the folders, not the garage
+    m_nav.setFolders(chosen);
+    platform::messages::setNextChoices({Answer(answer)});
+    m_nav.foldersChanged();
+    QCOMPARE(platform::messages::take().size(), edited ? 1 : 0);
+    const QString shown = followed ? chosen : gameFolder();
+    QCOMPARE(w->panel(1).gameFolder(), shown);
+    QVERIFY(QTest::qWaitFor([g] { return !g->scanner().isBusy(); }, 10000));
+    QCOMPARE(table(g)->model()->rowCount(), rows + (followed ? 1 : 0));
+    for (int r = 0; r < table(g)->model()->rowCount(); ++r) {
+        const QString path = table(g)->model()->index(r, 0).data(Qt::UserRole).toString();
+        QVERIFY2(path.startsWith(shown + "/"), qPrintable(path));
+    }
+    // Copy to Tracks writes into the game the garage shows.
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    copyToTracksOf(g, {trackName(2)});
+    const QString copy = "/tracks/" + tools::demoTracks(*m_game)[2].folder + "/qualify.stg";
+    QVERIFY(QFileInfo::exists(shown + copy));
+    QVERIFY(!QFileInfo::exists((followed ? gameFolder() : chosen) + copy));
 }
 
 void TestGarageWindow::closingCancelsReading()
