@@ -3,6 +3,7 @@
 #include "garage/garagemodel.h"
 #include "platform/filename.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -31,6 +32,24 @@ namespace {
 constexpr int PartSize = 200; // files a part
 constexpr int DrainMs = 12;   // of model work before the window's other events have their turn
 constexpr int SettleMs = 150; // after a change on disk, before reading again
+// A folder changed this recently may have changed again within the same tick of the file
+// system's clock, which leaves its time as it was.
+constexpr qint64 RecentMs = 2000;
+
+std::optional<struct stat> statOf(const QString& path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(platform::fileNameBytes(path).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+// When `folder` last changed, in nanoseconds since the epoch; 0 when that cannot be told.
+std::int64_t changeTime(const QString& folder)
+{
+    const auto info = statOf(folder);
+    return info ? std::int64_t(info->st_mtim.tv_sec) * 1000000000 + info->st_mtim.tv_nsec : 0;
+}
 
 // The folders a job reads: with `discover` every track folder, and the folders asked for; those
 // asked for that are no track folder now go to `gone`.
@@ -64,8 +83,10 @@ void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
     for (const QString& folder : gone)
         post({Item::Kind::Gone, 0, TrackFolder{folder, -1}});
     std::vector<QStringList> names;
+    std::vector<std::int64_t> changed; // before the listing, so a change during it shows too
     int total = 0;
     for (const TrackFolder& folder : folders) {
+        changed.push_back(changeTime(folder.path));
         names.push_back(setupNames(folder.path));
         total += int(names.back().size());
     }
@@ -82,6 +103,7 @@ void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
         if (cancelled)
             return;
         part.last = true;
+        part.changedAt = changed[f];
         post(std::move(part));
     }
     if (!discover)
@@ -263,7 +285,7 @@ void TrackScanner::apply(Item& item)
         m_model.addFiles(item.folder, std::move(item.files), item.last);
         m_done += count;
         if (item.last)
-            watchFolder(item.folder.path);
+            watchRead(item);
         Q_EMIT progress(m_done, m_total);
         break;
     }
@@ -293,11 +315,24 @@ void TrackScanner::finishJob(const Item& done)
 
 std::optional<TrackScanner::FolderId> TrackScanner::folderId(const QString& path)
 {
-    struct stat info;
-    if (path.isEmpty() || ::stat(platform::fileNameBytes(path).constData(), &info) != 0 ||
-        !S_ISDIR(info.st_mode))
+    const auto info = statOf(path);
+    if (!info || !S_ISDIR(info->st_mode))
         return std::nullopt;
-    return FolderId{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+    return FolderId{std::uint64_t(info->st_dev), std::uint64_t(info->st_ino)};
+}
+
+// A folder is watched once it is read: what changed in it between the listing and the watch is
+// read again.
+void TrackScanner::watchRead(const Item& last)
+{
+    const QString& folder = last.folder.path;
+    const bool watchedBefore = m_watchedFiles.contains(folder);
+    watchFolder(folder);
+    if (watchedBefore)
+        return;
+    const std::int64_t now = changeTime(folder);
+    if (now != last.changedAt || QDateTime::currentMSecsSinceEpoch() - now / 1000000 < RecentMs)
+        changed(folder, true);
 }
 
 // Watches the game folder, where a tracks folder renamed, removed or made shows (the platform

@@ -71,6 +71,8 @@ public:
         std::vector<SetupFile> files = {};
         bool last = false;
         std::vector<TrackFolder> listed = {};
+        // On a folder's last part: when the folder had last changed as it was listed (ns).
+        std::int64_t changedAt = 0;
     };
 
 Q_SIGNALS:
@@ -96,6 +98,7 @@ private:
     void drain();
     void apply(Item& item);
     void finishJob(const Item& done);
+    void watchRead(const Item& last);
     [[nodiscard]] bool followTracksFolder();
     void watchFolder(const QString& folder);
     void unwatchAll();

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void followsTheDisk_data();
     void followsTheDisk();
     void followsAnotherGameFolder();
+    void fileMadeWhileItsFolderIsReadIsSeen();
     void unwatchedFilesReadWhenAsked();
     void stopKeepsTheRowsRead();
 
@@ -237,6 +238,23 @@ void TestTrackScanner::followsAnotherGameFolder()
     QTRY_VERIFY(m_model->rowOf(other + "/tracks/mytrack/new.stg") >= 0);
     QCOMPARE(shown(*m_model), readAnew(*m_game, other));
     QCOMPARE(m_model->rowOf(track(0) + "/old.stg"), -1);
+}
+
+// A file made after its folder was listed and before the folder is watched, as while a copy of
+// many files goes on.
+void TestTrackScanner::fileMadeWhileItsFolderIsReadIsSeen()
+{
+    const QString late = track(1) + "/late.stg";
+    bool made = false;
+    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this, [&] {
+        const int row = m_model->rowCount() - 1;
+        if (!made && QFileInfo(m_model->path(row)).absolutePath() == track(1))
+            made = writeBytes(late, tools::demoSetting(*m_game, 1));
+    });
+    startReading(gameFolder());
+    QVERIFY(made);
+    QTRY_VERIFY(m_model->rowOf(late) >= 0);
+    QTRY_COMPARE(shown(*m_model), readAnew(*m_game, gameFolder()));
 }
 
 // Files beyond the watch limit: a change in place is found when the garage is asked to look.
