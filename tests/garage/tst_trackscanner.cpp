@@ -1,3 +1,4 @@
+#include "garage/garagefilter.h"
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
 #include "tests/games.h"
@@ -93,7 +94,8 @@ private:
     std::optional<QTemporaryDir> m_dir;
     const setup::Game* m_game = nullptr;
     std::unique_ptr<GarageModel> m_model;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
+    std::unique_ptr<garage::GarageFilter> m_filter; // sorted by the first setting, as a view asks
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
     std::unique_ptr<TrackScanner> m_scanner;
 };
 
@@ -104,14 +106,18 @@ void TestTrackScanner::init()
     m_game = &gameNamed(tag.startsWith("indycar") ? "indycar" : "nascar");
     QVERIFY_OK(tools::makeDemoGame(*m_game, gameFolder()));
     m_model = std::make_unique<GarageModel>(*m_game);
-    m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get());
+    m_filter = std::make_unique<garage::GarageFilter>(*m_model);
+    m_filter->sort(garage::FirstSettingColumn);
+    m_testers.push_back(std::make_unique<QAbstractItemModelTester>(m_model.get()));
+    m_testers.push_back(std::make_unique<QAbstractItemModelTester>(m_filter.get()));
     m_scanner = std::make_unique<TrackScanner>(*m_model);
 }
 
 void TestTrackScanner::cleanup()
 {
     m_scanner.reset();
-    m_tester.reset();
+    m_testers.clear();
+    m_filter.reset();
     m_model.reset();
 }
 
@@ -218,6 +224,7 @@ void TestTrackScanner::followsTheDisk()
         const QStringList expected = readAnew(*m_game, gameFolder());
         QVERIFY2(expected != before, qPrintable(step)); // the step shows
         QTRY_COMPARE(shown(*m_model), expected);
+        QCOMPARE(m_filter->rowCount(), m_model->rowCount());
         before = expected;
     }
 }
