@@ -10,6 +10,7 @@
 #include "setup/settingrecord.h"
 #include "setup/valuelist.h"
 #include "tests/games.h"
+#include "tests/garage/garagesupport.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
 #include "tools/demogame.h"
@@ -54,31 +55,6 @@ enum
     Note,
     FirstSetting
 };
-
-// The bytes of a setting file as the core's encoder writes them.
-QByteArray encoded(const setup::SettingRecord& record)
-{
-    const auto bytes = record.encode();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
-}
-
-setup::SettingRecord decoded(const QByteArray& bytes)
-{
-    return setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
-// A value the setting's field holds that is on no entry of its list.
-std::int32_t offListValue(const setup::Setting& s)
-{
-    const setup::ValueList list(s.list);
-    for (std::int32_t v = list.value(0) + 1;; ++v) {
-        setup::SettingRecord r;
-        r.set(s.field, v);
-        if (!list.positionOf(v) && r[s.field] == v)
-            return v;
-    }
-}
 
 } // namespace
 

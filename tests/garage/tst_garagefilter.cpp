@@ -2,6 +2,7 @@
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
 #include "tests/games.h"
+#include "tests/garage/garagesupport.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
@@ -12,49 +13,15 @@
 
 #include <memory>
 
+using garage::FileColumn;
+using garage::FirstSettingColumn;
 using garage::GarageFilter;
 using garage::GarageModel;
 using garage::SetupFile;
+using garage::SizeColumn;
+using garage::TrackColumn;
 using garage::TrackFolder;
 using namespace testsupport;
-
-namespace {
-
-// The columns before the settings' own.
-enum
-{
-    Track,
-    File,
-    Size,
-    Modified,
-    Note,
-    FirstSetting
-};
-
-SetupFile setupFile(const QString& name, const QByteArray& bytes, const QString& problem = {})
-{
-    SetupFile file;
-    file.name = name;
-    file.size = bytes.size();
-    file.problem = problem;
-    std::copy_n(bytes.cbegin(), std::min<qsizetype>(bytes.size(), setup::SettingRecord::Size),
-                file.bytes.begin());
-    return file;
-}
-
-// The value of the first setting that no entry of its list stores.
-std::int32_t offListValue(const setup::Game& game)
-{
-    const setup::ValueList list(game.settings[0].list);
-    for (std::int32_t v = list.value(0) + 1;; ++v) {
-        setup::SettingRecord r;
-        r.set(game.settings[0].field, v);
-        if (!list.positionOf(v) && r[game.settings[0].field] == v)
-            return v;
-    }
-}
-
-} // namespace
 
 class TestGarageFilter : public QObject
 {
@@ -106,20 +73,15 @@ void TestGarageFilter::init()
     m_filter = std::make_unique<GarageFilter>(*m_model);
     m_tester = std::make_unique<QAbstractItemModelTester>(m_filter.get());
     const auto demo = [this](int i) { return tools::demoSetting(*m_game, i); };
-    setup::SettingRecord off = setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(demo(3).constData()), std::size_t(demo(3).size())});
-    off.set(m_game->settings[0].field, offListValue(*m_game));
-    const auto offBytes = off.encode();
+    const QByteArray off = holding(demo(3), m_game->settings[0], offListValue(m_game->settings[0]));
     m_model->addFiles({"/game/tracks/first", 0},
                       {setupFile("qualify.stg", demo(0)), setupFile("RACE.STG", demo(1))}, true);
     m_model->addFiles({"/game/tracks/second", 1}, {setupFile("fast.stg", demo(2))}, true);
-    m_model->addFiles(
-        {"/game/tracks/mytrack", -1},
-        {setupFile("mine.stg", demo(4)),
-         setupFile("offlist.stg", QByteArray(reinterpret_cast<const char*>(offBytes.data()), 128)),
-         setupFile("broken.stg", {}, "permission denied")},
-        true);
-    m_filter->sort(File);
+    m_model->addFiles({"/game/tracks/mytrack", -1},
+                      {setupFile("mine.stg", demo(4)), setupFile("offlist.stg", off),
+                       setupFile("broken.stg", {}, "permission denied")},
+                      true);
+    m_filter->sort(FileColumn);
 }
 
 void TestGarageFilter::cleanup()
@@ -133,7 +95,7 @@ QStringList TestGarageFilter::shownFiles() const
 {
     QStringList names;
     for (int r = 0; r < m_filter->rowCount(); ++r)
-        names.append(cell(r, File));
+        names.append(cell(r, FileColumn));
     return names;
 }
 
@@ -150,7 +112,7 @@ std::vector<std::optional<std::int32_t>> TestGarageFilter::valuesOf(const QStrin
 bool TestGarageFilter::holds(int sourceRow, const QString& text) const
 {
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        if ((c < Size || c >= FirstSetting) &&
+        if ((c < SizeColumn || c >= FirstSettingColumn) &&
             m_model->index(sourceRow, c).data().toString().contains(text, Qt::CaseInsensitive))
             return true;
     }
@@ -183,8 +145,9 @@ void TestGarageFilter::textKeepsTheRowsHoldingIt()
     QFETCH(bool, settingsSearched);
     QFETCH(QStringList, kept);
     if (text == "<off list>")
-        text =
-            setup::ValueList(m_game->settings[0].list).shownText(offListValue(*m_game)).trimmed();
+        text = setup::ValueList(m_game->settings[0].list)
+                   .shownText(offListValue(m_game->settings[0]))
+                   .trimmed();
     if (!settingsSearched)
         m_filter->setSearchedSettings({});
     m_filter->setText(text);
@@ -239,8 +202,8 @@ void TestGarageFilter::differsFromTheReference()
         const int row = m_filter->mapToSource(m_filter->index(r, 0)).row();
         for (int c = 0; c < m_filter->columnCount(); ++c) {
             const bool differs =
-                c >= FirstSetting && m_model->isReadable(row) &&
-                m_model->value(row, GarageModel::settingOf(c)) != reference[c - FirstSetting];
+                c >= FirstSettingColumn && m_model->isReadable(row) &&
+                m_model->value(row, GarageModel::settingOf(c)) != reference[c - FirstSettingColumn];
             QCOMPARE(m_filter->index(r, c).data(GarageFilter::DiffersRole).toBool(), differs);
         }
     }
@@ -271,9 +234,9 @@ void TestGarageFilter::differsShownChangesAreSaid()
     auto marks = [this] {
         QStringList marked;
         for (int r = 0; r < m_filter->rowCount(); ++r) {
-            for (int c = FirstSetting; c < m_filter->columnCount(); ++c) {
+            for (int c = FirstSettingColumn; c < m_filter->columnCount(); ++c) {
                 if (m_filter->index(r, c).data(GarageFilter::DiffersRole).toBool())
-                    marked.append(cell(r, File) + u'/' + QString::number(c));
+                    marked.append(cell(r, FileColumn) + u'/' + QString::number(c));
             }
         }
         return marked;
@@ -295,11 +258,12 @@ void TestGarageFilter::differsShownChangesAreSaid()
             const QModelIndex from = signal[0].toModelIndex();
             const QModelIndex to = signal[1].toModelIndex();
             const auto roles = signal[2].value<QList<int>>();
-            said = said || (from.row() <= r && r <= to.row() && from.column() <= FirstSetting &&
-                            to.column() == m_filter->columnCount() - 1 &&
-                            (roles.isEmpty() || roles.contains(GarageFilter::DiffersRole)));
+            said =
+                said || (from.row() <= r && r <= to.row() && from.column() <= FirstSettingColumn &&
+                         to.column() == m_filter->columnCount() - 1 &&
+                         (roles.isEmpty() || roles.contains(GarageFilter::DiffersRole)));
         }
-        const QString file = cell(r, File) + u'/';
+        const QString file = cell(r, FileColumn) + u'/';
         QVERIFY2(said || before.filter(file) == after.filter(file), qPrintable(file));
     }
 }
@@ -342,7 +306,7 @@ void TestGarageFilter::trackNamedAnewIsFilteredAnew()
     m_model->addFiles({"/game/tracks/OTHER", 2},
                       {setupFile("x.stg", tools::demoSetting(*m_game, 0))}, true);
     QCOMPARE(shownFiles(), QStringList{"x.stg"});
-    QCOMPARE(cell(0, Track), name);
+    QCOMPARE(cell(0, TrackColumn), name);
 }
 
 void TestGarageFilter::everyColumnSorts()
@@ -372,12 +336,15 @@ void TestGarageFilter::everyColumnSorts()
                 const bool outOfOrder =
                     order == Qt::AscendingOrder ? model.lessThan(c, b, a) : model.lessThan(c, a, b);
                 QVERIFY2(!outOfOrder, qPrintable(QString("column %1 row %2").arg(c).arg(r)));
-                if (c == Size && order == Qt::AscendingOrder)
-                    QVERIFY(text(r - 1, Size).toInt() <= text(r, Size).toInt());
-                if (c >= FirstSetting && order == Qt::AscendingOrder)
-                    QVERIFY(model.value(a, c - FirstSetting) <= model.value(b, c - FirstSetting));
-                if (c == File && order == Qt::AscendingOrder)
-                    QVERIFY(text(r - 1, File).compare(text(r, File), Qt::CaseInsensitive) <= 0);
+                if (c == SizeColumn && order == Qt::AscendingOrder)
+                    QVERIFY(text(r - 1, SizeColumn).toInt() <= text(r, SizeColumn).toInt());
+                if (c >= FirstSettingColumn && order == Qt::AscendingOrder)
+                    QVERIFY(model.value(a, c - FirstSettingColumn) <=
+                            model.value(b, c - FirstSettingColumn));
+                if (c == FileColumn && order == Qt::AscendingOrder)
+                    QVERIFY(
+                        text(r - 1, FileColumn).compare(text(r, FileColumn), Qt::CaseInsensitive) <=
+                        0);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "garage/garagemodel.h"
 #include "setup/setupdocument.h"
 #include "tests/games.h"
+#include "tests/garage/garagesupport.h"
 #include "tests/testsupport.h"
 #include "tools/demogame.h"
 
@@ -19,35 +20,6 @@ using garage::TrackFolder;
 using namespace testsupport;
 
 namespace {
-
-// A file as a scan reads it: its name, length and first 128 bytes, or why it could not be read.
-SetupFile setupFile(const QString& name, const QByteArray& bytes, const QString& problem = {})
-{
-    SetupFile file;
-    file.name = name;
-    file.size = bytes.size();
-    file.modified = 1700000000000 + bytes.size();
-    file.problem = problem;
-    std::copy_n(bytes.cbegin(), std::min<qsizetype>(bytes.size(), setup::SettingRecord::Size),
-                file.bytes.begin());
-    return file;
-}
-
-QByteArray encoded(const setup::SettingRecord& record)
-{
-    const auto bytes = record.encode();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
-}
-
-// A setup whose setting `setting` holds `value`, the others those of the first demo setup.
-QByteArray holding(const setup::Game& game, int setting, std::int32_t value)
-{
-    const QByteArray demo = tools::demoSetting(game, 0);
-    setup::SettingRecord record = setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(demo.constData()), std::size_t(demo.size())});
-    record.set(game.settings[setting].field, value);
-    return encoded(record);
-}
 
 // The folder of an add-on track ("/game/tracks/mine"), or of catalogue track `catalogue`.
 TrackFolder folder(const QString& name, int catalogue = -1)
@@ -223,14 +195,16 @@ void TestGarageModel::sortsByValueNotText()
     const setup::ValueList list(m_game->settings[setting].list);
     std::vector<SetupFile> read;
     for (int p = 0; p < list.count(); ++p)
-        read.push_back(
-            setupFile(QString("p%1.stg").arg(p), holding(*m_game, setting, list.value(p))));
+        read.push_back(setupFile(
+            QString("p%1.stg").arg(p),
+            holding(tools::demoSetting(*m_game, 0), m_game->settings[setting], list.value(p))));
     read.push_back(setupFile("unreadable.stg", {}, "permission denied"));
     std::int32_t beyond = list.value(0);
     for (int p = 0; p < list.count(); ++p)
         beyond = std::max(beyond, list.value(p) + 1);
     QVERIFY(!list.positionOf(beyond));
-    read.push_back(setupFile("beyond.stg", holding(*m_game, setting, beyond)));
+    read.push_back(setupFile(
+        "beyond.stg", holding(tools::demoSetting(*m_game, 0), m_game->settings[setting], beyond)));
     std::shuffle(read.begin(), read.end(), std::mt19937(setting));
     m_model->addFiles(folder("mine"), std::move(read), true);
     std::vector<int> order(m_model->rowCount());
