@@ -2,8 +2,8 @@
 // keystroke over many rows, and the memory a row takes.
 #include "bench/benchfolders.h"
 #include "garage/garagefilter.h"
-#include "garage/garageindex.h"
 #include "garage/garagemodel.h"
+#include "garage/trackscanner.h"
 #include "nascar/nascargame.h"
 #include "tools/demogame.h"
 
@@ -40,7 +40,7 @@ const QString& gameFolder(int perTrack)
 
 // Reads every track folder into a table shown in a view, as the garage window does, and records
 // the longest time the event loop went without turning meanwhile.
-void BM_GarageIndex(benchmark::State& state)
+void BM_TrackScanner(benchmark::State& state)
 {
     const QString& folder = gameFolder(int(state.range(0)));
     qint64 longestStall = 0;
@@ -51,7 +51,7 @@ void BM_GarageIndex(benchmark::State& state)
         view.setModel(&filter);
         view.setSortingEnabled(true);
         view.show();
-        garage::GarageIndex index(model);
+        garage::TrackScanner scanner(model);
         QElapsedTimer sinceTurn;
         QTimer tick;
         tick.setInterval(0);
@@ -59,8 +59,8 @@ void BM_GarageIndex(benchmark::State& state)
                          [&] { longestStall = std::max(longestStall, sinceTurn.restart()); });
         tick.start();
         sinceTurn.start();
-        index.start(folder);
-        while (index.isBusy())
+        scanner.start(folder);
+        while (scanner.isBusy())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::processEvents(); // the view's last paint
         longestStall = std::max(longestStall, sinceTurn.elapsed());
@@ -69,7 +69,7 @@ void BM_GarageIndex(benchmark::State& state)
     state.counters["rows"] = double(Tracks * state.range(0));
     state.counters["stall_ms"] = double(longestStall);
 }
-BENCHMARK(BM_GarageIndex)->ArgName("perTrack")->Arg(25)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackScanner)->ArgName("perTrack")->Arg(25)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A table of 40,000 rows, filled without the disk.
 void fill(garage::GarageModel& model, int rows)

@@ -404,6 +404,7 @@ void EditorWindow::rereadFolders()
     for (Panel* panel : m_panels)
         panel->setGameFolder(folder);
     initTracks();
+    Q_EMIT gameFolderChanged();
     reportGameFolder(this, m_game, folder, m_panels[0]->trackBox()->count());
 }
 

@@ -67,6 +67,10 @@ public:
 
     [[nodiscard]] bool mayLeave() override;
 
+Q_SIGNALS:
+    // The panels show another game folder, chosen with Game Folders.
+    void gameFolderChanged();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

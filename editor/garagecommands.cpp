@@ -8,8 +8,8 @@
 #include "editor/savetotracks.h"
 #include "garage/csv.h"
 #include "garage/garagefilter.h"
-#include "garage/garageindex.h"
 #include "garage/garagemodel.h"
+#include "garage/trackscanner.h"
 #include "platform/caselookup.h"
 #include "platform/filehead.h"
 #include "platform/filekind.h"
@@ -156,10 +156,10 @@ void GarageWindow::copyToTracks()
     if (path.isEmpty())
         return;
     editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
-                         {QStringLiteral("Copy to Tracks"), quoted(path), m_index->gameFolder(),
+                         {QStringLiteral("Copy to Tracks"), quoted(path), m_scanner->gameFolder(),
                           QFileInfo(path).fileName(),
                           [path](const QString& target) { return copySetup(path, target); }});
-    m_index->rescan({}, true);
+    m_scanner->rescan({}, true);
 }
 
 void GarageWindow::startRename()
@@ -314,7 +314,7 @@ void GarageWindow::followOnDisk(const QString& folder)
         if (samePath(panel.files().folder(), folder))
             panel.refreshFiles();
     }
-    m_index->rescan({folder});
+    m_scanner->rescan({folder});
 }
 
 void GarageWindow::selectWhenListed(const QString& path)

@@ -4,8 +4,8 @@
 #include "editor/listbox.h"
 #include "editor/panel.h"
 #include "garage/garagefilter.h"
-#include "garage/garageindex.h"
 #include "garage/garagemodel.h"
+#include "garage/trackscanner.h"
 #include "platform/gui/windowplace.h"
 #include "shell/gamepaths.h"
 
@@ -90,7 +90,8 @@ QString hiddenColumnsKey(const GarageModel& model)
 GarageWindow::GarageWindow(EditorWindow& editor)
     : QMainWindow(&editor, Qt::Window), m_editor(editor),
       m_model(new garage::GarageModel(editor.game(), this)),
-      m_filter(new GarageFilter(*m_model, this)), m_index(new garage::GarageIndex(*m_model, this))
+      m_filter(new GarageFilter(*m_model, this)),
+      m_scanner(new garage::TrackScanner(*m_model, this))
 {
     setObjectName(QStringLiteral("frmGarage"));
     setWindowTitle(QStringLiteral("Garage - %1").arg(QLatin1String(editor.game().info.name)));
@@ -108,18 +109,7 @@ GarageWindow::GarageWindow(EditorWindow& editor)
     buildStatusBar();
     restoreColumns();
     platform::fitAndCentre(this, QSize(1100, 600));
-
-    m_glance.setSingleShot(true);
-    m_glance.setInterval(GlanceMs);
-    connect(&m_glance, &QTimer::timeout, this, [this] {
-        m_progress->show();
-        m_stop->show();
-    });
-    connect(m_index, &garage::GarageIndex::busyChanged, this, &GarageWindow::indexing);
-    connect(m_index, &garage::GarageIndex::progress, this, [this](int done, int total) {
-        m_progress->setRange(0, std::max(total, 1));
-        m_progress->setValue(done);
-    });
+    connectScanner();
     connect(m_model, &GarageModel::tracksChanged, this, &GarageWindow::fillTrackChooser);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_filter, signal, this, &GarageWindow::updateCount);
@@ -135,6 +125,27 @@ GarageWindow::GarageWindow(EditorWindow& editor)
 }
 
 GarageWindow::~GarageWindow() = default;
+
+// The scanner's progress, and the editor's game folder for it to read.
+void GarageWindow::connectScanner()
+{
+    m_glance.setSingleShot(true);
+    m_glance.setInterval(GlanceMs);
+    connect(&m_glance, &QTimer::timeout, this, [this] {
+        m_progress->show();
+        m_stop->show();
+    });
+    connect(m_scanner, &garage::TrackScanner::busyChanged, this, &GarageWindow::scanning);
+    connect(m_scanner, &garage::TrackScanner::progress, this, [this](int done, int total) {
+        m_progress->setRange(0, std::max(total, 1));
+        m_progress->setValue(done);
+    });
+    // Shown, the garage lists a new game folder at once; closed, it reads it when shown again.
+    connect(&m_editor, &EditorWindow::gameFolderChanged, this, [this] {
+        if (m_scanner->isWatching())
+            startScan();
+    });
+}
 
 GarageWindow* GarageWindow::showFor(EditorWindow& editor)
 {
@@ -168,7 +179,7 @@ void GarageWindow::createActions()
     m_trash->setShortcut(QKeySequence::Delete);
     m_export = action("mnuGarageExport", QStringLiteral("&Export Table as CSV..."),
                       [this] { exportCsv(); });
-    m_refresh = action("mnuGarageRefresh", QStringLiteral("&Read Again"), [this] { startIndex(); });
+    m_refresh = action("mnuGarageRefresh", QStringLiteral("&Read Again"), [this] { startScan(); });
     m_refresh->setShortcut(QKeySequence::Refresh);
     m_close = action("mnuGarageClose", QStringLiteral("&Close"), [this] { close(); });
     m_close->setShortcut(QKeySequence::Close);
@@ -370,7 +381,7 @@ void GarageWindow::buildStatusBar()
     m_stop->setToolTip(QStringLiteral("Stop reading the track folders"));
     m_stop->hide();
     connect(m_stop, &QToolButton::clicked, this, [this] {
-        m_index->stop();
+        m_scanner->stop();
         m_count->setText(m_count->text() + QStringLiteral(" (reading stopped: F5 reads again)"));
     });
     statusBar()->addWidget(m_count, 1);
@@ -388,7 +399,7 @@ void GarageWindow::updateCount()
     m_count->setText(text);
 }
 
-void GarageWindow::indexing(bool busy)
+void GarageWindow::scanning(bool busy)
 {
     if (busy) {
         m_glance.start();
@@ -409,33 +420,29 @@ void GarageWindow::followPanelOne()
     m_filter->setReference(std::move(values));
 }
 
-void GarageWindow::startIndex()
+void GarageWindow::startScan()
 {
-    m_index->start(m_editor.panel(1).gameFolder());
+    m_scanner->start(m_editor.panel(1).gameFolder());
 }
 
 void GarageWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!m_index->isWatching())
-        startIndex();
+    if (!m_scanner->isWatching())
+        startScan();
 }
 
 // Closed, the garage reads and watches nothing; shown again, it reads the folders anew.
 void GarageWindow::closeEvent(QCloseEvent* event)
 {
-    m_index->stop();
+    m_scanner->stop();
     QMainWindow::closeEvent(event);
 }
 
 bool GarageWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && m_index->isWatching()) {
-        if (m_index->gameFolder() != m_editor.panel(1).gameFolder())
-            startIndex(); // the game folders were chosen anew
-        else
-            m_index->rescanUnwatched();
-    }
+    if (event->type() == QEvent::WindowActivate && m_scanner->isWatching())
+        m_scanner->rescanUnwatched();
     return QMainWindow::event(event);
 }
 

@@ -17,8 +17,8 @@ class QToolButton;
 
 namespace garage {
 class GarageFilter;
-class GarageIndex;
 class GarageModel;
+class TrackScanner;
 } // namespace garage
 
 namespace editor {
@@ -42,7 +42,7 @@ public:
 
     [[nodiscard]] garage::GarageModel& model() const { return *m_model; }
     [[nodiscard]] garage::GarageFilter& filter() const { return *m_filter; }
-    [[nodiscard]] garage::GarageIndex& index() const { return *m_index; }
+    [[nodiscard]] garage::TrackScanner& scanner() const { return *m_scanner; }
     [[nodiscard]] QTableView* table() const { return m_table; }
 
     // The menu of the table's header: a check box a column that can be hidden. The caller owns it.
@@ -68,8 +68,9 @@ private:
     void updateCount();
     void updateActions();
     void followPanelOne();
-    void indexing(bool busy);
-    void startIndex();
+    void connectScanner();
+    void scanning(bool busy);
+    void startScan();
 
     // The file operations, in garagecommands.cpp.
     [[nodiscard]] QString currentPath() const;
@@ -92,7 +93,7 @@ private:
     EditorWindow& m_editor;
     garage::GarageModel* m_model;
     garage::GarageFilter* m_filter;
-    garage::GarageIndex* m_index;
+    garage::TrackScanner* m_scanner;
     QTableView* m_table = nullptr;
     QLineEdit* m_text = nullptr;
     QComboBox* m_tracks = nullptr;

@@ -11,6 +11,8 @@ GarageFilter::GarageFilter(GarageModel& model, QObject* parent)
         m_searched[i] = i;
     m_reference.resize(model.settingCount());
     findEntries();
+    // A track named anew is looked for by its new name.
+    connect(&model, &GarageModel::tracksChanged, this, [this] { m_tracks.clear(); });
 }
 
 void GarageFilter::setText(const QString& text)
@@ -43,13 +45,8 @@ void GarageFilter::setReference(std::vector<std::optional<std::int32_t>> values)
     if (values == m_reference)
         return;
     m_reference = std::move(values);
-    if (!m_differsOnly)
-        return;
-    invalidateFilter();
-    const int rows = rowCount();
-    if (rows > 0)
-        Q_EMIT dataChanged(index(0, FirstSettingColumn), index(rows - 1, columnCount() - 1),
-                           {DiffersRole});
+    if (m_differsOnly)
+        differsChanged();
 }
 
 void GarageFilter::setDiffersOnly(bool on)
@@ -57,7 +54,17 @@ void GarageFilter::setDiffersOnly(bool on)
     if (on == m_differsOnly)
         return;
     m_differsOnly = on;
+    differsChanged();
+}
+
+// The rows kept and the settings marked as differing are others.
+void GarageFilter::differsChanged()
+{
     invalidateFilter();
+    const int rows = rowCount();
+    if (rows > 0)
+        Q_EMIT dataChanged(index(0, FirstSettingColumn), index(rows - 1, columnCount() - 1),
+                           {DiffersRole});
 }
 
 // What the text matches is found once per list, not once per row.

@@ -53,6 +53,7 @@ private:
     [[nodiscard]] bool differs(int row, int setting) const;
     [[nodiscard]] bool differs(int row) const;
     void findEntries();
+    void differsChanged();
 
     GarageModel& m_model;
     QString m_text;

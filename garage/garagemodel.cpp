@@ -242,20 +242,39 @@ bool GarageModel::lessThan(int column, int a, int b) const
     return c != 0 ? c < 0 : x.name < y.name;
 }
 
+QString GarageModel::trackTitle(const TrackFolder& folder) const
+{
+    return folder.isAddOn() ? QStringLiteral("%1 (add-on track)")
+                                  .arg(platform::shownFileName(QFileInfo(folder.path).fileName()))
+                            : QLatin1String(m_game->catalogue[folder.catalogue].displayName);
+}
+
 int GarageModel::trackIndex(const TrackFolder& folder)
 {
     const auto found = m_trackByPath.constFind(folder.path);
-    if (found != m_trackByPath.cend()) {
-        m_tracks[*found].folder = folder;
-        return *found;
+    if (found == m_trackByPath.cend()) {
+        m_tracks.push_back({folder, trackTitle(folder), 0});
+        m_trackByPath.insert(folder.path, int(m_tracks.size()) - 1);
+        return int(m_tracks.size()) - 1;
     }
-    const QString name = folder.isAddOn()
-                             ? QStringLiteral("%1 (add-on track)")
-                                   .arg(platform::shownFileName(QFileInfo(folder.path).fileName()))
-                             : QLatin1String(m_game->catalogue[folder.catalogue].displayName);
-    m_tracks.push_back({folder, name, 0});
-    m_trackByPath.insert(folder.path, int(m_tracks.size()) - 1);
-    return int(m_tracks.size()) - 1;
+    Track& track = m_tracks[*found];
+    if (track.folder.catalogue != folder.catalogue) {
+        // The catalogue's folder came or went beside one in another letter case.
+        track.folder = folder;
+        track.name = trackTitle(folder);
+        Q_EMIT tracksChanged();
+        int first = rowCount();
+        int last = -1;
+        for (int i = 0; i < rowCount(); ++i) {
+            if (m_rows[i].track == *found) {
+                first = std::min(first, i);
+                last = i;
+            }
+        }
+        if (last >= 0)
+            Q_EMIT dataChanged(index(first, TrackColumn), index(last, TrackColumn));
+    }
+    return *found;
 }
 
 void GarageModel::reserve(int rows)

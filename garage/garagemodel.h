@@ -91,7 +91,7 @@ public:
     [[nodiscard]] bool lessThan(int column, int a, int b) const;
 
 Q_SIGNALS:
-    // A track got its first row or lost its last.
+    // A track got its first row or lost its last, or its name changed.
     void tracksChanged();
 
 private:
@@ -116,6 +116,7 @@ private:
         bool stale = false; // rows have moved since `rows` was made
     };
 
+    [[nodiscard]] QString trackTitle(const TrackFolder& folder) const;
     [[nodiscard]] int trackIndex(const TrackFolder& folder);
     void startPass(int track);
     void listPassRows();

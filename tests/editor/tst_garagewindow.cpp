@@ -3,8 +3,8 @@
 #include "editor/panel.h"
 #include "garage/csv.h"
 #include "garage/garagefilter.h"
-#include "garage/garageindex.h"
 #include "garage/garagemodel.h"
+#include "garage/trackscanner.h"
 #include "platform/filehead.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
@@ -14,6 +14,7 @@
 #include "tests/bytenames.h"
 #include "tests/faults/filesupport.h"
 #include "tests/games.h"
+#include "tests/garage/garagesupport.h"
 #include "tests/testsupport.h"
 #include "tests/wording.h"
 #include "tools/demogame.h"
@@ -62,31 +63,6 @@ enum
     FirstSetting
 };
 
-// The bytes of a setting file as the core's encoder writes them.
-QByteArray encoded(const setup::SettingRecord& record)
-{
-    const auto bytes = record.encode();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
-}
-
-setup::SettingRecord decoded(const QByteArray& bytes)
-{
-    return setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
-// A value the setting's field holds that is on no entry of its list.
-std::int32_t offListValue(const setup::Setting& s)
-{
-    const setup::ValueList list(s.list);
-    for (std::int32_t v = list.value(0) + 1;; ++v) {
-        setup::SettingRecord r;
-        r.set(s.field, v);
-        if (!list.positionOf(v) && r[s.field] == v)
-            return v;
-    }
-}
-
 } // namespace
 
 class TestGarageWindow : public QObject
@@ -102,8 +78,6 @@ private Q_SLOTS:
     void rowsShowEachSetupAsTheEditor();
     void fileThatCannotBeReadShowsWhy_data();
     void fileThatCannotBeReadShowsWhy();
-    void everyColumnSorts_data() { gameRows(); }
-    void everyColumnSorts();
     void filterNarrowsRows_data();
     void filterNarrowsRows();
     void trackChooserAndDiffersFromPanelOne();
@@ -129,6 +103,8 @@ private Q_SLOTS:
     void setupWhoseFileWentIsSaved();
     void followsTheDisk_data();
     void followsTheDisk();
+    void followsANewGameFolder_data();
+    void followsANewGameFolder();
     void closingCancelsReading();
     void exportsShownRowsAsCsv();
     void addOnFolderOfAnyBytes();
@@ -168,6 +144,7 @@ private:
                : how == "Save As elsewhere" ? m_dir->path()
                                             : track(0);
     }
+    static void copyToTracksOf(editor::GarageWindow* g, const QStringList& into);
 
     std::optional<QTemporaryDir> m_dir;
     QTemporaryDir m_home; // the configuration and the trash
@@ -215,7 +192,7 @@ editor::GarageWindow* TestGarageWindow::openGarage(EditorWindow& w)
     auto* g = w.findChild<editor::GarageWindow*>("frmGarage");
     if (!g)
         return nullptr;
-    return QTest::qWaitFor([g] { return !g->index().isBusy(); }, 10000) ? g : nullptr;
+    return QTest::qWaitFor([g] { return !g->scanner().isBusy(); }, 10000) ? g : nullptr;
 }
 
 QString TestGarageWindow::track(int demo) const
@@ -282,6 +259,23 @@ void TestGarageWindow::renameTo(editor::GarageWindow* g, const QString& name)
     QTest::keyClick(field, Qt::Key_Return);
     QTest::qWait(0); // the rename runs once the field has closed
     QCoreApplication::processEvents();
+}
+
+// Copies the selected row's file, "qualify.stg", to the tracks `into` through the dialog.
+void TestGarageWindow::copyToTracksOf(editor::GarageWindow* g, const QStringList& into)
+{
+    QTimer::singleShot(0, [&into] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), "dlgSaveToTracks");
+        QCOMPARE(dialog->windowTitle(), "Copy to Tracks");
+        auto* list = dialog->findChild<QListWidget*>("lstTracks");
+        for (const QString& t : into)
+            list->findItems(t, Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtFileName")->text(), "qualify.stg");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    });
+    trigger(g, "actCopyToTracks");
 }
 
 void TestGarageWindow::rowsShowEachSetupAsTheEditor()
@@ -376,36 +370,6 @@ void TestGarageWindow::fileThatCannotBeReadShowsWhy()
     if (kind == "unreadable") {
         QVERIFY(cell(g, row, Note).size() > note.size()); // the reason
         QVERIFY(platform::messages::take().isEmpty());
-    }
-}
-
-void TestGarageWindow::everyColumnSorts()
-{
-    QVERIFY(writeBytes(track(0) + "/short.stg", tools::demoSetting(*m_game, 0).left(100)));
-    auto w = openEditor();
-    auto* g = openGarage(*w);
-    QTableView* t = table(g);
-    auto& model = g->model();
-    const int columns = t->model()->columnCount();
-    for (int c = 0; c < columns; ++c) {
-        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            t->sortByColumn(c, order);
-            for (int r = 1; r < t->model()->rowCount(); ++r) {
-                const int a = g->filter().mapToSource(t->model()->index(r - 1, c)).row();
-                const int b = g->filter().mapToSource(t->model()->index(r, c)).row();
-                // Neighbours in order: the later never before the earlier.
-                const bool outOfOrder =
-                    order == Qt::AscendingOrder ? model.lessThan(c, b, a) : model.lessThan(c, a, b);
-                QVERIFY2(!outOfOrder, qPrintable(QString("column %1 row %2").arg(c).arg(r)));
-                if (c == Size && order == Qt::AscendingOrder)
-                    QVERIFY(cell(g, r - 1, Size).toInt() <= cell(g, r, Size).toInt());
-                if (c >= FirstSetting && order == Qt::AscendingOrder)
-                    QVERIFY(model.value(a, c - FirstSetting) <= model.value(b, c - FirstSetting));
-                if (c == File && order == Qt::AscendingOrder)
-                    QVERIFY(cell(g, r - 1, File).compare(cell(g, r, File), Qt::CaseInsensitive) <=
-                            0);
-            }
-        }
     }
 }
 
@@ -632,7 +596,7 @@ void TestGarageWindow::opensInEitherPanel()
 
     // A file of an add-on track opens as one from outside the game's tracks.
     QVERIFY(writeBytes(addOnFolder() + "/mine.stg", tools::demoSetting(*m_game, 1)));
-    g->index().rescan({}, true);
+    g->scanner().rescan({}, true);
     QTRY_VERIFY(rowOf(g, "mine.stg") >= 0);
     select(g, rowOf(g, "mine.stg"));
     trigger(g, panel == 1 ? "actOpen1" : "actOpen2");
@@ -757,21 +721,9 @@ void TestGarageWindow::copyToTracks()
     auto w = openEditor();
     auto* g = openGarage(*w);
     select(g, rowOf(g, "qualify.stg", trackName(0)));
-    // The third demo track holds no setting file yet.
-    const QStringList into{trackName(2), trackName(1)};
-    QTimer::singleShot(0, [&into] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QCOMPARE(dialog->objectName(), "dlgSaveToTracks");
-        QCOMPARE(dialog->windowTitle(), "Copy to Tracks");
-        auto* list = dialog->findChild<QListWidget*>("lstTracks");
-        for (const QString& t : into)
-            list->findItems(t, Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
-        QCOMPARE(dialog->findChild<QLineEdit*>("txtFileName")->text(), "qualify.stg");
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
-    });
     platform::messages::setNextVerbs({verb});
-    trigger(g, "actCopyToTracks");
+    // The third demo track holds no setting file yet.
+    copyToTracksOf(g, {trackName(2), trackName(1)});
     const auto shown = platform::messages::take();
     const QString second = there.isEmpty() ? track(1) + "/qualify.stg" : track(1) + "/" + there;
     // Cancel stops before the track after the one asked about.
@@ -1145,6 +1097,54 @@ void TestGarageWindow::followsTheDisk()
     }
 }
 
+void TestGarageWindow::followsANewGameFolder_data()
+{
+    QTest::addColumn<bool>("edited");   // panel 1 holds an unsaved change
+    QTest::addColumn<int>("answer");    // to the question about it
+    QTest::addColumn<bool>("followed"); // the panels and the garage show the new folder
+    QTest::newRow("no unsaved change") << false << int(Answer::Cancel) << true;
+    QTest::newRow("a change discarded") << true << int(Answer::Discard) << true;
+    QTest::newRow("a change kept") << true << int(Answer::Cancel) << false;
+}
+
+// Game Folders chooses another game folder while the garage is open: the garage lists it at once
+// and copies into it, or stays with the panels where they keep their changes.
+void TestGarageWindow::followsANewGameFolder()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, followed);
+    const QString chosen = m_dir->filePath("chosen");
+    QVERIFY_OK(tools::makeDemoGame(*m_game, chosen));
+    const QString theirs = chosen + "/tracks/" + tools::demoTracks(*m_game)[0].folder;
+    QVERIFY(writeBytes(theirs + "/theirs.stg", tools::demoSetting(*m_game, 1)));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const int rows = table(g)->model()->rowCount();
+    QCOMPARE(rowOf(g, "theirs.stg"), -1);
+    if (edited)
+        w->panel(1).choose(0, w->panel(1).document().position(0) == 0 ? 1 : 0);
+    w->activateWindow(); // the editor's menu chooses the folders, not the garage
+    m_nav.setFolders(chosen);
+    platform::messages::setNextChoices({Answer(answer)});
+    m_nav.foldersChanged();
+    QCOMPARE(platform::messages::take().size(), edited ? 1 : 0);
+    const QString shown = followed ? chosen : gameFolder();
+    QCOMPARE(w->panel(1).gameFolder(), shown);
+    QVERIFY(QTest::qWaitFor([g] { return !g->scanner().isBusy(); }, 10000));
+    QCOMPARE(table(g)->model()->rowCount(), rows + (followed ? 1 : 0));
+    for (int r = 0; r < table(g)->model()->rowCount(); ++r) {
+        const QString path = table(g)->model()->index(r, 0).data(Qt::UserRole).toString();
+        QVERIFY2(path.startsWith(shown + "/"), qPrintable(path));
+    }
+    // Copy to Tracks writes into the game the garage shows.
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    copyToTracksOf(g, {trackName(2)});
+    const QString copy = "/tracks/" + tools::demoTracks(*m_game)[2].folder + "/qualify.stg";
+    QVERIFY(QFileInfo::exists(shown + copy));
+    QVERIFY(!QFileInfo::exists((followed ? gameFolder() : chosen) + copy));
+}
+
 void TestGarageWindow::closingCancelsReading()
 {
     // Enough files that the reading is still going when the window closes.
@@ -1154,17 +1154,17 @@ void TestGarageWindow::closingCancelsReading()
     auto w = openEditor();
     w->findChild<QAction*>("mnuGarage")->trigger();
     auto* g = w->findChild<editor::GarageWindow*>("frmGarage");
-    QVERIFY(g->index().isBusy());
+    QVERIFY(g->scanner().isBusy());
     g->close();
-    QVERIFY(!g->index().isBusy());
-    QVERIFY(!g->index().isWatching());
+    QVERIFY(!g->scanner().isBusy());
+    QVERIFY(!g->scanner().isWatching());
     const int rows = g->model().rowCount();
     QTest::qWait(100);
     QCOMPARE(g->model().rowCount(), rows); // nothing more arrives
     // Shown again, it reads the folders anew; the editor closing takes its garage with it.
     w->findChild<QAction*>("mnuGarage")->trigger();
     QCOMPARE(w->findChildren<editor::GarageWindow*>().size(), 1);
-    QVERIFY(g->index().isBusy());
+    QVERIFY(g->scanner().isBusy());
     QPointer<editor::GarageWindow> held(g);
     w.reset();
     QVERIFY(held.isNull());

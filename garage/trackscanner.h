@@ -12,8 +12,10 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,19 +25,19 @@ namespace garage {
 
 class GarageModel;
 
-// Keeps a garage model as the disk is. A worker thread reads the track folders; what it read
-// reaches the model a part at a time between the window's other events; the track folders and
-// their files are watched, and a folder that changes is read again.
-class GarageIndex : public QObject
+// Scans a game's track folders into a garage model and watches them, so the model stays as the
+// disk is. A worker thread reads the folders; what it read reaches the model a part at a time
+// between the window's other events; a folder that changes is read again.
+class TrackScanner : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit GarageIndex(GarageModel& model, QObject* parent = nullptr);
-    ~GarageIndex() override;
+    explicit TrackScanner(GarageModel& model, QObject* parent = nullptr);
+    ~TrackScanner() override;
 
     // Reads every track folder of `gameFolder` (rows of folders no longer there go) and watches
-    // them.
+    // them, the game folder and its tracks folder.
     void start(const QString& gameFolder);
     // Stops reading and watching; the rows read so far stay.
     void stop();
@@ -69,6 +71,8 @@ public:
         std::vector<SetupFile> files = {};
         bool last = false;
         std::vector<TrackFolder> listed = {};
+        // On a folder's last part: when the folder had last changed as it was listed (ns).
+        std::int64_t changedAt = 0;
     };
 
 Q_SIGNALS:
@@ -79,12 +83,23 @@ Q_SIGNALS:
 
 private:
     struct Job;
+    // Which folder a path names, whatever its name is now.
+    struct FolderId
+    {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        friend bool operator==(const FolderId&, const FolderId&) = default;
+    };
+    // The folder `path` names now; none when there is none.
+    [[nodiscard]] static std::optional<FolderId> folderId(const QString& path);
 
     void runNext();
     void receive(std::uint64_t job, Item item);
     void drain();
     void apply(Item& item);
     void finishJob(const Item& done);
+    void watchRead(const Item& last);
+    [[nodiscard]] bool followTracksFolder();
     void watchFolder(const QString& folder);
     void unwatchAll();
     void changed(const QString& path, bool isFolder);
@@ -93,6 +108,7 @@ private:
     std::span<const tracks::TrackEntry> m_catalogue;
     QString m_gameFolder;
     QString m_tracksFolder;
+    std::optional<FolderId> m_tracksId; // the tracks folder watched, which a new one replaces
     std::shared_ptr<Job> m_job;
     std::vector<std::unique_ptr<QThread>> m_threads; // the current job's worker, and stopped ones
     std::uint64_t m_jobCount = 0;
@@ -104,7 +120,8 @@ private:
     // Waiting for the next job.
     QSet<QString> m_dueFolders;
     bool m_dueDiscover = false;
-    QTimer m_settle; // lets a burst of changes on disk end before reading again
+    bool m_dueTracksFolder = false; // the game folder changed: its tracks folder may be another
+    QTimer m_settle;                // lets a burst of changes on disk end before reading again
 
     QFileSystemWatcher m_watcher;
     QHash<QString, QStringList> m_watchedFiles; // by folder

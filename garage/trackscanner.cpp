@@ -1,20 +1,23 @@
-#include "garage/garageindex.h"
+#include "garage/trackscanner.h"
 
 #include "garage/garagemodel.h"
+#include "platform/filename.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 namespace garage {
 
-using Item = GarageIndex::Item;
+using Item = TrackScanner::Item;
 
 // What a worker is asked to read, and whether it should stop.
-struct GarageIndex::Job
+struct TrackScanner::Job
 {
     std::uint64_t id;
     QString gameFolder;
@@ -29,6 +32,24 @@ namespace {
 constexpr int PartSize = 200; // files a part
 constexpr int DrainMs = 12;   // of model work before the window's other events have their turn
 constexpr int SettleMs = 150; // after a change on disk, before reading again
+// A folder changed this recently may have changed again within the same tick of the file
+// system's clock, which leaves its time as it was.
+constexpr qint64 RecentMs = 2000;
+
+std::optional<struct stat> statOf(const QString& path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(platform::fileNameBytes(path).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+// When `folder` last changed, in nanoseconds since the epoch; 0 when that cannot be told.
+std::int64_t changeTime(const QString& folder)
+{
+    const auto info = statOf(folder);
+    return info ? std::int64_t(info->st_mtim.tv_sec) * 1000000000 + info->st_mtim.tv_nsec : 0;
+}
 
 // The folders a job reads: with `discover` every track folder, and the folders asked for; those
 // asked for that are no track folder now go to `gone`.
@@ -62,8 +83,10 @@ void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
     for (const QString& folder : gone)
         post({Item::Kind::Gone, 0, TrackFolder{folder, -1}});
     std::vector<QStringList> names;
+    std::vector<std::int64_t> changed; // before the listing, so a change during it shows too
     int total = 0;
     for (const TrackFolder& folder : folders) {
+        changed.push_back(changeTime(folder.path));
         names.push_back(setupNames(folder.path));
         total += int(names.back().size());
     }
@@ -80,6 +103,7 @@ void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
         if (cancelled)
             return;
         part.last = true;
+        part.changedAt = changed[f];
         post(std::move(part));
     }
     if (!discover)
@@ -87,21 +111,32 @@ void work(const std::atomic<bool>& cancelled, const QString& gameFolder,
     post(std::move(done));
 }
 
+// The paths of `paths` that `set` lacks.
+template <class Paths> QStringList lackedBy(const Paths& paths, const QSet<QString>& set)
+{
+    QStringList lacked;
+    for (const QString& path : paths) {
+        if (!set.contains(path))
+            lacked.append(path);
+    }
+    return lacked;
+}
+
 } // namespace
 
-GarageIndex::GarageIndex(GarageModel& model, QObject* parent)
+TrackScanner::TrackScanner(GarageModel& model, QObject* parent)
     : QObject(parent), m_model(model), m_catalogue(model.game().catalogue)
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
-    connect(&m_settle, &QTimer::timeout, this, &GarageIndex::runNext);
+    connect(&m_settle, &QTimer::timeout, this, &TrackScanner::runNext);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
             [this](const QString& path) { changed(path, true); });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             [this](const QString& path) { changed(path, false); });
 }
 
-GarageIndex::~GarageIndex()
+TrackScanner::~TrackScanner()
 {
     // The workers post to this object until they end.
     if (m_job)
@@ -110,17 +145,15 @@ GarageIndex::~GarageIndex()
         thread->wait();
 }
 
-void GarageIndex::start(const QString& gameFolder)
+void TrackScanner::start(const QString& gameFolder)
 {
     stop();
     m_gameFolder = gameFolder;
-    m_tracksFolder = tracksFolder(gameFolder);
-    if (m_tracksFolder.isEmpty() || !m_watcher.addPath(m_tracksFolder))
-        m_unwatched.insert(QString()); // the tracks folder itself: look again on activation
+    m_dueTracksFolder = true;
     rescan({}, true);
 }
 
-void GarageIndex::stop()
+void TrackScanner::stop()
 {
     const bool wasBusy = isBusy();
     if (m_job) {
@@ -135,11 +168,13 @@ void GarageIndex::stop()
     unwatchAll();
     m_gameFolder.clear();
     m_tracksFolder.clear();
+    m_tracksId.reset();
+    m_dueTracksFolder = false;
     if (wasBusy)
         Q_EMIT busyChanged(false);
 }
 
-void GarageIndex::rescan(const QStringList& folders, bool discover)
+void TrackScanner::rescan(const QStringList& folders, bool discover)
 {
     for (const QString& folder : folders)
         m_dueFolders.insert(QDir::cleanPath(folder));
@@ -147,30 +182,40 @@ void GarageIndex::rescan(const QStringList& folders, bool discover)
     runNext();
 }
 
-void GarageIndex::rescanUnwatched()
+void TrackScanner::rescanUnwatched()
 {
     if (!isWatching() || m_unwatched.isEmpty())
         return;
     QStringList folders(m_unwatched.cbegin(), m_unwatched.cend());
     const bool discover = folders.removeAll(QString()) > 0;
+    m_dueTracksFolder = m_dueTracksFolder || discover;
     rescan(folders, discover);
 }
 
-void GarageIndex::changed(const QString& path, bool isFolder)
+void TrackScanner::changed(const QString& path, bool isFolder)
 {
     if (!isWatching())
         return;
-    if (path == m_tracksFolder)
+    if (path == m_gameFolder) {
+        m_dueTracksFolder = true;
+    } else if (path == m_tracksFolder) {
+        m_dueTracksFolder = true; // removed, it is no longer watched
         m_dueDiscover = true;
-    else
+    } else {
         m_dueFolders.insert(isFolder ? path : QFileInfo(path).absolutePath());
+    }
     if (!m_settle.isActive())
         m_settle.start();
 }
 
-void GarageIndex::runNext()
+void TrackScanner::runNext()
 {
-    if (m_job || !isWatching() || (m_dueFolders.isEmpty() && !m_dueDiscover))
+    if (m_job || !isWatching())
+        return;
+    // Watched before the worker lists it, so nothing made meanwhile goes unseen.
+    if (std::exchange(m_dueTracksFolder, false) && followTracksFolder())
+        m_dueDiscover = true;
+    if (m_dueFolders.isEmpty() && !m_dueDiscover)
         return;
     // A stopped job's worker ends at its next file; the ended ones go.
     std::erase_if(m_threads, [](const auto& thread) { return thread->isFinished(); });
@@ -197,18 +242,18 @@ void GarageIndex::runNext()
     Q_EMIT busyChanged(true);
 }
 
-void GarageIndex::receive(std::uint64_t job, Item item)
+void TrackScanner::receive(std::uint64_t job, Item item)
 {
     if (!m_job || job != m_job->id)
         return; // from a job that was stopped
     m_inbox.push_back(std::move(item));
     if (!m_draining) {
         m_draining = true;
-        QTimer::singleShot(0, this, &GarageIndex::drain);
+        QTimer::singleShot(0, this, &TrackScanner::drain);
     }
 }
 
-void GarageIndex::drain()
+void TrackScanner::drain()
 {
     QElapsedTimer clock;
     clock.start();
@@ -220,10 +265,10 @@ void GarageIndex::drain()
     if (m_inbox.empty())
         m_draining = false;
     else
-        QTimer::singleShot(0, this, &GarageIndex::drain);
+        QTimer::singleShot(0, this, &TrackScanner::drain);
 }
 
-void GarageIndex::apply(Item& item)
+void TrackScanner::apply(Item& item)
 {
     switch (item.kind) {
     case Item::Kind::Total:
@@ -240,7 +285,7 @@ void GarageIndex::apply(Item& item)
         m_model.addFiles(item.folder, std::move(item.files), item.last);
         m_done += count;
         if (item.last)
-            watchFolder(item.folder.path);
+            watchRead(item);
         Q_EMIT progress(m_done, m_total);
         break;
     }
@@ -250,7 +295,7 @@ void GarageIndex::apply(Item& item)
     }
 }
 
-void GarageIndex::finishJob(const Item& done)
+void TrackScanner::finishJob(const Item& done)
 {
     if (m_job->discover) {
         QSet<QString> listed;
@@ -263,13 +308,57 @@ void GarageIndex::finishJob(const Item& done)
         }
     }
     m_job.reset();
-    if (m_dueFolders.isEmpty() && !m_dueDiscover)
+    runNext();
+    if (!m_job)
         Q_EMIT busyChanged(false);
-    else
-        runNext();
 }
 
-void GarageIndex::watchFolder(const QString& folder)
+std::optional<TrackScanner::FolderId> TrackScanner::folderId(const QString& path)
+{
+    const auto info = statOf(path);
+    if (!info || !S_ISDIR(info->st_mode))
+        return std::nullopt;
+    return FolderId{std::uint64_t(info->st_dev), std::uint64_t(info->st_ino)};
+}
+
+// A folder is watched once it is read: what changed in it between the listing and the watch is
+// read again.
+void TrackScanner::watchRead(const Item& last)
+{
+    const QString& folder = last.folder.path;
+    const bool watchedBefore = m_watchedFiles.contains(folder);
+    watchFolder(folder);
+    if (watchedBefore)
+        return;
+    const std::int64_t now = changeTime(folder);
+    if (now != last.changedAt || QDateTime::currentMSecsSinceEpoch() - now / 1000000 < RecentMs)
+        changed(folder, true);
+}
+
+// Watches the game folder, where a tracks folder renamed, removed or made shows (the platform
+// tells nothing of a watched folder renamed), and the tracks folder; true when that is another
+// folder than the one watched before.
+bool TrackScanner::followTracksFolder()
+{
+    const QString tracks = tracksFolder(m_gameFolder);
+    const std::optional<FolderId> id = folderId(tracks);
+    const bool other = tracks != m_tracksFolder || id != m_tracksId;
+    if (other && m_watcher.directories().contains(m_tracksFolder))
+        m_watcher.removePath(m_tracksFolder); // it may watch the old folder under a new name
+    m_tracksFolder = tracks;
+    m_tracksId = id;
+    const QStringList watched = m_watcher.directories();
+    bool all = watched.contains(m_gameFolder) || m_watcher.addPath(m_gameFolder);
+    if (!tracks.isEmpty())
+        all = (watched.contains(tracks) || m_watcher.addPath(tracks)) && all;
+    if (all)
+        m_unwatched.remove(QString());
+    else
+        m_unwatched.insert(QString()); // the top: look again when asked
+    return other;
+}
+
+void TrackScanner::watchFolder(const QString& folder)
 {
     const bool exists = QFileInfo(folder).isDir();
     QSet<QString> wanted;
@@ -279,16 +368,8 @@ void GarageIndex::watchFolder(const QString& folder)
     }
     const QStringList before = m_watchedFiles.value(folder);
     const QSet<QString> had(before.cbegin(), before.cend());
-    QStringList gone;
-    for (const QString& f : before) {
-        if (!wanted.contains(f))
-            gone.append(f);
-    }
-    QStringList added;
-    for (const QString& f : wanted) {
-        if (!had.contains(f))
-            added.append(f);
-    }
+    const QStringList gone = lackedBy(before, wanted);
+    const QStringList added = lackedBy(wanted, had);
     if (!gone.isEmpty())
         m_watcher.removePaths(gone);
     QSet<QString> watched = had - QSet<QString>(gone.cbegin(), gone.cend());
@@ -317,7 +398,7 @@ void GarageIndex::watchFolder(const QString& folder)
         m_unwatched.insert(folder);
 }
 
-void GarageIndex::unwatchAll()
+void TrackScanner::unwatchAll()
 {
     const QStringList all = m_watcher.files() + m_watcher.directories();
     if (!all.isEmpty())
