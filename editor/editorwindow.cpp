@@ -7,6 +7,7 @@
 #include "editor/printing.h"
 #include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
+#include "platform/filepath.h"
 #include "platform/filewatcher.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/helpviewer.h"

@@ -4,7 +4,6 @@
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
-#include "editor/paths.h"
 #include "editor/savetotracks.h"
 #include "garage/csv.h"
 #include "garage/garagefilter.h"
@@ -14,6 +13,7 @@
 #include "platform/filehead.h"
 #include "platform/filekind.h"
 #include "platform/fileops.h"
+#include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 #include "platform/savefile.h"
@@ -39,7 +39,7 @@ using garage::GarageModel;
 
 QString quoted(const QString& path)
 {
-    return u'"' + native(QFileInfo(path).fileName()) + u'"';
+    return u'"' + platform::shownPath(QFileInfo(path).fileName()) + u'"';
 }
 
 // A question whose one answer besides Cancel is `verb`; true when that was the answer.
@@ -179,7 +179,8 @@ QStringList GarageWindow::panelLines(const QString& path, const QString& happens
     QStringList lines;
     for (int p = 1; p <= 2; ++p) {
         const setup::SetupDocument& shown = m_editor.panel(p).document();
-        if (!samePath(shown.currentFile(), path) || (onlyEdited && shown.editedCount() == 0))
+        if (!platform::samePlace(shown.currentFile(), path) ||
+            (onlyEdited && shown.editedCount() == 0))
             continue;
         const int edits = shown.editedCount();
         const QString with = edits == 0 ? QString()
@@ -226,7 +227,7 @@ bool GarageWindow::trashReplaced(const QString& replaced)
     }
     for (int p = 1; p <= 2; ++p) {
         setup::SetupDocument& shown = m_editor.panel(p).document();
-        if (samePath(shown.currentFile(), replaced))
+        if (platform::samePlace(shown.currentFile(), replaced))
             shown.dropFile();
     }
     return true;
@@ -246,21 +247,21 @@ void GarageWindow::rename(const QString& path, const QString& typed)
     const QString folder = from.absolutePath();
     const QString target = QDir(folder).filePath(name);
     QString replaced = platform::findEntry(folder, name);
-    if (samePath(replaced, path))
+    if (platform::samePlace(replaced, path))
         replaced.clear(); // the same file, another letter case
     if (!mayRename(path, replaced) || (!replaced.isEmpty() && !trashReplaced(replaced)))
         return;
     if (const platform::Status renamed = platform::renameFile(path, target); !renamed.ok()) {
-        platform::message(
-            this, title,
-            {platform::sentence(QStringLiteral("%1 could not be renamed to \"%2\": %3")
-                                    .arg(quoted(path), native(name), renamed.error()))});
+        platform::message(this, title,
+                          {platform::sentence(
+                              QStringLiteral("%1 could not be renamed to \"%2\": %3")
+                                  .arg(quoted(path), platform::shownPath(name), renamed.error()))});
         followOnDisk(folder);
         return;
     }
     for (int p = 1; p <= 2; ++p) {
         setup::SetupDocument& shown = m_editor.panel(p).document();
-        if (samePath(shown.currentFile(), path))
+        if (platform::samePlace(shown.currentFile(), path))
             shown.followFile(target);
     }
     followOnDisk(folder);
@@ -293,7 +294,7 @@ void GarageWindow::trash()
         }
         for (int p = 1; p <= 2; ++p) {
             setup::SetupDocument& shown = m_editor.panel(p).document();
-            if (samePath(shown.currentFile(), path))
+            if (platform::samePlace(shown.currentFile(), path))
                 shown.dropFile();
         }
     }
@@ -311,7 +312,7 @@ void GarageWindow::followOnDisk(const QString& folder)
 {
     for (int p = 1; p <= 2; ++p) {
         Panel& panel = m_editor.panel(p);
-        if (samePath(panel.files().folder(), folder))
+        if (platform::samePlace(panel.files().folder(), folder))
             panel.refreshFiles();
     }
     m_scanner->rescan({folder});

@@ -1,9 +1,9 @@
 #include "editor/panel.h"
 
-#include "editor/paths.h"
 #include "editor/unsavedquestion.h"
 #include "platform/filehead.h"
 #include "platform/filename.h"
+#include "platform/filepath.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
 
@@ -142,7 +142,7 @@ QString Panel::spokenName(const QString& what) const
 
 QString Panel::shownPath() const
 {
-    return native(m_document.currentFile());
+    return platform::shownPath(m_document.currentFile());
 }
 
 QString Panel::objectName(QString name) const
@@ -279,7 +279,8 @@ void Panel::openFile(int position)
         return;
     // Back to the file the panel still shows, when it is one of this list.
     const auto former = m_place.files().names().indexOf(QFileInfo(shown).fileName());
-    if (former >= 0 && samePath(QFileInfo(shown).absolutePath(), m_place.files().folder())) {
+    if (former >= 0 &&
+        platform::samePlace(QFileInfo(shown).absolutePath(), m_place.files().folder())) {
         m_place.selectFile(int(former));
         m_fileBox->setCurrentIndex(int(former));
     } else {
@@ -296,7 +297,7 @@ bool Panel::open(const QString& path)
         platform::message(m_window, QStringLiteral("Not a Setting File"),
                           {QStringLiteral("\"%1\" is not a setting file: its name does not end "
                                           "in .stg.")
-                               .arg(native(path)),
+                               .arg(platform::shownPath(path)),
                            stillShows()});
         return false;
     }
@@ -329,11 +330,12 @@ bool Panel::show(const QString& file)
 
 QString Panel::stillShows(const QString& then) const
 {
-    const QString shows = m_document.showsFile()
-                              ? QStringLiteral("Panel %1 still shows \"%2\"")
-                                    .arg(m_number)
-                                    .arg(native(QFileInfo(m_document.currentFile()).fileName()))
-                              : QStringLiteral("Panel %1 shows no file").arg(m_number);
+    const QString shows =
+        m_document.showsFile()
+            ? QStringLiteral("Panel %1 still shows \"%2\"")
+                  .arg(m_number)
+                  .arg(platform::shownPath(QFileInfo(m_document.currentFile()).fileName()))
+            : QStringLiteral("Panel %1 shows no file").arg(m_number);
     return shows + (then.isEmpty() ? QString() : QStringLiteral("; ") + then) + u'.';
 }
 
@@ -364,7 +366,8 @@ void Panel::refreshFiles()
     const QString& current = m_document.currentFile();
     const platform::FileList& files = m_place.files();
     const auto shown = files.names().indexOf(QFileInfo(current).fileName());
-    const bool here = shown >= 0 && samePath(QFileInfo(current).absolutePath(), files.folder());
+    const bool here =
+        shown >= 0 && platform::samePlace(QFileInfo(current).absolutePath(), files.folder());
     m_place.selectFile(here ? int(shown) : -1);
     fillFileBox();
     m_fileBox->setCurrentIndex(files.selected());
@@ -391,19 +394,18 @@ bool Panel::load(const QString& path)
 {
     const setup::LoadResult result = m_document.initDisplay(path);
     if (!result.ok()) {
-        platform::message(
-            m_window, QStringLiteral("Cannot Read Setting File"),
-            {platform::sentence(
-                 QStringLiteral("\"%1\" could not be read: %2").arg(native(path), result.error())),
-             stillShows(
-                 QStringLiteral("pick another file, or this one again once it can be read"))});
+        platform::message(m_window, QStringLiteral("Cannot Read Setting File"),
+                          {platform::sentence(QStringLiteral("\"%1\" could not be read: %2")
+                                                  .arg(platform::shownPath(path), result.error())),
+                           stillShows(QStringLiteral(
+                               "pick another file, or this one again once it can be read"))});
         return false;
     }
     if (!path.isEmpty() && result.isShort()) {
         platform::message(
             m_window, QStringLiteral("Short Setting File"),
             {QStringLiteral("\"%1\" holds %2 bytes; a setting file holds 128.")
-                 .arg(native(QFileInfo(path).fileName()))
+                 .arg(platform::shownPath(QFileInfo(path).fileName()))
                  .arg(result.size),
              QStringLiteral("The missing values were read as 0. A save writes all 128 bytes.")});
     }

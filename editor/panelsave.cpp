@@ -1,12 +1,13 @@
 // The panel's saves: Save, Save As and the copies written for Save to Tracks.
 #include "editor/dosnamequestion.h"
 #include "editor/panel.h"
-#include "editor/paths.h"
 #include "platform/filehead.h"
+#include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 
 namespace editor {
 
@@ -42,7 +43,7 @@ bool Panel::saveTo(const QString& path)
         platform::message(
             m_window, QStringLiteral("Cannot Save Setting File"),
             {platform::sentence(QStringLiteral("\"%1\" could not be written: %2")
-                                    .arg(native(path), result.error())),
+                                    .arg(platform::shownPath(path), result.error())),
              (result.fileChanged ? QStringLiteral("The file may now hold part of the new values; ")
                                  : QStringLiteral("Nothing was saved; ")) +
                  QStringLiteral("Save As can write the setup to another file.")});
@@ -111,7 +112,8 @@ bool Panel::saveAs()
 // shows the one it saved, wherever it lies.
 void Panel::showSaved(const QString& path)
 {
-    const bool here = !folder().isEmpty() && samePath(QFileInfo(path).absolutePath(), folder());
+    const bool here =
+        !folder().isEmpty() && platform::samePlace(QFileInfo(path).absolutePath(), folder());
     if (!here && m_document.showsFile())
         return;
     if (!here || m_place.isOutside()) {

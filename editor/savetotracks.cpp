@@ -1,13 +1,14 @@
 #include "editor/savetotracks.h"
 
 #include "editor/panel.h"
-#include "editor/paths.h"
 #include "editor/savetotracksdialog.h"
 #include "platform/caselookup.h"
+#include "platform/filepath.h"
 #include "platform/gui/messagebox.h"
 #include "tracks/tracklist.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace editor {
 namespace {
@@ -116,7 +117,7 @@ void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const Tr
     if (tracks.count() == 0) {
         platform::message(window, QStringLiteral("No Track Folders"),
                           {QStringLiteral("The game folder %1 holds no track folder to save into.")
-                               .arg(native(copy.gameFolder)),
+                               .arg(platform::shownPath(copy.gameFolder)),
                            QStringLiteral("Choose the game's folder with Game Folders in the "
                                           "editor's File menu.")});
         return;

@@ -4,6 +4,7 @@
 #include "platform/filehead.h"
 #include "platform/filelist.h"
 #include "platform/filename.h"
+#include "platform/filepath.h"
 #include "tracks/tracklist.h"
 
 #include <QDir>
@@ -15,12 +16,6 @@
 
 namespace garage {
 namespace {
-
-// One spelling of a path, to compare with the editors' paths.
-QString absolute(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
 
 // When the file was last written, in milliseconds since the epoch; 0 when that cannot be told.
 qint64 modifiedTime(const QString& path)
@@ -51,12 +46,13 @@ std::vector<TrackFolder> trackFolders(std::span<const tracks::TrackEntry> catalo
     for (int i = 0; i < int(catalogue.size()); ++i) {
         const auto found = present.constFind(QString::fromLatin1(catalogue[i].folder));
         if (found != present.cend())
-            inCatalogue.insert(absolute(*found), i);
+            inCatalogue.insert(platform::cleanPath(*found), i);
     }
     // By bytes: Qt loses a name that is not UTF-8 ("ADD\xe9ON" of a DOS install).
     (void)platform::forEachFolder(base, [&](QByteArrayView name) {
         if (!name.startsWith('.')) {
-            const QString path = absolute(base + u'/' + platform::fileNameFromBytes(name));
+            const QString path =
+                platform::cleanPath(base + u'/' + platform::fileNameFromBytes(name));
             folders.push_back({path, inCatalogue.value(path, -1)});
         }
         return true;

@@ -80,16 +80,4 @@ FileHead readHead(const QString& path, qsizetype count)
     return openHead(path, count, O_RDONLY, fd);
 }
 
-bool sameFile(const QString& a, const QString& b)
-{
-    if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-        QDir::cleanPath(QFileInfo(b).absoluteFilePath()))
-        return true;
-    struct stat x;
-    struct stat y;
-    return ::stat(fileNameBytes(a).constData(), &x) == 0 &&
-           ::stat(fileNameBytes(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
-           x.st_ino == y.st_ino;
-}
-
 } // namespace platform

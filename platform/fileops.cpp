@@ -2,6 +2,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/filehead.h"
+#include "platform/filepath.h"
 #include "platform/filename.h"
 #include "platform/savefile.h"
 

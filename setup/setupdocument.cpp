@@ -1,6 +1,7 @@
 #include "setup/setupdocument.h"
 
 #include "platform/filehead.h"
+#include "platform/filepath.h"
 #include "platform/savefile.h"
 
 #include <algorithm>

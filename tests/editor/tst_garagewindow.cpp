@@ -6,6 +6,7 @@
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
 #include "platform/filehead.h"
+#include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 #include "setup/settingrecord.h"
