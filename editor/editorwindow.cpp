@@ -7,6 +7,7 @@
 #include "editor/printing.h"
 #include "editor/unsavedquestion.h"
 #include "editor/windowstyle.h"
+#include "platform/counted.h"
 #include "platform/filepath.h"
 #include "platform/filewatcher.h"
 #include "platform/gui/filedialog.h"
@@ -57,21 +58,14 @@ QString groupName(setup::Group g)
     return {};
 }
 
-QString count(int n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
 // What a panel-2 box says: its value on no list, and how far it stands from panel 1 in entries.
 QString panelTwoTip(const QString& offListNote, const setup::Difference& d)
 {
     QStringList tip{offListNote};
     if (d.differs && d.steps) {
         const int steps = *d.steps;
-        tip << QStringLiteral("%1%2 %3")
-                   .arg(steps > 0 ? QStringLiteral("+") : QString())
-                   .arg(steps)
-                   .arg(QLatin1String(std::abs(steps) == 1 ? "step" : "steps"));
+        tip << (steps > 0 ? QStringLiteral("+") : QString()) +
+                   platform::counted(steps, "step", "steps");
     }
     tip.removeAll(QString());
     return tip.join(u'\n');
@@ -81,7 +75,7 @@ QString unsavedText(const Panel& panel)
 {
     const int n = panel.document().editedCount();
     const QString text = n == 0 ? QStringLiteral("no unsaved changes")
-                                : count(n, "unsaved change", "unsaved changes");
+                                : platform::counted(n, "unsaved change", "unsaved changes");
     return panel.changedOnDisk() ? text + QStringLiteral(", file changed on disk") : text;
 }
 
@@ -107,7 +101,7 @@ QString comparedText(const std::array<Panel*, 2>& panels, int differ)
     if (!noSetup.isEmpty())
         return noSetup;
     return differ == 0 ? QStringLiteral("Setups are identical")
-                       : count(differ, "setting differs", "settings differ");
+                       : platform::counted(differ, "setting differs", "settings differ");
 }
 
 // How long a burst of writes to a watched file may last before the panels look at it.

@@ -10,6 +10,7 @@
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
 #include "platform/caselookup.h"
+#include "platform/counted.h"
 #include "platform/filehead.h"
 #include "platform/filekind.h"
 #include "platform/fileops.h"
@@ -183,10 +184,10 @@ QStringList GarageWindow::panelLines(const QString& path, const QString& happens
             (onlyEdited && shown.editedCount() == 0))
             continue;
         const int edits = shown.editedCount();
-        const QString with = edits == 0 ? QString()
-                                        : QStringLiteral(" with %1 unsaved change%2")
-                                              .arg(edits)
-                                              .arg(edits == 1 ? QString() : QStringLiteral("s"));
+        const QString with =
+            edits == 0 ? QString()
+                       : QStringLiteral(" with ") +
+                             platform::counted(edits, "unsaved change", "unsaved changes");
         lines.append(
             QStringLiteral("Panel %1 shows %2%3: it %4.").arg(p).arg(quoted(path), with, happens));
     }

@@ -6,6 +6,7 @@
 #include "garage/garagefilter.h"
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
+#include "platform/counted.h"
 #include "platform/gui/windowplace.h"
 #include "shell/gamepaths.h"
 
@@ -393,7 +394,7 @@ void GarageWindow::updateCount()
 {
     const int all = m_model->rowCount();
     const int shown = m_filter->rowCount();
-    QString text = all == 1 ? QStringLiteral("1 setup") : QStringLiteral("%L1 setups").arg(all);
+    QString text = platform::counted(all, "setup", "setups");
     if (shown != all)
         text += QStringLiteral(", %L1 shown").arg(shown);
     m_count->setText(text);

@@ -1,6 +1,7 @@
 #include "editor/setuppaste.h"
 
 #include "editor/panelcommands.h"
+#include "platform/counted.h"
 #include "platform/gui/messagebox.h"
 #include "setup/setupdocument.h"
 #include "setup/setuptextreader.h"
@@ -30,10 +31,9 @@ void refuse(QWidget* window, int panel, const QStringList& problems)
 
 QString pastedText(int panel, int given, const QStringList& notGiven)
 {
-    QString text = QStringLiteral("Panel %1: %2 %3 set from the text")
+    QString text = QStringLiteral("Panel %1: %2 set from the text")
                        .arg(panel)
-                       .arg(given)
-                       .arg(QLatin1String(given == 1 ? "setting" : "settings"));
+                       .arg(platform::counted(given, "setting", "settings"));
     if (!notGiven.isEmpty())
         text += QStringLiteral("; not in it: ") + notGiven.join(QStringLiteral(", "));
     return text + u'.';

@@ -1,6 +1,7 @@
 #include "shell/gamepaths.h"
 
 #include "platform/caselookup.h"
+#include "platform/counted.h"
 #include "platform/profile.h"
 #include "platform/savefile.h"
 #include "platform/status.h"
@@ -124,8 +125,7 @@ FolderState checkGameFolder(const setup::GameInfo& game, const QString& written)
         return {false, QStringLiteral("%1 is not in %2").arg(exe, shown)};
     const int tracks = game.tracksWithSetups(folder);
     return {true, QStringLiteral("%1 found; %2 with setups")
-                      .arg(exe, tracks == 1 ? QStringLiteral("1 track")
-                                            : QStringLiteral("%1 tracks").arg(tracks))};
+                      .arg(exe, platform::counted(tracks, "track", "tracks"))};
 }
 
 bool searchExe(const QString& gameFolder, const QString& exeName)
