@@ -14,7 +14,8 @@
 
 namespace editor {
 
-QAction* EditorWindow::command(const char* name, const QString& caption, std::function<void()> run)
+QAction* EditorWindow::makeAction(const char* name, const QString& caption,
+                                  std::function<void()> run)
 {
     auto* a = new QAction(caption, this);
     if (name)
@@ -29,32 +30,33 @@ void EditorWindow::createActions()
     EditorActions& a = m_actions;
     createPanelActions();
     createTextActions();
-    a.toMain = command(names.toMainItem, QStringLiteral("To &Main Menu"), [this] { moveTo(true); });
-    a.toOther =
-        command(names.toOtherItem, QLatin1String(names.toOtherCaption), [this] { moveTo(false); });
-    a.printComparison = command("mnuPrintCompare", QStringLiteral("Print &Comparison"),
-                                [this] { print(comparison()); });
+    a.toMain =
+        makeAction(names.toMainItem, QStringLiteral("To &Main Menu"), [this] { moveTo(true); });
+    a.toOther = makeAction(names.toOtherItem, QLatin1String(names.toOtherCaption),
+                           [this] { moveTo(false); });
+    a.printComparison = makeAction("mnuPrintCompare", QStringLiteral("Print &Comparison"),
+                                   [this] { print(comparisonPrintout()); });
     a.printComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     a.exportComparison =
-        command("mnuExportCompare", QStringLiteral("Export Comparison..."),
-                [this] { exportTo(comparison(), QStringLiteral("Export Comparison")); });
-    a.gameFolders = command("mnuGameFolders", QStringLiteral("&Game Folders..."),
-                            [this] { shell::chooseGameFolders(this, *m_context.navigator); });
+        makeAction("mnuExportCompare", QStringLiteral("Export Comparison..."),
+                   [this] { exportTo(comparisonPrintout(), QStringLiteral("Export Comparison")); });
+    a.gameFolders = makeAction("mnuGameFolders", QStringLiteral("&Game Folders..."),
+                               [this] { shell::chooseGameFolders(this, *m_context.navigator); });
     a.gameFolders->setEnabled(m_context.navigator != nullptr);
-    a.garage =
-        command("mnuGarage", QStringLiteral("Garage..."), [this] { GarageWindow::showFor(*this); });
+    a.garage = makeAction("mnuGarage", QStringLiteral("Garage..."),
+                          [this] { GarageWindow::showFor(*this); });
     a.garage->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    a.exit = command("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
-    a.closeAndExit = command(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
+    a.exit = makeAction("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
+    a.closeAndExit = makeAction(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
     a.undo->setObjectName(QStringLiteral("mnuUndo"));
     a.undo->setShortcuts(QKeySequence::Undo);
     a.redo = m_undo->createRedoAction(this, QStringLiteral("&Redo"));
     a.redo->setObjectName(QStringLiteral("mnuRedo"));
     a.redo->setShortcuts(QKeySequence::Redo);
-    a.help = command(names.helpItem, QLatin1String(names.helpCaption),
-                     [this] { platform::showHelp(this, m_context.helpDocument, 0); });
-    a.about = command("mnuHelpAbout", QStringLiteral("&About"), [this] { about(); });
+    a.help = makeAction(names.helpItem, QLatin1String(names.helpCaption),
+                        [this] { platform::showHelp(this, m_context.helpDocument, 0); });
+    a.about = makeAction("mnuHelpAbout", QStringLiteral("&About"), [this] { about(); });
     if (m_context.standalone) {
         a.toMain->setVisible(false);
         a.toOther->setVisible(false);
@@ -101,22 +103,23 @@ void EditorWindow::createPanelActions()
         const Texts& t = texts[p];
         Panel* panel = m_panels[p];
         const int n = p + 1;
-        m_actions.open[p] = command(t.open[0], QLatin1String(t.open[1]), [this, n] { open(n); });
+        m_actions.open[p] = makeAction(t.open[0], QLatin1String(t.open[1]), [this, n] { open(n); });
         m_actions.open[p]->setShortcut(t.openKey);
         m_actions.save[p] =
-            command(t.save[0], QLatin1String(t.save[1]), [panel] { panel->save(); });
+            makeAction(t.save[0], QLatin1String(t.save[1]), [panel] { panel->save(); });
         m_actions.saveAs[p] =
-            command(t.saveAs[0], QLatin1String(t.saveAs[1]), [panel] { panel->saveAs(); });
-        m_actions.saveToTracks[p] = command(t.saveToTracks[0], QLatin1String(t.saveToTracks[1]),
-                                            [this, n] { editor::saveToTracks(this, m_panels, n); });
-        m_actions.print[p] =
-            command(t.print[0], QLatin1String(t.print[1]), [this, n] { print(single(n)); });
+            makeAction(t.saveAs[0], QLatin1String(t.saveAs[1]), [panel] { panel->saveAs(); });
+        m_actions.saveToTracks[p] =
+            makeAction(t.saveToTracks[0], QLatin1String(t.saveToTracks[1]),
+                       [this, n] { editor::saveToTracks(this, m_panels, n); });
+        m_actions.print[p] = makeAction(t.print[0], QLatin1String(t.print[1]),
+                                        [this, n] { print(panelPrintout(n)); });
         m_actions.exportFile[p] =
-            command(t.exportFile[0], QLatin1String(t.exportFile[1]), [this, n] {
-                exportTo(single(n), QStringLiteral("Export Setting File %1").arg(n));
+            makeAction(t.exportFile[0], QLatin1String(t.exportFile[1]), [this, n] {
+                exportTo(panelPrintout(n), QStringLiteral("Export Setting File %1").arg(n));
             });
         m_actions.copyPanel[p] =
-            command(t.copy[0], QLatin1String(t.copy[1]), [this, n] { copyAll(n); });
+            makeAction(t.copy[0], QLatin1String(t.copy[1]), [this, n] { copyAll(n); });
         m_actions.save[p]->setShortcut(keys[p][0]);
         m_actions.saveAs[p]->setShortcut(keys[p][1]);
         m_actions.print[p]->setShortcut(keys[p][2]);
@@ -127,13 +130,13 @@ void EditorWindow::createPanelActions()
 void EditorWindow::createTextActions()
 {
     for (int n = 1; n <= 2; ++n) {
-        m_actions.copyText[n - 1] = command(n == 1 ? "mnuCopyText1" : "mnuCopyText2",
-                                            QStringLiteral("Copy Setup %1 as Text").arg(n),
-                                            [this, n] { copySetupText(single(n)); });
+        m_actions.copyText[n - 1] = makeAction(n == 1 ? "mnuCopyText1" : "mnuCopyText2",
+                                               QStringLiteral("Copy Setup %1 as Text").arg(n),
+                                               [this, n] { copySetupText(panelPrintout(n)); });
         m_actions.pasteText[n - 1] =
-            command(n == 1 ? "mnuPasteText1" : "mnuPasteText2",
-                    QStringLiteral("Paste Setup into Panel %1").arg(n),
-                    [this, n] { pasteSetupText(this, *m_undo, panel(n).document(), n); });
+            makeAction(n == 1 ? "mnuPasteText1" : "mnuPasteText2",
+                       QStringLiteral("Paste Setup into Panel %1").arg(n),
+                       [this, n] { pasteSetupText(this, *m_undo, panel(n).document(), n); });
     }
 }
 

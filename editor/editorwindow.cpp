@@ -403,12 +403,12 @@ void EditorWindow::rereadFolders()
     reportGameFolder(this, m_game, folder, m_panels[0]->trackBox()->count());
 }
 
-setup::Printout EditorWindow::single(int panel) const
+setup::Printout EditorWindow::panelPrintout(int panel) const
 {
     return setup::singlePrintout(m_game, panel, m_panels[panel - 1]->snapshot());
 }
 
-setup::Printout EditorWindow::comparison() const
+setup::Printout EditorWindow::comparisonPrintout() const
 {
     return setup::comparisonPrintout(m_game, m_panels[0]->snapshot(), m_panels[1]->snapshot());
 }
@@ -467,6 +467,30 @@ void EditorWindow::about()
         {QLatin1String(m_game.aboutFirstLine),
          QStringLiteral("A setup editor for %1.").arg(QLatin1String(m_game.info.name)),
          QStringLiteral("Made by the Pado developers.")});
+}
+
+void EditorWindow::fileRenamed(const QString& path, const QString& to)
+{
+    for (Panel* panel : m_panels) {
+        if (platform::samePlace(panel->document().currentFile(), path))
+            panel->document().followFile(to);
+    }
+}
+
+void EditorWindow::fileTrashed(const QString& path)
+{
+    for (Panel* panel : m_panels) {
+        if (platform::samePlace(panel->document().currentFile(), path))
+            panel->document().dropFile();
+    }
+}
+
+void EditorWindow::folderChanged(const QString& folder)
+{
+    for (Panel* panel : m_panels) {
+        if (platform::samePlace(panel->files().folder(), folder))
+            panel->refreshFiles();
+    }
 }
 
 } // namespace editor

@@ -53,6 +53,14 @@ public:
     // Panel 1 or 2.
     [[nodiscard]] Panel& panel(int number) const { return *m_panels[number - 1]; }
 
+    // Another window moved or changed files under the panels. A panel showing `path` shows it
+    // under its new name `to`, its values as they were; or keeps its values, unsaved, with no
+    // file, once `path` went to the trash or was replaced.
+    void fileRenamed(const QString& path, const QString& to);
+    void fileTrashed(const QString& path);
+    // The panels that list `folder` list it anew.
+    void folderChanged(const QString& folder);
+
     // Carries a setting, the settings of a group, or every setting from panel `from` to the
     // other, as one step to undo.
     void copySetting(int from, int setting);
@@ -86,8 +94,8 @@ private:
     void createActions();
     void createPanelActions();
     void createTextActions();
-    [[nodiscard]] QAction* command(const char* name, const QString& caption,
-                                   std::function<void()> run);
+    [[nodiscard]] QAction* makeAction(const char* name, const QString& caption,
+                                      std::function<void()> run);
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
@@ -109,8 +117,8 @@ private:
     void exitProgram(bool closeFirst);
     void print(const setup::Printout& printout);
     void exportTo(const setup::Printout& printout, const QString& title);
-    [[nodiscard]] setup::Printout single(int panel) const;
-    [[nodiscard]] setup::Printout comparison() const;
+    [[nodiscard]] setup::Printout panelPrintout(int panel) const;
+    [[nodiscard]] setup::Printout comparisonPrintout() const;
     [[nodiscard]] QString printFolder() const;
     void about();
     void copy(int from, const std::vector<int>& settings, const QString& what,

@@ -49,14 +49,6 @@ bool confirm(QWidget* parent, const QString& title, const QStringList& lines, co
     return platform::chooseVerb(parent, title, lines, {verb}) == 0;
 }
 
-// A reason the system gives, as a line of its own.
-QString sentence(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return platform::sentence(text);
-}
-
 // Makes `target` a copy of the setup `source`, an existing one written in place as a save does.
 platform::Status copySetup(const QString& source, const QString& target)
 {
@@ -144,7 +136,7 @@ void GarageWindow::duplicate()
         platform::message(this, title,
                           {QStringLiteral("%1 could not be copied to \"%2\".")
                                .arg(quoted(path), QDir::toNativeSeparators(copy)),
-                           sentence(copied.error())});
+                           platform::reasonSentence(copied.error())});
         return;
     }
     followOnDisk(QFileInfo(copy).absolutePath());
@@ -226,11 +218,7 @@ bool GarageWindow::trashReplaced(const QString& replaced)
              QStringLiteral("Nothing was renamed.")});
         return false;
     }
-    for (int p = 1; p <= 2; ++p) {
-        setup::SetupDocument& shown = m_editor.panel(p).document();
-        if (platform::samePlace(shown.currentFile(), replaced))
-            shown.dropFile();
-    }
+    m_editor.fileTrashed(replaced);
     return true;
 }
 
@@ -260,11 +248,7 @@ void GarageWindow::rename(const QString& path, const QString& typed)
         followOnDisk(folder);
         return;
     }
-    for (int p = 1; p <= 2; ++p) {
-        setup::SetupDocument& shown = m_editor.panel(p).document();
-        if (platform::samePlace(shown.currentFile(), path))
-            shown.followFile(target);
-    }
+    m_editor.fileRenamed(path, target);
     followOnDisk(folder);
     selectWhenListed(target);
 }
@@ -293,11 +277,7 @@ void GarageWindow::trash()
                 QStringLiteral("%1: %2").arg(quoted(path), trashed.error()));
             continue;
         }
-        for (int p = 1; p <= 2; ++p) {
-            setup::SetupDocument& shown = m_editor.panel(p).document();
-            if (platform::samePlace(shown.currentFile(), path))
-                shown.dropFile();
-        }
+        m_editor.fileTrashed(path);
     }
     for (const QString& folder : folders)
         followOnDisk(folder);
@@ -311,11 +291,7 @@ void GarageWindow::trash()
 // After a change to `folder`: the panels that list it and the table show it at once.
 void GarageWindow::followOnDisk(const QString& folder)
 {
-    for (int p = 1; p <= 2; ++p) {
-        Panel& panel = m_editor.panel(p);
-        if (platform::samePlace(panel.files().folder(), folder))
-            panel.refreshFiles();
-    }
+    m_editor.folderChanged(folder);
     m_scanner->rescan({folder});
 }
 
@@ -358,7 +334,7 @@ void GarageWindow::exportCsv()
         platform::message(this, title,
                           {QStringLiteral("The table could not be saved as \"%1\".")
                                .arg(QDir::toNativeSeparators(path)),
-                           sentence(written.error())});
+                           platform::reasonSentence(written.error())});
 }
 
 } // namespace editor

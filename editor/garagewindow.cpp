@@ -39,7 +39,7 @@ namespace {
 using garage::GarageFilter;
 using garage::GarageModel;
 
-constexpr int GlanceMs = 300;
+constexpr int ProgressDelayMs = 300;
 
 // Bold where a setup differs from panel 1; a rename through the file name's own field.
 class GarageDelegate : public QStyledItemDelegate
@@ -130,9 +130,9 @@ GarageWindow::~GarageWindow() = default;
 // The scanner's progress, and the editor's game folder for it to read.
 void GarageWindow::connectScanner()
 {
-    m_glance.setSingleShot(true);
-    m_glance.setInterval(GlanceMs);
-    connect(&m_glance, &QTimer::timeout, this, [this] {
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(ProgressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this, [this] {
         m_progress->show();
         m_stop->show();
     });
@@ -403,10 +403,10 @@ void GarageWindow::updateCount()
 void GarageWindow::scanning(bool busy)
 {
     if (busy) {
-        m_glance.start();
+        m_progressDelay.start();
         return;
     }
-    m_glance.stop();
+    m_progressDelay.stop();
     m_progress->hide();
     m_stop->hide();
     updateCount();

@@ -101,7 +101,7 @@ private:
     QLabel* m_count = nullptr;
     QProgressBar* m_progress = nullptr;
     QToolButton* m_stop = nullptr;
-    QTimer m_glance;            // a progress bar only for a reading that takes longer than a glance
+    QTimer m_progressDelay;     // a progress bar only for a reading that takes longer than a glance
     QString m_pendingSelection; // a file to select once the table lists it
 
     QAction* m_open1 = nullptr;
