@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include <array>
+
 namespace editor {
 
 QAction* EditorWindow::makeAction(const char* name, const QString& caption,
@@ -63,66 +65,78 @@ void EditorWindow::createActions()
     }
 }
 
+namespace {
+
+// A panel's commands: each an object name and a caption, some with a key. Panel 1 has the
+// standard keys; panel 2 adds Alt to them.
+struct PanelTexts
+{
+    const char* open[2];
+    QKeySequence openKey;
+    const char* save[2];
+    QKeySequence saveKey;
+    const char* saveAs[2];
+    QKeySequence saveAsKey;
+    const char* saveToTracks[2];
+    const char* print[2];
+    QKeySequence printKey;
+    const char* exportFile[2];
+    const char* copy[2];
+};
+
+std::array<PanelTexts, 2> panelTexts(const setup::WindowNames& names)
+{
+    return {{{{"mnuOpen1", "&Open Setup into Panel 1..."},
+              QKeySequence(Qt::CTRL | Qt::Key_O),
+              {"mnuSave", "&Save File 1"},
+              QKeySequence(QKeySequence::Save),
+              {"mnuSaveAs", "Save File 1 &As"},
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+              {"mnuSaveToTracks", "Save 1 to Tracks..."},
+              {"mnuPrintFile1", "P&rint File 1"},
+              QKeySequence(QKeySequence::Print),
+              {"mnuExportFile1", "Export File 1..."},
+              {"mnuCopy1To2", "Copy Panel &1 to Panel 2"}},
+             {{"mnuOpen2", "O&pen Setup into Panel 2..."},
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O),
+              {"mnuSave2", "Sa&ve File 2"},
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+              {"mnuSaveAs2", "Sav&e File 2 As"},
+              QKeySequence(),
+              {"mnuSaveToTracks2", "Save 2 to Tracks..."},
+              {names.printFile2Item, "Pri&nt File 2"},
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P),
+              {"mnuExportFile2", "Export File 2..."},
+              {"mnuCopy2To1", "Copy Panel &2 to Panel 1"}}}};
+}
+
+} // namespace
+
 // Open, Save, Save As, Save to Tracks, Print, Export and Copy of each panel.
 void EditorWindow::createPanelActions()
 {
-    struct Texts
-    {
-        const char* open[2];
-        QKeySequence openKey;
-        const char* save[2];
-        const char* saveAs[2];
-        const char* saveToTracks[2];
-        const char* print[2];
-        const char* exportFile[2];
-        const char* copy[2];
-    };
-    const Texts texts[] = {{{"mnuOpen1", "&Open Setup into Panel 1..."},
-                            QKeySequence(Qt::CTRL | Qt::Key_O),
-                            {"mnuSave", "&Save File 1"},
-                            {"mnuSaveAs", "Save File 1 &As"},
-                            {"mnuSaveToTracks", "Save 1 to Tracks..."},
-                            {"mnuPrintFile1", "P&rint File 1"},
-                            {"mnuExportFile1", "Export File 1..."},
-                            {"mnuCopy1To2", "Copy Panel &1 to Panel 2"}},
-                           {{"mnuOpen2", "O&pen Setup into Panel 2..."},
-                            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O),
-                            {"mnuSave2", "Sa&ve File 2"},
-                            {"mnuSaveAs2", "Sav&e File 2 As"},
-                            {"mnuSaveToTracks2", "Save 2 to Tracks..."},
-                            {m_game.names.printFile2Item, "Pri&nt File 2"},
-                            {"mnuExportFile2", "Export File 2..."},
-                            {"mnuCopy2To1", "Copy Panel &2 to Panel 1"}}};
-    // Panel 1 has the standard keys; panel 2 adds Alt to them.
-    const QKeySequence keys[][3] = {{QKeySequence(QKeySequence::Save),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                                     QKeySequence(QKeySequence::Print)},
-                                    {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), QKeySequence(),
-                                     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}};
+    const std::array<PanelTexts, 2> texts = panelTexts(m_game.names);
     for (int p = 0; p < 2; ++p) {
-        const Texts& t = texts[p];
+        const PanelTexts& t = texts[p];
         Panel* panel = m_panels[p];
         const int n = p + 1;
-        m_actions.open[p] = makeAction(t.open[0], QLatin1String(t.open[1]), [this, n] { open(n); });
-        m_actions.open[p]->setShortcut(t.openKey);
-        m_actions.save[p] =
-            makeAction(t.save[0], QLatin1String(t.save[1]), [panel] { panel->save(); });
-        m_actions.saveAs[p] =
-            makeAction(t.saveAs[0], QLatin1String(t.saveAs[1]), [panel] { panel->saveAs(); });
+        const auto make = [this](const char* const(&text)[2], std::function<void()> run) {
+            return makeAction(text[0], QLatin1String(text[1]), std::move(run));
+        };
+        m_actions.open[p] = make(t.open, [this, n] { open(n); });
+        m_actions.save[p] = make(t.save, [panel] { panel->save(); });
+        m_actions.saveAs[p] = make(t.saveAs, [panel] { panel->saveAs(); });
         m_actions.saveToTracks[p] =
-            makeAction(t.saveToTracks[0], QLatin1String(t.saveToTracks[1]),
-                       [this, n] { editor::saveToTracks(this, m_panels, n); });
-        m_actions.print[p] = makeAction(t.print[0], QLatin1String(t.print[1]),
-                                        [this, n] { print(panelPrintout(n)); });
-        m_actions.exportFile[p] =
-            makeAction(t.exportFile[0], QLatin1String(t.exportFile[1]), [this, n] {
-                exportTo(panelPrintout(n), QStringLiteral("Export Setting File %1").arg(n));
-            });
-        m_actions.copyPanel[p] =
-            makeAction(t.copy[0], QLatin1String(t.copy[1]), [this, n] { copyAll(n); });
-        m_actions.save[p]->setShortcut(keys[p][0]);
-        m_actions.saveAs[p]->setShortcut(keys[p][1]);
-        m_actions.print[p]->setShortcut(keys[p][2]);
+            make(t.saveToTracks, [this, n] { editor::saveToTracks(this, m_panels, n); });
+        m_actions.print[p] = make(t.print, [this, n] { print(panelPrintout(n)); });
+        m_actions.exportFile[p] = make(t.exportFile, [this, n] {
+            exportTo(panelPrintout(n), QStringLiteral("Export Setting File %1").arg(n));
+        });
+        m_actions.copyPanel[p] = make(t.copy, [this, n] { copyAll(n); });
+        m_actions.open[p]->setShortcut(t.openKey);
+        m_actions.save[p]->setShortcut(t.saveKey);
+        m_actions.saveAs[p]->setShortcut(t.saveAsKey);
+        m_actions.print[p]->setShortcut(t.printKey);
     }
 }
 

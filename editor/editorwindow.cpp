@@ -134,21 +134,7 @@ EditorWindow::EditorWindow(const setup::Game& game, EditorContext context, QWidg
     buildMenus();
     for (int p = 1; p <= 2; ++p)
         connectPanel(p);
-    m_diskLook->setSingleShot(true);
-    m_diskLook->setInterval(DiskLookDelayMs);
-    // A file replaced is watched anew, and once watching, the panels look at the disk: a look
-    // follows the first change of a burst, and another the changes after it.
-    connect(m_diskLook, &QTimer::timeout, this, &EditorWindow::watchFiles);
-    const auto soon = [this] {
-        if (!m_diskLook->isActive())
-            m_diskLook->start();
-    };
-    connect(m_watcher, &platform::FileWatcher::changed, this, soon);
-    // Also what changed before the watching began.
-    connect(m_watcher, &platform::FileWatcher::watching, this, [this] {
-        for (Panel* panel : m_panels)
-            panel->lookAtDisk(false);
-    });
+    followTheDisk();
     buildStatusBar();
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
@@ -166,6 +152,25 @@ EditorWindow::EditorWindow(const setup::Game& game, EditorContext context, QWidg
 }
 
 EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::followTheDisk()
+{
+    m_diskLook->setSingleShot(true);
+    m_diskLook->setInterval(DiskLookDelayMs);
+    // A file replaced is watched anew, and once watching, the panels look at the disk: a look
+    // follows the first change of a burst, and another the changes after it.
+    connect(m_diskLook, &QTimer::timeout, this, &EditorWindow::watchFiles);
+    const auto soon = [this] {
+        if (!m_diskLook->isActive())
+            m_diskLook->start();
+    };
+    connect(m_watcher, &platform::FileWatcher::changed, this, soon);
+    // Also what changed before the watching began.
+    connect(m_watcher, &platform::FileWatcher::watching, this, [this] {
+        for (Panel* panel : m_panels)
+            panel->lookAtDisk(false);
+    });
+}
 
 EditorWindow::Folders EditorWindow::readFolders()
 {

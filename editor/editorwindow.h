@@ -91,6 +91,8 @@ private:
         bool exeReported = false;
     };
     [[nodiscard]] Folders readFolders();
+    // The panels' files watched, and looked at after a change on disk.
+    void followTheDisk();
     void createActions();
     void createPanelActions();
     void createTextActions();

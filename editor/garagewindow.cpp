@@ -262,6 +262,17 @@ void GarageWindow::buildTable()
         m_table->addAction(a);
     }
     connect(m_table, &QAbstractItemView::activated, this, [this] { openIn(1); });
+    addContextMenus();
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &GarageWindow::updateActions);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &GarageWindow::updateActions);
+    sizeColumns();
+}
+
+// The rows' commands on the right mouse button, and the columns shown on the header's.
+void GarageWindow::addContextMenus()
+{
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         QMenu* menu = rowMenu();
@@ -276,11 +287,6 @@ void GarageWindow::buildTable()
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(header->mapToGlobal(at));
     });
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &GarageWindow::updateActions);
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &GarageWindow::updateActions);
-    sizeColumns();
 }
 
 // Each column as wide as its title or its widest entry, found without measuring every row.

@@ -60,6 +60,7 @@ private:
     void buildMenus();
     [[nodiscard]] QWidget* buildFilterBar();
     void buildTable();
+    void addContextMenus();
     void buildStatusBar();
     void sizeColumns();
     void restoreColumns();
