@@ -2,8 +2,8 @@
 
 #include "platform/descriptor.h"
 #include "platform/filehead.h"
-#include "platform/filepath.h"
 #include "platform/filename.h"
+#include "platform/filepath.h"
 #include "platform/savefile.h"
 
 #include <algorithm>
