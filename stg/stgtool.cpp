@@ -4,6 +4,7 @@
 #include "platform/version.h"
 #include "stg/stgcommand.h"
 #include "stg/stgverbs.h"
+#include "stg/verb.h"
 
 #include <QIODevice>
 #include <QTextStream>
@@ -11,28 +12,35 @@
 namespace stg {
 namespace {
 
+// The verbs' lines of the usage, then what each does.
+QString verbsUsage()
+{
+    QString usage;
+    for (const Verb& verb : allVerbs()) {
+        for (const QString& line : verb.synopsis)
+            usage += (usage.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) +
+                     QStringLiteral("pado-stg ") + line + u'\n';
+    }
+    usage +=
+        QStringLiteral("\nShows setting files as text or JSON, compares two, and changes them.\n");
+    for (const Verb& verb : allVerbs()) {
+        QString name = QLatin1String(verb.name);
+        for (const QString& line : verb.summary) {
+            usage += QStringLiteral("  ") + name.leftJustified(13) + line + u'\n';
+            name.clear();
+        }
+    }
+    return usage;
+}
+
 QString usage()
 {
     QStringList games;
     for (const setup::Game* game : games::allGames())
         games.append(QStringLiteral("%1 for %2")
                          .arg(QLatin1String(game->info.key), QLatin1String(game->info.name)));
-    return QStringLiteral(
-               "Usage: pado-stg show --game G [--format text|json] FILE\n"
-               "       pado-stg diff --game G [--changed] [--format text|json] FILE1 FILE2\n"
-               "       pado-stg set --game G [--dry-run] FILE LABEL=VALUE...\n"
-               "       pado-stg set --game G [--dry-run] FILE --from-json JSON\n"
-               "       pado-stg apply --game G [--dry-run] FILE [TEXT-FILE|-]\n"
-               "\n"
-               "Shows setting files as text or JSON, compares two, and changes them.\n"
-               "  show         the single printout of FILE\n"
-               "  diff         the comparison printout of FILE1 and FILE2\n"
-               "  set          sets the settings given as LABEL=VALUE (\"RF Pressure=51\"), or\n"
-               "               those of JSON, the form of show --format json (- reads it from\n"
-               "               standard input)\n"
-               "  apply        sets every setting that TEXT-FILE (standard input when it is -\n"
-               "               or not given) names on a line of its own, as a printout or a\n"
-               "               post lists them: \"RF Pressure: 51 psi.\"\n"
+    return verbsUsage() +
+           QStringLiteral(
                "  --game       G: %1\n"
                "  --format     text (the printouts; the default) or json, for what show, diff\n"
                "               and --dry-run print\n"
@@ -50,7 +58,7 @@ QString usage()
                "2 on trouble. show, set and apply 0 when done; 1 when a file cannot be read or\n"
                "written, a value is refused or the output cannot be written; 2 when the\n"
                "command is wrong.\n")
-        .arg(games.join(QStringLiteral(", ")));
+               .arg(games.join(QStringLiteral(", ")));
 }
 
 // Writes out what is left of `out`; a write that failed (a full disk, a closed pipe) is a
@@ -87,7 +95,7 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
     case StgCommand::Request::Run:
         break;
     }
-    return endOutput(runVerb(command, out, err), troubleCode(command), out, err);
+    return endOutput(command.verb->run(command, out, err), command.verb->troubleCode, out, err);
 }
 
 } // namespace stg

@@ -1,0 +1,112 @@
+#include "stg/setupfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace stg {
+namespace {
+
+// The display name of the track whose folder holds `path`, if it lies in one.
+QString trackOf(const setup::Game& game, const QString& path)
+{
+    const QString folder = QFileInfo(path).absoluteDir().dirName();
+    for (const auto& track : game.catalogue) {
+        if (folder.compare(QLatin1String(track.folder), Qt::CaseInsensitive) == 0)
+            return QLatin1String(track.displayName);
+    }
+    return {};
+}
+
+} // namespace
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+setup::ShownSetup SetupFile::shown() const
+{
+    return {&document, native(path), track};
+}
+
+setup::PanelSnapshot SetupFile::snapshot() const
+{
+    return {track, QFileInfo(path).fileName(), document.shownValues()};
+}
+
+std::optional<SetupFile> loadSetupFile(const setup::Game& game, const QString& path,
+                                       QTextStream& err)
+{
+    SetupFile setup{setup::SetupDocument(game), path, trackOf(game, path)};
+    const setup::LoadResult loaded = setup.document.initDisplay(path);
+    if (!loaded.ok()) {
+        err << "pado-stg: " << native(path) << ": " << loaded.error() << '\n';
+        return std::nullopt;
+    }
+    if (loaded.isShort())
+        err << "pado-stg: " << native(path) << " holds " << loaded.size
+            << " bytes; the missing values were read as 0\n";
+    return setup;
+}
+
+std::optional<QByteArray> readInput(const QString& path, QTextStream& err)
+{
+    const bool standardInput = path == QLatin1String("-");
+    const QString name = standardInput ? QStringLiteral("standard input") : native(path);
+    QFile file(path);
+    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly)
+                                      : !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
+    QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        err << "pado-stg: " << name << ": "
+            << (QFileInfo(path).isDir() ? QStringLiteral("it is a folder.") : file.errorString())
+            << '\n';
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void writeJson(QTextStream& out, const QJsonObject& object)
+{
+    out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+void printSetup(const StgCommand& c, const SetupFile& setup, QTextStream& out)
+{
+    if (c.format == Format::Json)
+        writeJson(out, setup::setupJson(setup.shown()));
+    else
+        out << setup::printoutText(setup::singlePrintout(*c.game, 1, setup.snapshot()));
+}
+
+int writeReading(const StgCommand& c, SetupFile& setup, const setup::SetupReading& reading,
+                 QTextStream& out, QTextStream& err)
+{
+    if (!reading.ok()) {
+        for (const QString& problem : reading.problems())
+            err << "pado-stg: " << problem << '\n';
+        err << "pado-stg: " << native(setup.path) << " was not changed\n";
+        return 1;
+    }
+    for (int i = 0; i < setup.document.settingCount(); ++i) {
+        if (const auto value = reading.values()[i])
+            setup.document.setValue(i, *value);
+    }
+    if (c.dryRun) {
+        printSetup(c, setup, out);
+        return 0;
+    }
+    const platform::Status saved = setup.document.saveFileAs(setup.path);
+    if (!saved.ok()) {
+        err << "pado-stg: " << native(setup.path)
+            << " could not be written: " << platform::sentence(saved.error())
+            << " Nothing was saved.\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace stg
