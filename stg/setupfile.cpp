@@ -1,10 +1,17 @@
 #include "stg/setupfile.h"
 
+#include "platform/descriptor.h"
+#include "platform/filename.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stg {
 namespace {
@@ -18,6 +25,33 @@ QString trackOf(const setup::Game& game, const QString& path)
             return QLatin1String(track.displayName);
     }
     return {};
+}
+
+// All of `fd` into `bytes`, up to MaxInputBytes: a device or a pipe without end is refused once
+// past them, not read until the memory is full.
+platform::Status readBounded(int fd, QByteArray& bytes)
+{
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+        return platform::Status::failure(QStringLiteral("it is a folder."));
+    bytes.resize(MaxInputBytes + 1);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return platform::Status::systemFailure(errno);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(got);
+    if (got > MaxInputBytes)
+        return platform::Status::failure(
+            QStringLiteral("it is larger than %1 MiB, far more than a setup as text.")
+                .arg(MaxInputBytes / (1024 * 1024)));
+    return platform::Status::success();
 }
 
 } // namespace
@@ -55,15 +89,17 @@ std::optional<SetupFile> loadSetupFile(const setup::Game& game, const QString& p
 std::optional<QByteArray> readInput(const QString& path, QTextStream& err)
 {
     const bool standardInput = path == QLatin1String("-");
-    const QString name = standardInput ? QStringLiteral("standard input") : native(path);
-    QFile file(path);
-    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly)
-                                      : !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
-    QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        err << "pado-stg: " << name << ": "
-            << (QFileInfo(path).isDir() ? QStringLiteral("it is a folder.") : file.errorString())
-            << '\n';
+    const platform::Descriptor opened(
+        standardInput ? -1
+                      : ::open(platform::fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC));
+    QByteArray bytes;
+    const platform::Status read =
+        !standardInput && !opened.isOpen()
+            ? platform::Status::systemFailure(errno)
+            : readBounded(standardInput ? STDIN_FILENO : opened.get(), bytes);
+    if (!read.ok()) {
+        err << "pado-stg: " << (standardInput ? QStringLiteral("standard input") : native(path))
+            << ": " << read.error() << '\n';
         return std::nullopt;
     }
     return bytes;

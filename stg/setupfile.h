@@ -32,7 +32,11 @@ struct SetupFile
 [[nodiscard]] std::optional<SetupFile> loadSetupFile(const setup::Game& game, const QString& path,
                                                      QTextStream& err);
 
-// All of a file, or of standard input for "-"; none, with the reason on `err`.
+// The most a verb reads of a text or JSON: a setup as text is a few KiB.
+inline constexpr qsizetype MaxInputBytes = 1024 * 1024;
+
+// All of a file, or of standard input for "-"; none, with the reason on `err`, when it cannot be
+// read or is larger than MaxInputBytes.
 [[nodiscard]] std::optional<QByteArray> readInput(const QString& path, QTextStream& err);
 
 void writeJson(QTextStream& out, const QJsonObject& object);

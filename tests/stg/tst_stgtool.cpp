@@ -96,6 +96,8 @@ private Q_SLOTS:
     void refusedChangesWriteNothing();
     void unwritableFileIsAnError();
     void commandLineConventions();
+    void inputWithoutEndIsRefused_data();
+    void inputWithoutEndIsRefused();
 
 private:
     // The two fixtures of a game in the folders of its first two tracks, as the golden
@@ -590,6 +592,40 @@ void TestStgTool::commandLineConventions()
         const Run shown = run({"show", "--game", "nascar", m_dir->filePath("-a.stg")});
         QVERIFY(shown.out.contains(from.isEmpty() ? "19 gallons" : "18 gallons"));
     }
+}
+
+void TestStgTool::inputWithoutEndIsRefused_data()
+{
+    QTest::addColumn<QString>("command"); // for sh: $STG the program, $FILE the setup, $BIG a text
+    QTest::newRow("a text file") << "$STG apply --game nascar \"$FILE\" \"$BIG\"";
+    QTest::newRow("a JSON file") << "$STG set --game nascar \"$FILE\" --from-json \"$BIG\"";
+    QTest::newRow("a device as text") << "$STG apply --game nascar \"$FILE\" /dev/zero";
+    QTest::newRow("a device as JSON")
+        << "$STG set --game nascar \"$FILE\" --from-json /dev/zero";
+    QTest::newRow("standard input") << "yes | $STG apply --game nascar \"$FILE\" -";
+    QTest::newRow("standard input as JSON")
+        << "yes | $STG set --game nascar \"$FILE\" --from-json -";
+}
+
+// A setup as text is a few KiB: input far larger is refused before it fills the memory, and the
+// file is left as it was.
+void TestStgTool::inputWithoutEndIsRefused()
+{
+    QFETCH(QString, command);
+    const QString copy = copyOf("nascar-example.stg");
+    const QString big = textFile(QString("Fuel: 18 gallons\n").repeated(70000));
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("STG", PADO_STG);
+    environment.insert("FILE", copy);
+    environment.insert("BIG", big);
+    p.setProcessEnvironment(environment);
+    p.start("/bin/sh", {"-c", command});
+    QVERIFY(p.waitForFinished(-1));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.contains("is larger than 1 MiB"), qPrintable(err));
+    QCOMPARE(readBytes(copy), fixture("nascar-example.stg"));
 }
 
 QTEST_GUILESS_MAIN(TestStgTool)
