@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -30,8 +31,12 @@ struct [[nodiscard]] WriteResult : Status
 // by one write at offset 0, which a kill does not tear: its length (but for growing to what is
 // written), every later byte, its holes, owner, mode and other names stay. A missing one is made
 // with createFile(). A folder, a pipe or a device is refused.
+// How long a write waits for another writer of the same file before it gives up and says so.
+inline constexpr std::chrono::milliseconds WriterWait{5000};
+
 WriteResult writeHead(const QString& path, qsizetype count,
-                      const std::function<QByteArray(const FileHead&)>& compose);
+                      const std::function<QByteArray(const FileHead&)>& compose,
+                      std::chrono::milliseconds wait = WriterWait);
 
 // Makes a file that does not exist hold `bytes`; never replaces one that appears meanwhile, and
 // leaves no other file whatever moment it is stopped at: it is written nameless and then given

@@ -2,6 +2,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/filename.h"
+#include "setup/setupwrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -135,7 +136,10 @@ int writeReading(const StgCommand& c, SetupFile& setup, const setup::SetupReadin
         printSetup(c, setup, out);
         return 0;
     }
-    const platform::Status saved = setup.document.saveFileAs(setup.path);
+    // Re-read under the writers' lock: only the settings named change, so what another writer
+    // wrote meanwhile stays.
+    const platform::Status saved =
+        setup::writeSetupValues(setup.path, *c.game, reading.values(), setup.document.record());
     if (!saved.ok()) {
         err << "pado-stg: " << native(setup.path)
             << " could not be written: " << platform::sentence(saved.error())

@@ -43,8 +43,8 @@ void writeJson(QTextStream& out, const QJsonObject& object);
 // The single printout of `setup`, or its JSON, as the command asks.
 void printSetup(const StgCommand& c, const SetupFile& setup, QTextStream& out);
 
-// Sets what `reading` gives, then saves the file (or, with --dry-run, prints what it would
-// write). The exit code.
+// Sets what `reading` gives, then writes those settings alone into the file as it is then (or,
+// with --dry-run, prints what it would write). The exit code.
 [[nodiscard]] int writeReading(const StgCommand& c, SetupFile& setup,
                                const setup::SetupReading& reading, QTextStream& out,
                                QTextStream& err);

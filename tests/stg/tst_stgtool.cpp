@@ -98,6 +98,7 @@ private Q_SLOTS:
     void commandLineConventions();
     void inputWithoutEndIsRefused_data();
     void inputWithoutEndIsRefused();
+    void twoWritersAtOnceBothLand();
 
 private:
     // The two fixtures of a game in the folders of its first two tracks, as the golden
@@ -600,8 +601,7 @@ void TestStgTool::inputWithoutEndIsRefused_data()
     QTest::newRow("a text file") << "$STG apply --game nascar \"$FILE\" \"$BIG\"";
     QTest::newRow("a JSON file") << "$STG set --game nascar \"$FILE\" --from-json \"$BIG\"";
     QTest::newRow("a device as text") << "$STG apply --game nascar \"$FILE\" /dev/zero";
-    QTest::newRow("a device as JSON")
-        << "$STG set --game nascar \"$FILE\" --from-json /dev/zero";
+    QTest::newRow("a device as JSON") << "$STG set --game nascar \"$FILE\" --from-json /dev/zero";
     QTest::newRow("standard input") << "yes | $STG apply --game nascar \"$FILE\" -";
     QTest::newRow("standard input as JSON")
         << "yes | $STG set --game nascar \"$FILE\" --from-json -";
@@ -626,6 +626,32 @@ void TestStgTool::inputWithoutEndIsRefused()
     QCOMPARE(p.exitCode(), 1);
     QVERIFY2(err.contains("is larger than 1 MiB"), qPrintable(err));
     QCOMPARE(readBytes(copy), fixture("nascar-example.stg"));
+}
+
+// Two set runs on one file at once, each naming another setting: both changes land, in whichever
+// order they ran, every time.
+void TestStgTool::twoWritersAtOnceBothLand()
+{
+    const setup::Game& g = nascar::game();
+    const setup::Field fuel = g.settings[indexOf(g, "GAS")].field;
+    const setup::Field pressure = g.settings[indexOf(g, "PRF")].field;
+    const QByteArray before = fixture("nascar-example.stg");
+    QVERIFY(recordOf(before)[fuel] != 1200 && recordOf(before)[pressure] != 45);
+    const QString copy = copyOf("nascar-example.stg");
+    int lost = 0;
+    for (int i = 0; i < 100; ++i) {
+        QVERIFY(writeBytes(copy, before));
+        QProcess one;
+        QProcess two;
+        one.start(PADO_STG, {"set", "--game", "nascar", copy, "Fuel=12"});
+        two.start(PADO_STG, {"set", "--game", "nascar", copy, "RF Pressure=45"});
+        QVERIFY(one.waitForFinished(-1) && two.waitForFinished(-1));
+        QVERIFY2(one.exitCode() == 0, one.readAllStandardError().constData());
+        QVERIFY2(two.exitCode() == 0, two.readAllStandardError().constData());
+        const setup::SettingRecord after = recordOf(readBytes(copy));
+        lost += after[fuel] != 1200 || after[pressure] != 45 ? 1 : 0;
+    }
+    QCOMPARE(lost, 0);
 }
 
 QTEST_GUILESS_MAIN(TestStgTool)
