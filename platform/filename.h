@@ -17,6 +17,10 @@ namespace platform {
 [[nodiscard]] QString fileNameFromBytes(QByteArrayView bytes);
 // The bytes a string of fileNameFromBytes() came from; any other string as UTF-8.
 [[nodiscard]] QByteArray fileNameBytes(const QString& name);
+// `name` as an absolute path with no "." or ".." steps: a relative one is taken from the current
+// folder, read as its bytes are.
+[[nodiscard]] QString absoluteFileName(const QString& name);
+
 // A name for people: an escaped byte shown as its Latin-1 character, or as U+FFFD where that
 // is a control character.
 [[nodiscard]] QString shownFileName(const QString& name);

@@ -31,9 +31,10 @@ struct StgCommand
         Version,
     };
     Request request = Request::Run;
-    const Verb* verb = nullptr; // show, diff, set or apply
-    const setup::Game* game = nullptr;
+    const Verb* verb = nullptr;        // show, diff, set or apply
+    const setup::Game* game = nullptr; // the one --game gives; once run, the files' game
     Format format = Format::Text;
+    bool force = false;   // a file outside a game folder read as the game given, whatever it fits
     bool changed = false; // diff: only the settings that differ
     bool dryRun = false;  // set, apply: print what would be written, write nothing
     QString fromJson;     // set: the file of show's JSON form, "-" for standard input

@@ -2,6 +2,7 @@
 
 #include "games/games.h"
 #include "platform/version.h"
+#include "stg/gamechoice.h"
 #include "stg/stgcommand.h"
 #include "stg/stgverbs.h"
 #include "stg/verb.h"
@@ -41,7 +42,11 @@ QString usage()
                          .arg(QLatin1String(game->info.key), QLatin1String(game->info.name)));
     return verbsUsage() +
            QStringLiteral(
-               "  --game       G: %1\n"
+               "  --game       G: %1;\n"
+               "               needed only for a file in no game folder (the folder above\n"
+               "               tracks/ that holds the game's executable gives the game)\n"
+               "  --force      read a file outside a game folder as a setup of G even when\n"
+               "               its values fit another game\n"
                "  --format     text (the printouts; the default) or json, for what show, diff\n"
                "               and --dry-run print\n"
                "  --changed    with diff: only the settings in which the files differ\n"
@@ -52,12 +57,14 @@ QString usage()
                "\n"
                "Labels and values match in any letter case, with or without the units; a value\n"
                "on no list is written as the editors show it (\"511 ?\"). set and apply change\n"
-               "nothing unless every value is valid.\n"
+               "nothing unless every value is valid, and then only the settings they name, in\n"
+               "the file as it is then: another writer's changes stay. A text or JSON over\n"
+               "1 MiB is refused.\n"
                "\n"
                "Exit status: diff 0 when the files' settings are the same, 1 when they differ,\n"
                "2 on trouble. show, set and apply 0 when done; 1 when a file cannot be read or\n"
                "written, a value is refused or the output cannot be written; 2 when the\n"
-               "command is wrong.\n")
+               "command is wrong or a file is a setup of another game.\n")
                .arg(games.join(QStringLiteral(", ")));
 }
 
@@ -95,7 +102,16 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
     case StgCommand::Request::Run:
         break;
     }
-    return endOutput(command.verb->run(command, out, err), command.verb->troubleCode, out, err);
+    const GameChoice chosen = chooseGame(command);
+    if (!chosen.ok()) {
+        err << "pado-stg: " << chosen.error() << '\n';
+        if (chosen.showUsage)
+            err << '\n' << usage();
+        return 2;
+    }
+    StgCommand run = command;
+    run.game = chosen.game;
+    return endOutput(run.verb->run(run, out, err), run.verb->troubleCode, out, err);
 }
 
 } // namespace stg

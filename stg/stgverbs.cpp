@@ -10,21 +10,22 @@ std::span<const Verb> allVerbs()
 {
     static const std::array<Verb, 4> verbs{{
         {.name = "show",
-         .synopsis = {QStringLiteral("show --game G [--format text|json] FILE")},
+         .synopsis = {QStringLiteral("show [--game G] [--force] [--format text|json] FILE")},
          .summary = {QStringLiteral("the single printout of FILE")},
          .options = show::options,
          .readArguments = show::readArguments,
          .run = show::run},
         {.name = "diff",
-         .synopsis = {QStringLiteral("diff --game G [--changed] [--format text|json] FILE1 FILE2")},
+         .synopsis = {QStringLiteral(
+             "diff [--game G] [--force] [--changed] [--format text|json] FILE1 FILE2")},
          .summary = {QStringLiteral("the comparison printout of FILE1 and FILE2")},
          .options = diff::options,
          .readArguments = diff::readArguments,
          .run = diff::run,
          .troubleCode = 2},
         {.name = "set",
-         .synopsis = {QStringLiteral("set --game G [--dry-run] FILE LABEL=VALUE..."),
-                      QStringLiteral("set --game G [--dry-run] FILE --from-json JSON")},
+         .synopsis = {QStringLiteral("set [--game G] [--force] [--dry-run] FILE LABEL=VALUE..."),
+                      QStringLiteral("set [--game G] [--force] [--dry-run] FILE --from-json JSON")},
          .summary =
              {QStringLiteral("sets the settings given as LABEL=VALUE (\"RF Pressure=51\"), or"),
               QStringLiteral("those of JSON, the form of show --format json (- reads it from"),
@@ -33,7 +34,7 @@ std::span<const Verb> allVerbs()
          .readArguments = set::readArguments,
          .run = set::run},
         {.name = "apply",
-         .synopsis = {QStringLiteral("apply --game G [--dry-run] FILE [TEXT-FILE|-]")},
+         .synopsis = {QStringLiteral("apply [--game G] [--force] [--dry-run] FILE [TEXT-FILE|-]")},
          .summary = {QStringLiteral(
                          "sets every setting that TEXT-FILE (standard input when it is -"),
                      QStringLiteral("or not given) names on a line of its own, as a printout or a"),

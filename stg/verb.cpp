@@ -12,6 +12,7 @@ using platform::Status;
 const QCommandLineOption gameOption(QStringLiteral("game"), {}, QStringLiteral("game"));
 const QCommandLineOption formatOption(QStringLiteral("format"), {}, QStringLiteral("format"),
                                       QStringLiteral("text"));
+const QCommandLineOption forceOption(QStringLiteral("force"));
 
 // The keys of every game, joined by " or ".
 QString gameKeys()
@@ -22,13 +23,13 @@ QString gameKeys()
     return keys.join(QStringLiteral(" or "));
 }
 
-// The game and the format, which every verb takes.
+// The game, the format and --force, which every verb takes. With no --game, the files' place
+// gives the game.
 Status readShared(const QCommandLineParser& parser, StgCommand& c)
 {
-    if (!parser.isSet(gameOption))
-        return Status::failure(QStringLiteral("--game is missing"));
-    c.game = games::findGame(parser.value(gameOption));
-    if (!c.game)
+    c.force = parser.isSet(forceOption);
+    c.game = parser.isSet(gameOption) ? games::findGame(parser.value(gameOption)) : nullptr;
+    if (parser.isSet(gameOption) && !c.game)
         return Status::failure(QStringLiteral("unknown game \"%1\": use %2")
                                    .arg(parser.value(gameOption), gameKeys()));
     const QString format = parser.value(formatOption).toLower();
@@ -44,7 +45,7 @@ Status readShared(const QCommandLineParser& parser, StgCommand& c)
 ParsedStgCommand parseVerb(const Verb& verb, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({helpOption(), gameOption, formatOption});
+    parser.addOptions({helpOption(), gameOption, formatOption, forceOption});
     parser.addOptions(verb.options());
     if (!parser.parse(arguments))
         return Status::failure(parserError(parser));

@@ -3,6 +3,7 @@
 #include "setup/setupwrite.h"
 #include "tests/games.h"
 #include "tests/locksupport.h"
+#include "tests/recordsupport.h"
 #include "tests/testsupport.h"
 
 #include <QTemporaryDir>
@@ -14,18 +15,6 @@ using setup::SettingRecord;
 using namespace testsupport;
 
 namespace {
-
-SettingRecord recordOf(const QByteArray& bytes)
-{
-    return SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
-QByteArray bytesOf(const SettingRecord& record)
-{
-    const auto bytes = record.encode();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
-}
 
 // "CODE=stored value" settings of NASCAR Racing as the values of a write, by setting.
 std::vector<std::optional<std::int32_t>> valuesOf(const QStringList& settings)
@@ -103,10 +92,10 @@ void TestSetupWrite::writesOnlyTheValuesGiven()
 
 void TestSetupWrite::everyWriterWaitsForAnother_data()
 {
+    // The values that pado-stg writes, a record as Save to Tracks writes it, a document's save.
     QTest::addColumn<QString>("writer");
-    QTest::newRow("the values of pado-stg") << "values";
-    QTest::newRow("a record, as Save to Tracks writes it") << "record";
-    QTest::newRow("a save of the document") << "document";
+    for (const char* writer : {"values", "record", "document"})
+        QTest::newRow(writer) << QString::fromLatin1(writer);
 }
 
 // Another writer holds the file, then replaces it: the write waits, and lands in the file that is

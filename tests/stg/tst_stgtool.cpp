@@ -4,6 +4,7 @@
 #include "setup/settingrecord.h"
 #include "stg/stgtool.h"
 #include "tests/games.h"
+#include "tests/recordsupport.h"
 #include "tests/testsupport.h"
 
 #include <QJsonArray>
@@ -40,19 +41,6 @@ Run run(const QStringList& args)
     o.flush();
     e.flush();
     return {code, out, err};
-}
-
-// The record at the start of `bytes`, the missing bytes as 0.
-setup::SettingRecord recordOf(const QByteArray& bytes)
-{
-    return setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
-QByteArray bytesOf(const setup::SettingRecord& record)
-{
-    const auto bytes = record.encode();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
 // `target` with every field that `game` shows taken from `source`, its other bytes and its tail
@@ -99,6 +87,8 @@ private Q_SLOTS:
     void inputWithoutEndIsRefused_data();
     void inputWithoutEndIsRefused();
     void twoWritersAtOnceBothLand();
+    void gameOfTheFilesPlace_data();
+    void gameOfTheFilesPlace();
 
 private:
     // The two fixtures of a game in the folders of its first two tracks, as the golden
@@ -381,7 +371,7 @@ void TestStgTool::programOutputThatCannotBeWritten()
 
 // show then apply, and show's JSON then set --from-json, onto a copy of another file: every
 // shown field is the first file's, off-list values included; the other bytes and the tail are the
-// second file's.
+// second file's. A file of one game is read as the other's with --force.
 void TestStgTool::roundTrips()
 {
     QFETCH(QString, game);
@@ -396,15 +386,15 @@ void TestStgTool::roundTrips()
     QVERIFY(expected != target || source.startsWith(target.left(setup::SettingRecord::Size)));
 
     for (const QString format : {"text", "json"}) {
-        const Run shown =
-            run({"show", "--game", game, "--format", format, dataFile(qPrintable(fixture))});
+        const Run shown = run(
+            {"show", "--force", "--game", game, "--format", format, dataFile(qPrintable(fixture))});
         QCOMPARE(shown.code, 0);
         const QString copy = m_dir->filePath(format + ".stg");
         QVERIFY(writeBytes(copy, target));
         const QString text = textFile(shown.out, "shown." + format);
-        const Run changed = format == "text"
-                                ? run({"apply", "--game", game, copy, text})
-                                : run({"set", "--game", game, copy, "--from-json", text});
+        const Run changed =
+            format == "text" ? run({"apply", "--force", "--game", game, copy, text})
+                             : run({"set", "--force", "--game", game, copy, "--from-json", text});
         QVERIFY2(changed.code == 0, qPrintable(changed.err));
         QCOMPARE(readBytes(copy).toHex(' '), expected.toHex(' '));
     }
@@ -652,6 +642,114 @@ void TestStgTool::twoWritersAtOnceBothLand()
         lost += after[fuel] != 1200 || after[pressure] != 45 ? 1 : 0;
     }
     QCOMPARE(lost, 0);
+}
+
+void TestStgTool::gameOfTheFilesPlace_data()
+{
+    // NTIGHT, IRACE: setups in the game folders of NASCAR Racing and IndyCar Racing II;
+    // NLOOSE, ILOOSE: setups of each in no game folder; TEXT: a text that sets the boost.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says"); // on standard error, or on standard output when done
+    QTest::addColumn<QString>("file"); // the file the command would change
+    QTest::addColumn<bool>("changes");
+    const QString nascarFolder = "NTIGHT lies in the game folder of NASCAR Racing (";
+    QTest::newRow("set, --game against the folder")
+        << QStringList{"set", "--game", "indycar", "NTIGHT", "Boost=5"} << 2
+        << nascarFolder + "TOP/nascar): it is a setup of NASCAR Racing, not of IndyCar Racing II"
+        << "NTIGHT" << false;
+    QTest::newRow("apply, --game against the folder")
+        << QStringList{"apply", "--game", "nascar", "IRACE", "TEXT"} << 2
+        << "IRACE lies in the game folder of IndyCar Racing II (TOP/ICR2): it is a setup of "
+           "IndyCar Racing II, not of NASCAR Racing"
+        << "IRACE" << false;
+    QTest::newRow("show, --game against the folder, --force all the same")
+        << QStringList{"show", "--force", "--game", "indycar", "NTIGHT"} << 2 << nascarFolder << ""
+        << false;
+    QTest::newRow("show, the game of the folder")
+        << QStringList{"show", "NTIGHT"} << 0 << "NASCAR RACING Setting File"
+        << "" << false;
+    QTest::newRow("show, --game as the folder")
+        << QStringList{"show", "--game=NASCAR", "NTIGHT"} << 0 << "NASCAR RACING Setting File"
+        << "" << false;
+    QTest::newRow("set, the game of the folder")
+        << QStringList{"set", "NTIGHT", "Fuel=12"} << 0 << ""
+        << "NTIGHT" << true;
+    QTest::newRow("apply, the game of the folder")
+        << QStringList{"apply", "IRACE", "TEXT"} << 0 << ""
+        << "IRACE" << true;
+    QTest::newRow("show, no --game, no game folder")
+        << QStringList{"show", "NLOOSE"} << 2 << "--game is missing: NLOOSE lies in no game folder"
+        << "" << false;
+    const QString fitsNascar =
+        "NLOOSE lies in no game folder and does not look like a setup of IndyCar Racing II: its "
+        "values fit NASCAR Racing (--game nascar)";
+    QTest::newRow("show, another game's file outside a game folder")
+        << QStringList{"show", "--game", "indycar", "NLOOSE"} << 2 << fitsNascar << "" << false;
+    QTest::newRow("set, another game's file outside a game folder")
+        << QStringList{"set", "--game", "indycar", "NLOOSE", "Boost=5"} << 2 << fitsNascar
+        << "NLOOSE" << false;
+    QTest::newRow("show, another game's file, --force")
+        << QStringList{"show", "--force", "--game", "indycar", "NLOOSE"} << 0 << "5th Gear:"
+        << "" << false;
+    QTest::newRow("set, another game's file, --force")
+        << QStringList{"set", "--game", "indycar", "--force", "NLOOSE", "Boost=5"} << 0 << ""
+        << "NLOOSE" << true;
+    QTest::newRow("set, a file of the game given outside a game folder")
+        << QStringList{"set", "--game", "indycar", "ILOOSE", "Boost=5"} << 0 << ""
+        << "ILOOSE" << true;
+    QTest::newRow("diff, the folders of two games")
+        << QStringList{"diff", "NTIGHT", "IRACE"} << 2
+        << nascarFolder.left(nascarFolder.size() - 2) +
+               " and IRACE in that of IndyCar Racing II: they are setups of two games"
+        << "" << false;
+    QTest::newRow("diff, a game folder and another game's file")
+        << QStringList{"diff", "NTIGHT", "ILOOSE"} << 2
+        << "ILOOSE lies in no game folder and does not look like a setup of NASCAR Racing"
+        << "" << false;
+    QTest::newRow("diff, another game's file and a game folder")
+        << QStringList{"diff", "--game", "indycar", "ILOOSE", "NTIGHT"} << 2
+        << "it is a setup of NASCAR Racing, not of IndyCar Racing II"
+        << "" << false;
+    QTest::newRow("diff, one game folder")
+        << QStringList{"diff", "NTIGHT", "NLOOSE"} << 0 << "Setting File Comparison"
+        << "" << false;
+}
+
+// The game is the one whose folder holds the file; --game is needed only outside one, and a file
+// of one game is never read or written as the other's.
+void TestStgTool::gameOfTheFilesPlace()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    QFETCH(QString, file);
+    QFETCH(bool, changes);
+    const QString top = m_dir->path();
+    const QMap<QString, QString> files{
+        {"NTIGHT", top + "/nascar/tracks/atlanta/tight.stg"},
+        {"IRACE", top + "/ICR2/TRACKS/MIAMI/RACE.STG"},
+        {"NLOOSE", top + "/downloads/nascar.stg"},
+        {"ILOOSE", top + "/downloads/indycar.stg"},
+        {"TEXT", textFile("Boost: 5\n")},
+    };
+    QVERIFY(writeBytes(top + "/nascar/NASCAR.EXE", "MZ") &&
+            writeBytes(top + "/ICR2/indycar.exe", "MZ"));
+    for (const char* key : {"NTIGHT", "NLOOSE"})
+        QVERIFY(writeBytes(files[key], fixture("nascar-example.stg")));
+    for (const char* key : {"IRACE", "ILOOSE"})
+        QVERIFY(writeBytes(files[key], fixture("indycar-example.stg")));
+    const QByteArray before = file.isEmpty() ? QByteArray() : readBytes(files[file]);
+    for (auto f = files.begin(); f != files.end(); ++f) {
+        args.replaceInStrings(f.key(), f.value());
+        says.replace(f.key(), f.value());
+    }
+    says.replace("TOP", top);
+    const Run r = run(args);
+    QVERIFY2(r.code == code, qPrintable(r.err));
+    QVERIFY2((code == 0 ? r.out : r.err).contains(says), qPrintable(r.out + r.err));
+    QVERIFY(code == 0 || r.out.isEmpty());
+    QVERIFY(file.isEmpty() || (readBytes(files[file]) != before) == changes);
 }
 
 QTEST_GUILESS_MAIN(TestStgTool)
