@@ -89,6 +89,14 @@ QByteArray fileNameBytes(const QString& name)
     return bytes + QStringView(name).mid(run).toUtf8();
 }
 
+QStringList argumentsFromBytes(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc && argv[i]; ++i)
+        arguments.append(fileNameFromBytes(argv[i]));
+    return arguments;
+}
+
 QString absoluteFileName(const QString& name)
 {
     if (name.startsWith(u'/'))

@@ -59,7 +59,7 @@ platform::Status readBounded(int fd, QByteArray& bytes)
 
 QString native(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(platform::shownFileName(path));
 }
 
 setup::ShownSetup SetupFile::shown() const
@@ -69,7 +69,7 @@ setup::ShownSetup SetupFile::shown() const
 
 setup::PanelSnapshot SetupFile::snapshot() const
 {
-    return {track, QFileInfo(path).fileName(), document.shownValues()};
+    return {track, platform::shownFileName(QFileInfo(path).fileName()), document.shownValues()};
 }
 
 std::optional<SetupFile> loadSetupFile(const setup::Game& game, const QString& path,

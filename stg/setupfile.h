@@ -49,7 +49,7 @@ void printSetup(const StgCommand& c, const SetupFile& setup, QTextStream& out);
                                const setup::SetupReading& reading, QTextStream& out,
                                QTextStream& err);
 
-// A path as the messages show it.
+// A path as the messages show it: a byte of no UTF-8 as its Latin-1 character.
 [[nodiscard]] QString native(const QString& path);
 
 } // namespace stg

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -89,6 +90,8 @@ private Q_SLOTS:
     void twoWritersAtOnceBothLand();
     void gameOfTheFilesPlace_data();
     void gameOfTheFilesPlace();
+    void namesOfAnyBytes_data();
+    void namesOfAnyBytes();
 
 private:
     // The two fixtures of a game in the folders of its first two tracks, as the golden
@@ -750,6 +753,61 @@ void TestStgTool::gameOfTheFilesPlace()
     QVERIFY2((code == 0 ? r.out : r.err).contains(says), qPrintable(r.out + r.err));
     QVERIFY(code == 0 || r.out.isEmpty());
     QVERIFY(file.isEmpty() || (readBytes(files[file]) != before) == changes);
+}
+
+void TestStgTool::namesOfAnyBytes_data()
+{
+    // For sh in the test's folder: $STG the program; the files odd\351.stg, a setup, and
+    // odd\351.txt, a text that sets the fuel, by names that are not UTF-8.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("show") << "$STG show --game nascar \"$(printf 'odd\\351.stg')\""
+                          << QString("SETTING FILE:         odd\u00e9.stg\n") << false;
+    QTest::newRow("show as JSON")
+        << "$STG show --game nascar --format json \"$PWD/$(printf 'odd\\351.stg')\""
+        << QString("/odd\u00e9.stg\",\n") << false;
+    QTest::newRow("diff") << "$STG diff --game nascar \"$(printf 'odd\\351.stg')\" "
+                             "\"$(printf 'odd\\351.stg')\""
+                          << "NASCAR RACING Setting File Comparison" << false;
+    QTest::newRow("set") << "$STG set --game nascar \"$(printf 'odd\\351.stg')\" Fuel=12"
+                         << "" << true;
+    QTest::newRow("apply a text of such a name")
+        << "$STG apply --game nascar \"$(printf 'odd\\351.stg')\" \"$(printf 'odd\\351.txt')\""
+        << "" << true;
+}
+
+// File names on the command line are used as the bytes they are, and shown as people read them.
+void TestStgTool::namesOfAnyBytes()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, says);
+    QFETCH(bool, changes);
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    const QByteArray setup = folder + "/odd\xe9.stg";
+    const QByteArray example = fixture("nascar-example.stg");
+    for (const auto& [name, bytes] :
+         {std::pair{setup, example},
+          std::pair{folder + "/odd\xe9.txt", QByteArray("Fuel: 12\n")}}) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size());
+        ::close(fd);
+    }
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("STG", PADO_STG);
+    p.setProcessEnvironment(environment);
+    p.setWorkingDirectory(m_dir->path());
+    p.start("/bin/sh", {"-c", command});
+    QVERIFY(p.waitForFinished(-1));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QVERIFY2(out.contains(says), qPrintable(out));
+    const int fd = ::open(setup.constData(), O_RDONLY);
+    QByteArray now(200, '\0');
+    now.resize(fd < 0 ? 0 : ::read(fd, now.data(), now.size()));
+    ::close(fd);
+    QCOMPARE(now != example, changes);
 }
 
 QTEST_GUILESS_MAIN(TestStgTool)
