@@ -175,7 +175,7 @@ Status lockForWriting(int fd, const QDeadlineTimer& deadline, std::chrono::milli
             return Status::systemFailure(errno);
         if (deadline.hasExpired())
             return Status::failure(
-                QStringLiteral("another program is still writing it after %1 seconds.")
+                QStringLiteral("another program is still writing it after %1 seconds")
                     .arg(double(wait.count()) / 1000.0));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -233,7 +233,7 @@ WriteResult writeHead(const QString& path, qsizetype count,
         return writeInPlace(fd, compose(now), now);
     }
     return WriteResult(
-        Status::failure(QStringLiteral("other programs replaced it again and again meanwhile.")));
+        Status::failure(QStringLiteral("other programs replaced it again and again meanwhile")));
 }
 
 Status createFile(const QString& path, const QByteArray& bytes)

@@ -52,7 +52,7 @@ platform::Status readArguments(const QCommandLineParser& parser, StgCommand& c)
 int run(const StgCommand& c, QTextStream& out, QTextStream& err)
 {
     const auto one = loadSetupFile(*c.game, c.files[0], err);
-    const auto two = one ? loadSetupFile(*c.game, c.files[1], err) : std::nullopt;
+    const auto two = one ? loadSetupFile(*c.game, c.files[1], err) : nullptr;
     if (!two)
         return 2;
     if (c.format == Format::Json)

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace stg {
 namespace {
@@ -50,7 +51,7 @@ platform::Status readBounded(int fd, QByteArray& bytes)
     bytes.resize(got);
     if (got > MaxInputBytes)
         return platform::Status::failure(
-            QStringLiteral("it is larger than %1 MiB, far more than a setup as text.")
+            QStringLiteral("it is larger than %1 MiB, far more than a setup as text")
                 .arg(MaxInputBytes / (1024 * 1024)));
     return platform::Status::success();
 }
@@ -62,6 +63,10 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(platform::shownFileName(path));
 }
 
+SetupFile::SetupFile(const setup::Game& game, QString file)
+    : document(game), path(std::move(file)), track(trackOf(game, path))
+{}
+
 setup::ShownSetup SetupFile::shown() const
 {
     return {&document, native(path), track};
@@ -72,14 +77,14 @@ setup::PanelSnapshot SetupFile::snapshot() const
     return {track, platform::shownFileName(QFileInfo(path).fileName()), document.shownValues()};
 }
 
-std::optional<SetupFile> loadSetupFile(const setup::Game& game, const QString& path,
-                                       QTextStream& err)
+std::unique_ptr<SetupFile> loadSetupFile(const setup::Game& game, const QString& path,
+                                         QTextStream& err)
 {
-    SetupFile setup{setup::SetupDocument(game), path, trackOf(game, path)};
-    const setup::LoadResult loaded = setup.document.initDisplay(path);
+    auto setup = std::make_unique<SetupFile>(game, path);
+    const setup::LoadResult loaded = setup->document.initDisplay(path);
     if (!loaded.ok()) {
         err << "pado-stg: " << native(path) << ": " << loaded.error() << '\n';
-        return std::nullopt;
+        return nullptr;
     }
     if (loaded.isShort())
         err << "pado-stg: " << native(path) << " holds " << loaded.size

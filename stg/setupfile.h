@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QJsonObject;
@@ -20,6 +21,8 @@ namespace stg {
 // A setting file read into a document, with the names its printouts give it.
 struct SetupFile
 {
+    SetupFile(const setup::Game& game, QString file);
+
     setup::SetupDocument document;
     QString path;
     QString track; // the display name of the track whose folder holds it; empty when none
@@ -29,8 +32,8 @@ struct SetupFile
 };
 
 // The setup in `path`; none, with the reason on `err`, when it cannot be read.
-[[nodiscard]] std::optional<SetupFile> loadSetupFile(const setup::Game& game, const QString& path,
-                                                     QTextStream& err);
+[[nodiscard]] std::unique_ptr<SetupFile> loadSetupFile(const setup::Game& game, const QString& path,
+                                                       QTextStream& err);
 
 // The most a verb reads of a text or JSON: a setup as text is a few KiB.
 inline constexpr qsizetype MaxInputBytes = 1024 * 1024;

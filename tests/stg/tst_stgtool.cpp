@@ -90,6 +90,8 @@ private Q_SLOTS:
     void twoWritersAtOnceBothLand();
     void gameOfTheFilesPlace_data();
     void gameOfTheFilesPlace();
+    void filesOfAnotherGame_data();
+    void filesOfAnotherGame() { gameOfTheFilesPlace(); }
     void namesOfAnyBytes_data();
     void namesOfAnyBytes();
 
@@ -97,6 +99,7 @@ private:
     // The two fixtures of a game in the folders of its first two tracks, as the golden
     // printouts show them.
     QStringList place(const QString& game);
+    void placeColumns();
     // A copy of a fixture in the test's folder.
     QString copyOf(const char* fixture, const QString& name = "copy.stg");
     // A file of the test's folder that holds `text`.
@@ -647,15 +650,21 @@ void TestStgTool::twoWritersAtOnceBothLand()
     QCOMPARE(lost, 0);
 }
 
-void TestStgTool::gameOfTheFilesPlace_data()
+// The columns of gameOfTheFilesPlace(). NTIGHT, IRACE: setups in the game folders of NASCAR
+// Racing and IndyCar Racing II; NLOOSE, ILOOSE: setups of each in no game folder; TEXT: a text
+// that sets the boost.
+void TestStgTool::placeColumns()
 {
-    // NTIGHT, IRACE: setups in the game folders of NASCAR Racing and IndyCar Racing II;
-    // NLOOSE, ILOOSE: setups of each in no game folder; TEXT: a text that sets the boost.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("says"); // on standard error, or on standard output when done
     QTest::addColumn<QString>("file"); // the file the command would change
     QTest::addColumn<bool>("changes");
+}
+
+void TestStgTool::gameOfTheFilesPlace_data()
+{
+    placeColumns();
     const QString nascarFolder = "NTIGHT lies in the game folder of NASCAR Racing (";
     QTest::newRow("set, --game against the folder")
         << QStringList{"set", "--game", "indycar", "NTIGHT", "Boost=5"} << 2
@@ -684,6 +693,20 @@ void TestStgTool::gameOfTheFilesPlace_data()
     QTest::newRow("show, no --game, no game folder")
         << QStringList{"show", "NLOOSE"} << 2 << "--game is missing: NLOOSE lies in no game folder"
         << "" << false;
+    QTest::newRow("diff, the folders of two games")
+        << QStringList{"diff", "NTIGHT", "IRACE"} << 2
+        << nascarFolder.left(nascarFolder.size() - 2) +
+               " and IRACE in that of IndyCar Racing II: they are setups of two games"
+        << "" << false;
+    QTest::newRow("diff, one game folder")
+        << QStringList{"diff", "NTIGHT", "NLOOSE"} << 0 << "Setting File Comparison"
+        << "" << false;
+}
+
+// Outside a game folder, a file that looks like the other game's setup is that game's.
+void TestStgTool::filesOfAnotherGame_data()
+{
+    placeColumns();
     const QString fitsNascar =
         "NLOOSE lies in no game folder and does not look like a setup of IndyCar Racing II: its "
         "values fit NASCAR Racing (--game nascar)";
@@ -701,11 +724,6 @@ void TestStgTool::gameOfTheFilesPlace_data()
     QTest::newRow("set, a file of the game given outside a game folder")
         << QStringList{"set", "--game", "indycar", "ILOOSE", "Boost=5"} << 0 << ""
         << "ILOOSE" << true;
-    QTest::newRow("diff, the folders of two games")
-        << QStringList{"diff", "NTIGHT", "IRACE"} << 2
-        << nascarFolder.left(nascarFolder.size() - 2) +
-               " and IRACE in that of IndyCar Racing II: they are setups of two games"
-        << "" << false;
     QTest::newRow("diff, a game folder and another game's file")
         << QStringList{"diff", "NTIGHT", "ILOOSE"} << 2
         << "ILOOSE lies in no game folder and does not look like a setup of NASCAR Racing"
@@ -713,9 +731,6 @@ void TestStgTool::gameOfTheFilesPlace_data()
     QTest::newRow("diff, another game's file and a game folder")
         << QStringList{"diff", "--game", "indycar", "ILOOSE", "NTIGHT"} << 2
         << "it is a setup of NASCAR Racing, not of IndyCar Racing II"
-        << "" << false;
-    QTest::newRow("diff, one game folder")
-        << QStringList{"diff", "NTIGHT", "NLOOSE"} << 0 << "Setting File Comparison"
         << "" << false;
 }
 
