@@ -4,6 +4,8 @@
 #include "tests/recordsupport.h"
 #include "tests/testsupport.h"
 
+#include <QDir>
+#include <QMap>
 #include <QTest>
 
 using setup::SettingRecord;
@@ -26,21 +28,22 @@ void TestGameFit::fixturesFitTheirGame_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("fits");      // the key of the game; empty for none
     QTest::addColumn<QList<int>>("onList"); // of NASCAR Racing's lists, of IndyCar Racing II's
-    QTest::newRow("nascar example") << "nascar-example.stg"
-                                    << "nascar" << QList<int>{26, 19};
-    QTest::newRow("nascar, every value changed") << "nascar-every-value-changed.stg"
-                                                 << "nascar" << QList<int>{26, 18};
-    QTest::newRow("nascar, four values on no list") << "nascar-offlist.stg"
-                                                    << "nascar" << QList<int>{22, 16};
-    QTest::newRow("nascar, 100 bytes") << "nascar-short-100.stg"
-                                       << "nascar" << QList<int>{23, 18};
-    QTest::newRow("indycar example") << "indycar-example.stg"
-                                     << "indycar" << QList<int>{18, 31};
-    // A fifth more of its values on the lists of IndyCar Racing II than on NASCAR Racing's.
-    QTest::newRow("indycar, every value changed") << "indycar-every-value-changed.stg"
-                                                  << "indycar" << QList<int>{20, 31};
-    QTest::newRow("half its values on no list of either") << "offlist-tail-150.stg"
-                                                          << "" << QList<int>{12, 14};
+    // Every fixture: a file of a game is named after it. The IndyCar Racing II file whose every
+    // value changed holds 20 of 26 on NASCAR Racing's lists: a fifth more on its own. Half the
+    // values of offlist-tail-150.stg are on no list of either game.
+    const QMap<QString, QList<int>> onList{{"nascar-example.stg", {26, 19}},
+                                           {"nascar-every-value-changed.stg", {26, 18}},
+                                           {"nascar-offlist.stg", {22, 16}},
+                                           {"nascar-offlist-camber-257.stg", {22, 16}},
+                                           {"nascar-short-100.stg", {23, 18}},
+                                           {"indycar-example.stg", {18, 31}},
+                                           {"indycar-every-value-changed.stg", {20, 31}},
+                                           {"offlist-tail-150.stg", {12, 14}}};
+    for (const QString& file : QDir(PADO_TEST_DATA).entryList({"*.stg"})) {
+        const QString game = file.section(u'-', 0, 0);
+        QTest::newRow(qPrintable(file))
+            << file << (games::findGame(game) ? game : QString()) << onList.value(file);
+    }
 }
 
 void TestGameFit::fixturesFitTheirGame()

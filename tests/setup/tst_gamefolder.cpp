@@ -48,55 +48,50 @@ void TestGameFolder::folderOfAPath_data()
 {
     QTest::addColumn<QByteArrayList>("made");
     QTest::addColumn<QByteArray>("path"); // below the test's folder; "./" first: from it as current
-    QTest::addColumn<QString>("game");    // empty: none
-    QTest::addColumn<QByteArray>("folder"); // the game folder found
-    QTest::newRow("a track of NASCAR Racing")
-        << QByteArrayList{"nascar/nascar.exe", "nascar/tracks/atlanta/race.stg"}
-        << QByteArray("nascar/tracks/atlanta/race.stg") << "nascar" << QByteArray("nascar");
+    QTest::addColumn<QByteArray>("found"); // the game's key and its folder; empty for none
+    const QByteArray race = "nascar/tracks/atlanta/race.stg";
+    const QByteArrayList nascar{"nascar/nascar.exe", race};
+    QTest::newRow("a track of NASCAR Racing") << nascar << race << QByteArray("nascar nascar");
     QTest::newRow("a DOS install")
         << QByteArrayList{"ICR2/INDYCAR.EXE", "ICR2/TRACKS/MIAMI/RACE.STG"}
-        << QByteArray("ICR2/TRACKS/MIAMI/RACE.STG") << "indycar" << QByteArray("ICR2");
+        << QByteArray("ICR2/TRACKS/MIAMI/RACE.STG") << QByteArray("indycar ICR2");
     QTest::newRow("a file not yet made")
         << QByteArrayList{"nascar/Nascar.Exe", "nascar/tracks/atlanta/"}
-        << QByteArray("nascar/tracks/atlanta/new.stg") << "nascar" << QByteArray("nascar");
+        << QByteArray("nascar/tracks/atlanta/new.stg") << QByteArray("nascar nascar");
     QTest::newRow("deeper below tracks")
-        << QByteArrayList{"nascar/nascar.exe", "nascar/tracks/atlanta/old/race.stg"}
-        << QByteArray("nascar/tracks/atlanta/old/race.stg") << "nascar" << QByteArray("nascar");
+        << nascar + QByteArrayList{"nascar/tracks/atlanta/old/"}
+        << QByteArray("nascar/tracks/atlanta/old/race.stg") << QByteArray("nascar nascar");
     QTest::newRow("from the current folder")
-        << QByteArrayList{"nascar/nascar.exe", "nascar/tracks/atlanta/race.stg"}
-        << QByteArray("./nascar/tracks/x/../atlanta/race.stg") << "nascar" << QByteArray("nascar");
+        << nascar << "./" + race.left(14) + "x/../atlanta/race.stg" << QByteArray("nascar nascar");
     QTest::newRow("a name of any bytes")
         << QByteArrayList{"g\xe9/nascar.exe", "g\xe9/tracks/\xe9t\xe9/race.stg"}
-        << QByteArray("g\xe9/tracks/\xe9t\xe9/race.stg") << "nascar" << QByteArray("g\xe9");
+        << QByteArray("g\xe9/tracks/\xe9t\xe9/race.stg") << QByteArray("nascar g\xe9");
+    // A game folder copied into a track of the other game.
+    const QByteArray inner = "nascar/tracks/a/icr2/";
     QTest::newRow("the innermost game folder")
-        << QByteArrayList{"nascar/nascar.exe", "nascar/tracks/a/icr2/indycar.exe",
-                          "nascar/tracks/a/icr2/tracks/b/race.stg"}
-        << QByteArray("nascar/tracks/a/icr2/tracks/b/race.stg") << "indycar"
-        << QByteArray("nascar/tracks/a/icr2");
-    QTest::newRow("no executable") << QByteArrayList{"g/tracks/atlanta/race.stg"}
-                                   << QByteArray("g/tracks/atlanta/race.stg") << "" << QByteArray();
+        << nascar + QByteArrayList{inner + "indycar.exe", inner + "tracks/b/race.stg"}
+        << inner + "tracks/b/race.stg"
+        << "indycar " + inner.chopped(1);
+    // No game folder holds it.
+    QTest::newRow("no executable") << QByteArrayList{race} << race << QByteArray();
     QTest::newRow("an executable that is a folder")
-        << QByteArrayList{"g/nascar.exe/", "g/tracks/atlanta/race.stg"}
-        << QByteArray("g/tracks/atlanta/race.stg") << "" << QByteArray();
+        << QByteArrayList{"nascar/nascar.exe/", race} << race << QByteArray();
     QTest::newRow("a hidden executable")
-        << QByteArrayList{"g/.nascar.exe", "g/tracks/atlanta/race.stg"}
-        << QByteArray("g/tracks/atlanta/race.stg") << "" << QByteArray();
+        << QByteArrayList{"nascar/.nascar.exe", race} << race << QByteArray();
     QTest::newRow("the executables of both games")
-        << QByteArrayList{"g/nascar.exe", "g/indycar.exe", "g/tracks/atlanta/race.stg"}
-        << QByteArray("g/tracks/atlanta/race.stg") << "" << QByteArray();
+        << nascar + QByteArrayList{"nascar/indycar.exe"} << race << QByteArray();
     QTest::newRow("in the game folder, not below tracks")
         << QByteArrayList{"nascar/nascar.exe", "nascar/race.stg"} << QByteArray("nascar/race.stg")
-        << "" << QByteArray();
+        << QByteArray();
     QTest::newRow("a file named tracks") << QByteArrayList{"nascar/nascar.exe", "nascar/tracks"}
-                                         << QByteArray("nascar/tracks") << "" << QByteArray();
+                                         << QByteArray("nascar/tracks") << QByteArray();
 }
 
 void TestGameFolder::folderOfAPath()
 {
     QFETCH(QByteArrayList, made);
     QFETCH(QByteArray, path);
-    QFETCH(QString, game);
-    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, found);
     for (const QByteArray& m : made)
         QVERIFY2(make(m), m.constData());
     const QString top = m_dir->path();
@@ -106,12 +101,12 @@ void TestGameFolder::folderOfAPath()
         QVERIFY(QDir::setCurrent(top));
         asked = platform::fileNameFromBytes(path);
     }
-    const setup::GameFolder found = setup::gameFolderHolding(games::allGames(), asked);
+    const setup::GameFolder folder = setup::gameFolderHolding(games::allGames(), asked);
     QVERIFY(QDir::setCurrent(current));
-    QCOMPARE(found.game ? QString::fromLatin1(found.game->info.key) : QString(), game);
-    const QString expected =
-        folder.isEmpty() ? QString() : top + u'/' + platform::fileNameFromBytes(folder);
-    QCOMPARE(platform::fileNameBytes(found.folder), platform::fileNameBytes(expected));
+    const QByteArray key = folder.game ? QByteArray(folder.game->info.key) : QByteArray();
+    const QByteArray top8 = QFile::encodeName(top) + '/';
+    QCOMPARE(key + ' ' + platform::fileNameBytes(folder.folder),
+             found.isEmpty() ? QByteArray(" ") : found.replace(' ', ' ' + top8));
 }
 
 QTEST_GUILESS_MAIN(TestGameFolder)

@@ -92,20 +92,26 @@ void TestSetupWrite::writesOnlyTheValuesGiven()
 
 void TestSetupWrite::everyWriterWaitsForAnother_data()
 {
-    // The values that pado-stg writes, a record as Save to Tracks writes it, a document's save.
+    // What each leaves of the file as it read it: its settings, and the fields no box shows.
     QTest::addColumn<QString>("writer");
-    for (const char* writer : {"values", "record", "document"})
-        QTest::newRow(writer) << QString::fromLatin1(writer);
+    QTest::addColumn<bool>("settingsRead");
+    QTest::addColumn<bool>("fieldsRead");
+    QTest::newRow("the values pado-stg writes") << "values" << false << false;
+    QTest::newRow("a record, as Save to Tracks writes it") << "record" << true << true;
+    QTest::newRow("a document's save of the file it shows") << "document" << true << false;
 }
 
 // Another writer holds the file, then replaces it: the write waits, and lands in the file that is
-// there once the lock is free.
+// there once the lock is free, over its bytes as each writer writes.
 void TestSetupWrite::everyWriterWaitsForAnother()
 {
     QFETCH(QString, writer);
+    QFETCH(bool, settingsRead);
+    QFETCH(bool, fieldsRead);
     const setup::Game& game = nascar::game();
     const QString path = m_dir->filePath("race.stg");
-    QVERIFY(writeBytes(path, fixture("nascar-example.stg") + "old tail"));
+    const QByteArray read = fixture("nascar-example.stg");
+    QVERIFY(writeBytes(path, read + "old tail"));
     setup::SetupDocument document(game);
     QVERIFY_OK(document.initDisplay(path));
     const int fuel = indexOf(game, "GAS");
@@ -117,13 +123,17 @@ void TestSetupWrite::everyWriterWaitsForAnother()
             return setup::writeSetup(path, document.recordToSave());
         return document.saveFileAs(path);
     };
-    const QByteArray replacement = fixture("nascar-every-value-changed.stg") + "new tail";
-    const auto written = writeWhileReplaced(path, replacement, write);
+    // Every setting another, and a field no box shows.
+    SettingRecord other = recordOf(fixture("nascar-every-value-changed.stg"));
+    other.set(setup::Field{52}, 0x5a5a5a5a);
+    const auto written = writeWhileReplaced(path, bytesOf(other) + "new tail", write);
     QVERIFY(written);
     QVERIFY_OK(*written);
-    const QByteArray now = readBytes(path);
-    QCOMPARE(recordOf(now)[game.settings[fuel].field], 1200);
-    QCOMPARE(now.mid(SettingRecord::Size), QByteArray("new tail"));
+    SettingRecord expected = fieldsRead ? recordOf(read) : other;
+    for (const setup::Setting& s : game.settings)
+        expected.set(s.field, (settingsRead ? recordOf(read) : other)[s.field]);
+    expected.set(game.settings[fuel].field, 1200);
+    QCOMPARE(readBytes(path).toHex(' '), (bytesOf(expected) + "new tail").toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(TestSetupWrite)
