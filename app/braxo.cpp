@@ -5,5 +5,5 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    return app::run(app::braxoProgram(), app::startBraxo);
+    return app::run(app::braxoProgram(), app::startBraxo, argc, argv);
 }

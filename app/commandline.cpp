@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "platform/filename.h"
 #include "platform/gui/messagebox.h"
 
 #include <QCommandLineParser>
@@ -71,9 +72,16 @@ std::optional<int> parseCommandLine(const shell::Program& program, const QString
         read.game = program.games[i];
     }
     for (const QString& file : parser.positionalArguments())
-        read.files << QFileInfo(file).absoluteFilePath();
+        read.files << platform::absoluteFileName(file);
     line = read;
     return std::nullopt;
+}
+
+std::optional<int> readCommandLine(const shell::Program& program, int argc, const char* const* argv,
+                                   QTextStream& out, QTextStream& err, CommandLine& line)
+{
+    // QCoreApplication::arguments() would turn a byte of no UTF-8 into U+FFFD: another name.
+    return parseCommandLine(program, platform::argumentsFromBytes(argc, argv), out, err, line);
 }
 
 const setup::GameInfo* gameHolding(const shell::Program& program,
@@ -112,12 +120,12 @@ const setup::GameInfo* askGame(QWidget* parent, const shell::Program& program, c
     return chosen < 0 ? nullptr : program.games[chosen];
 }
 
-int run(const shell::Program& program, StartFunction start)
+int run(const shell::Program& program, StartFunction start, int argc, const char* const* argv)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
     CommandLine line;
-    if (const auto ended = parseCommandLine(program, QCoreApplication::arguments(), out, err, line))
+    if (const auto ended = readCommandLine(program, argc, argv, out, err, line))
         return *ended;
     start(QCoreApplication::applicationDirPath(), line);
     return QCoreApplication::exec();

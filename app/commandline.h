@@ -29,6 +29,12 @@ struct CommandLine
                                                   const QStringList& arguments, QTextStream& out,
                                                   QTextStream& err, CommandLine& line);
 
+// parseCommandLine() of the command line as the system gave it to main(), once the application
+// has taken its own options from it.
+[[nodiscard]] std::optional<int> readCommandLine(const shell::Program& program, int argc,
+                                                 const char* const* argv, QTextStream& out,
+                                                 QTextStream& err, CommandLine& line);
+
 // The game of `program` whose folder (in `folders`, by game key) holds `file`, at any depth: the
 // innermost such folder. None when no folder holds it, or two hold it alike.
 [[nodiscard]] const setup::GameInfo* gameHolding(const shell::Program& program,
@@ -41,9 +47,11 @@ struct CommandLine
                                              const QString& file);
 
 using StartFunction = void (*)(const QString& programFolder, const CommandLine& line);
-// A program's main(), once its QApplication exists: reads its command line, starts it from the
-// folder it lies in and runs the event loop. The exit code.
-[[nodiscard]] int run(const shell::Program& program, StartFunction start);
+// A program's main(), once its QApplication exists: reads its command line (main()'s, as the
+// application left it), starts it from the folder it lies in and runs the event loop. The exit
+// code.
+[[nodiscard]] int run(const shell::Program& program, StartFunction start, int argc,
+                      const char* const* argv);
 
 // At most the first two files: one for each panel. More are reported in a message.
 [[nodiscard]] QStringList panelFiles(QWidget* parent, const QStringList& files);

@@ -5,5 +5,5 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    return app::run(app::padoProgram(), app::startPado);
+    return app::run(app::padoProgram(), app::startPado, argc, argv);
 }

@@ -5,5 +5,5 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    return app::run(app::torvekProgram(), app::startTorvek);
+    return app::run(app::torvekProgram(), app::startTorvek, argc, argv);
 }

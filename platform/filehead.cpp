@@ -63,12 +63,18 @@ FileHead openHead(const QString& path, qsizetype count, int flags, Descriptor& f
     if (!fd.isOpen())
         return {Status::systemFailure(errno), FileHead::Kind::File};
     // It may have been replaced between the look and the opening.
-    if (::fstat(fd.get(), &info) != 0)
+    return readOpenHead(fd.get(), count);
+}
+
+FileHead readOpenHead(int fd, qsizetype count)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
         return {Status::systemFailure(errno), FileHead::Kind::File};
     if (kindOf(info) != FileHead::Kind::File)
         return refused(kindOf(info));
     FileHead head(Status::success(), FileHead::Kind::File);
-    if (Status read = readFirst(fd.get(), count, head.bytes); !read.ok())
+    if (Status read = readFirst(fd, count, head.bytes); !read.ok())
         return {std::move(read), FileHead::Kind::File};
     head.size = std::max<qint64>(info.st_size, head.bytes.size());
     return head;

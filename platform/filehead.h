@@ -38,4 +38,7 @@ FileHead readHead(const QString& path, qsizetype count);
 // As readHead(), opening the file into `fd` with `flags` (O_RDWR to write it) and keeping it open.
 FileHead openHead(const QString& path, qsizetype count, int flags, Descriptor& fd);
 
+// As readHead(), of the file open as `fd`: what it holds now.
+FileHead readOpenHead(int fd, qsizetype count);
+
 } // namespace platform

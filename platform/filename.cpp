@@ -1,8 +1,12 @@
 #include "platform/filename.h"
 
+#include <QDir>
+
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -83,6 +87,26 @@ QByteArray fileNameBytes(const QString& name)
         run = at + 1;
     }
     return bytes + QStringView(name).mid(run).toUtf8();
+}
+
+QStringList argumentsFromBytes(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc && argv[i]; ++i)
+        arguments.append(fileNameFromBytes(argv[i]));
+    return arguments;
+}
+
+QString absoluteFileName(const QString& name)
+{
+    if (name.startsWith(u'/'))
+        return QDir::cleanPath(name);
+    QByteArray folder(4096, '\0');
+    const char* current = nullptr;
+    while (!(current = ::getcwd(folder.data(), folder.size())) && errno == ERANGE)
+        folder.resize(folder.size() * 2);
+    // A current folder that is gone leaves the name as it is.
+    return QDir::cleanPath(current ? fileNameFromBytes(current) + u'/' + name : name);
 }
 
 QString shownFileName(const QString& name)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,6 +18,14 @@ namespace platform {
 [[nodiscard]] QString fileNameFromBytes(QByteArrayView bytes);
 // The bytes a string of fileNameFromBytes() came from; any other string as UTF-8.
 [[nodiscard]] QByteArray fileNameBytes(const QString& name);
+// A program's arguments as the system gave them, each as fileNameFromBytes() makes it, so a file
+// name that is not valid UTF-8 keeps its bytes (QCoreApplication::arguments() does not).
+[[nodiscard]] QStringList argumentsFromBytes(int argc, const char* const* argv);
+
+// `name` as an absolute path with no "." or ".." steps: a relative one is taken from the current
+// folder, read as its bytes are.
+[[nodiscard]] QString absoluteFileName(const QString& name);
+
 // A name for people: an escaped byte shown as its Latin-1 character, or as U+FFFD where that
 // is a control character.
 [[nodiscard]] QString shownFileName(const QString& name);

@@ -3,6 +3,7 @@
 #include "platform/descriptor.h"
 #include "platform/filename.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -148,6 +150,37 @@ WriteResult writeInPlace(Descriptor& fd, const QByteArray& bytes, const FileHead
     return done;
 }
 
+// Whether the file `name` is the one open as `fd`, links followed: it has not been replaced.
+bool stillNamed(const QByteArray& name, int fd)
+{
+    struct stat named;
+    struct stat open;
+    return ::stat(name.constData(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Takes the writers' lock on the file open as `fd`, which every writer of ours takes from its look
+// at the bytes on disk to its write, waiting for another writer until `deadline`.
+Status lockForWriting(int fd, const QDeadlineTimer& deadline, std::chrono::milliseconds wait)
+{
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return Status::success();
+        if (errno == EINTR)
+            continue;
+        // A file system that keeps no locks (some shared folders) is written as before.
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
+            return Status::success();
+        if (errno != EWOULDBLOCK)
+            return Status::systemFailure(errno);
+        if (deadline.hasExpired())
+            return Status::failure(
+                QStringLiteral("another program is still writing it after %1 seconds")
+                    .arg(double(wait.count()) / 1000.0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 } // namespace
 
 Status replaceFile(const QString& path, const QByteArray& bytes)
@@ -171,21 +204,36 @@ Status replaceFile(const QString& path, const QByteArray& bytes)
 }
 
 WriteResult writeHead(const QString& path, qsizetype count,
-                      const std::function<QByteArray(const FileHead&)>& compose)
+                      const std::function<QByteArray(const FileHead&)>& compose,
+                      std::chrono::milliseconds wait)
 {
     const QByteArray name = fileNameBytes(path);
     removeLeftTemporaries(folderOf(name));
-    Descriptor fd;
-    const FileHead now = openHead(path, count, O_RDWR, fd);
-    if (now.kind == FileHead::Kind::Missing) {
-        const QByteArray bytes = compose(now);
-        WriteResult made(createNameless(name, bytes));
-        made.size = bytes.size();
-        return made;
+    const QDeadlineTimer deadline(wait);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        Descriptor fd;
+        const FileHead opened = openHead(path, count, O_RDWR, fd);
+        if (opened.kind == FileHead::Kind::Missing) {
+            const QByteArray bytes = compose(opened);
+            WriteResult made(createNameless(name, bytes));
+            made.size = bytes.size();
+            return made;
+        }
+        if (!opened.ok())
+            return WriteResult(opened);
+        if (Status locked = lockForWriting(fd.get(), deadline, wait); !locked.ok())
+            return WriteResult(locked);
+        // Another writer replaced or removed the file while this one waited: the file now there.
+        if (!stillNamed(name, fd.get()))
+            continue;
+        // What the writer before left, read under the lock and written over before it goes.
+        const FileHead now = readOpenHead(fd.get(), count);
+        if (!now.ok())
+            return WriteResult(now);
+        return writeInPlace(fd, compose(now), now);
     }
-    if (!now.ok())
-        return WriteResult(now);
-    return writeInPlace(fd, compose(now), now);
+    return WriteResult(
+        Status::failure(QStringLiteral("other programs replaced it again and again meanwhile")));
 }
 
 Status createFile(const QString& path, const QByteArray& bytes)

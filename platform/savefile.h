@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -25,13 +26,21 @@ struct [[nodiscard]] WriteResult : Status
     qint64 size = 0;  // on success: the file's length now
 };
 
+// How long a write waits for another writer of the same file before it gives up and says so.
+inline constexpr std::chrono::milliseconds WriterWait{5000};
+
 // Gives `compose` the file's first bytes as they are now (Kind::Missing for no file) and writes
 // the bytes it returns at the start of the file. An existing regular file is written in place
 // by one write at offset 0, which a kill does not tear: its length (but for growing to what is
 // written), every later byte, its holes, owner, mode and other names stay. A missing one is made
 // with createFile(). A folder, a pipe or a device is refused.
+// From the look at its bytes to the write, an existing file is held by the writers' lock, an
+// advisory flock() on the file itself that every writer of ours takes: another writer waits for
+// it, at most `wait`, and then says so. One that another writer replaced meanwhile is written as
+// the file now at `path`.
 WriteResult writeHead(const QString& path, qsizetype count,
-                      const std::function<QByteArray(const FileHead&)>& compose);
+                      const std::function<QByteArray(const FileHead&)>& compose,
+                      std::chrono::milliseconds wait = WriterWait);
 
 // Makes a file that does not exist hold `bytes`; never replaces one that appears meanwhile, and
 // leaves no other file whatever moment it is stopped at: it is written nameless and then given

@@ -1,3 +1,4 @@
+#include "platform/filename.h"
 #include "stg/stgtool.h"
 
 #include <QCoreApplication>
@@ -14,5 +15,6 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return stg::runStgTool(QCoreApplication::arguments().mid(1), out, err);
+    // The names as bytes: QCoreApplication::arguments() loses a byte of no UTF-8.
+    return stg::runStgTool(platform::argumentsFromBytes(argc, argv).mid(1), out, err);
 }

@@ -3,12 +3,17 @@
 #include "platform/status.h"
 #include "setup/game.h"
 
+#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
 #include <utility>
 
+class QCommandLineParser;
+
 namespace stg {
+
+class Verb;
 
 enum class Format
 {
@@ -26,9 +31,10 @@ struct StgCommand
         Version,
     };
     Request request = Request::Run;
-    QString verb; // "show", "diff", "set" or "apply"
-    const setup::Game* game = nullptr;
+    const Verb* verb = nullptr;        // show, diff, set or apply
+    const setup::Game* game = nullptr; // the one --game gives; once run, the files' game
     Format format = Format::Text;
+    bool force = false;   // a file outside a game folder read as the game given, whatever it fits
     bool changed = false; // diff: only the settings that differ
     bool dryRun = false;  // set, apply: print what would be written, write nothing
     QString fromJson;     // set: the file of show's JSON form, "-" for standard input
@@ -48,5 +54,12 @@ struct ParsedStgCommand : platform::Status
 
 // Reads the arguments after the program's name: the verb first, then its options and files.
 [[nodiscard]] ParsedStgCommand parseStgCommand(const QStringList& arguments);
+
+// The options that more than one parser takes.
+[[nodiscard]] const QCommandLineOption& helpOption();
+[[nodiscard]] const QCommandLineOption& dryRunOption();
+
+// Why `parser` refused the arguments, naming an unknown option as it was written.
+[[nodiscard]] QString parserError(const QCommandLineParser& parser);
 
 } // namespace stg

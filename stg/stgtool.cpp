@@ -2,8 +2,10 @@
 
 #include "games/games.h"
 #include "platform/version.h"
+#include "stg/gamechoice.h"
 #include "stg/stgcommand.h"
 #include "stg/stgverbs.h"
+#include "stg/verb.h"
 
 #include <QIODevice>
 #include <QTextStream>
@@ -11,29 +13,40 @@
 namespace stg {
 namespace {
 
+// The verbs' lines of the usage, then what each does.
+QString verbsUsage()
+{
+    QString usage;
+    for (const Verb& verb : allVerbs()) {
+        for (const QString& line : verb.synopsis)
+            usage += (usage.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) +
+                     QStringLiteral("pado-stg ") + line + u'\n';
+    }
+    usage +=
+        QStringLiteral("\nShows setting files as text or JSON, compares two, and changes them.\n");
+    for (const Verb& verb : allVerbs()) {
+        QString name = QLatin1String(verb.name);
+        for (const QString& line : verb.summary) {
+            usage += QStringLiteral("  ") + name.leftJustified(13) + line + u'\n';
+            name.clear();
+        }
+    }
+    return usage;
+}
+
 QString usage()
 {
     QStringList games;
     for (const setup::Game* game : games::allGames())
         games.append(QStringLiteral("%1 for %2")
                          .arg(QLatin1String(game->info.key), QLatin1String(game->info.name)));
-    return QStringLiteral(
-               "Usage: pado-stg show --game G [--format text|json] FILE\n"
-               "       pado-stg diff --game G [--changed] [--format text|json] FILE1 FILE2\n"
-               "       pado-stg set --game G [--dry-run] FILE LABEL=VALUE...\n"
-               "       pado-stg set --game G [--dry-run] FILE --from-json JSON\n"
-               "       pado-stg apply --game G [--dry-run] FILE [TEXT-FILE|-]\n"
-               "\n"
-               "Shows setting files as text or JSON, compares two, and changes them.\n"
-               "  show         the single printout of FILE\n"
-               "  diff         the comparison printout of FILE1 and FILE2\n"
-               "  set          sets the settings given as LABEL=VALUE (\"RF Pressure=51\"), or\n"
-               "               those of JSON, the form of show --format json (- reads it from\n"
-               "               standard input)\n"
-               "  apply        sets every setting that TEXT-FILE (standard input when it is -\n"
-               "               or not given) names on a line of its own, as a printout or a\n"
-               "               post lists them: \"RF Pressure: 51 psi.\"\n"
-               "  --game       G: %1\n"
+    return verbsUsage() +
+           QStringLiteral(
+               "  --game       G: %1;\n"
+               "               needed only for a file in no game folder (the folder above\n"
+               "               tracks/ that holds the game's executable gives the game)\n"
+               "  --force      read a file outside a game folder as a setup of G even when\n"
+               "               its values fit another game\n"
                "  --format     text (the printouts; the default) or json, for what show, diff\n"
                "               and --dry-run print\n"
                "  --changed    with diff: only the settings in which the files differ\n"
@@ -44,13 +57,15 @@ QString usage()
                "\n"
                "Labels and values match in any letter case, with or without the units; a value\n"
                "on no list is written as the editors show it (\"511 ?\"). set and apply change\n"
-               "nothing unless every value is valid.\n"
+               "nothing unless every value is valid, and then only the settings they name, in\n"
+               "the file as it is then: another writer's changes stay. A text or JSON over\n"
+               "1 MiB is refused.\n"
                "\n"
                "Exit status: diff 0 when the files' settings are the same, 1 when they differ,\n"
                "2 on trouble. show, set and apply 0 when done; 1 when a file cannot be read or\n"
                "written, a value is refused or the output cannot be written; 2 when the\n"
-               "command is wrong.\n")
-        .arg(games.join(QStringLiteral(", ")));
+               "command is wrong or a file is a setup of another game.\n")
+               .arg(games.join(QStringLiteral(", ")));
 }
 
 // Writes out what is left of `out`; a write that failed (a full disk, a closed pipe) is a
@@ -87,7 +102,16 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
     case StgCommand::Request::Run:
         break;
     }
-    return endOutput(runVerb(command, out, err), troubleCode(command), out, err);
+    const GameChoice chosen = chooseGame(command);
+    if (!chosen.ok()) {
+        err << "pado-stg: " << chosen.error() << '\n';
+        if (chosen.showUsage)
+            err << '\n' << usage();
+        return 2;
+    }
+    StgCommand run = command;
+    run.game = chosen.game;
+    return endOutput(run.verb->run(run, out, err), run.verb->troubleCode, out, err);
 }
 
 } // namespace stg

@@ -1,17 +1,39 @@
 #pragma once
 
-#include "stg/stgcommand.h"
+#include "platform/status.h"
 
+#include <QCommandLineOption>
+#include <QList>
+#include <QStringView>
+
+#include <span>
+
+class QCommandLineParser;
 class QTextStream;
 
 namespace stg {
 
-// Runs a verb of pado-stg: show, diff, set or apply. Returns its exit code: diff 0 when the
-// files' settings are the same, 1 when they differ, 2 on any trouble; the others 0 when done and
-// 1 when a file cannot be read or written or a value is refused.
-[[nodiscard]] int runVerb(const StgCommand& command, QTextStream& out, QTextStream& err);
+struct StgCommand;
+struct Verb;
 
-// The exit code of a verb that could not finish.
-[[nodiscard]] int troubleCode(const StgCommand& command);
+// The verbs of pado-stg, in the order its help lists them: show, diff, set and apply.
+[[nodiscard]] std::span<const Verb> allVerbs();
+
+// The verb named `name`; none when there is no such verb.
+[[nodiscard]] const Verb* findVerb(QStringView name);
+
+// Each verb's own file: the options it adds to those every verb takes, how it reads them and the
+// arguments after them into the command, and its run, which returns the exit code.
+#define PADO_STG_VERB(verb)                                                                        \
+    namespace verb {                                                                               \
+    [[nodiscard]] QList<QCommandLineOption> options();                                             \
+    [[nodiscard]] platform::Status readArguments(const QCommandLineParser& parser, StgCommand& c); \
+    [[nodiscard]] int run(const StgCommand& c, QTextStream& out, QTextStream& err);                \
+    }
+PADO_STG_VERB(show)
+PADO_STG_VERB(diff)
+PADO_STG_VERB(set)
+PADO_STG_VERB(apply)
+#undef PADO_STG_VERB
 
 } // namespace stg

@@ -1,6 +1,8 @@
+#include "app/commandline.h"
 #include "app/start.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
+#include "platform/filename.h"
 #include "platform/gui/messagebox.h"
 #include "tests/app/programsupport.h"
 #include "tests/games.h"
@@ -11,8 +13,13 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -34,6 +41,8 @@ private Q_SLOTS:
     void padoAsksForAFileElsewhere_data();
     void padoAsksForAFileElsewhere();
     void moreFilesThanPanels();
+    void namesOfAnyBytes_data();
+    void namesOfAnyBytes();
 
 private:
     QString folder(const QString& name) const { return m_dir->filePath(name); }
@@ -217,6 +226,54 @@ void TestProgramFiles::moreFilesThanPanels()
     QVERIFY_WORDING(shownMessages[0].lines, QDir::toNativeSeparators(files[2]));
     QCOMPARE(shown("frmNascar", "cboFiles"), "a.stg");
     QCOMPARE(shown("frmNascar", "cboFiles2"), "b.stg");
+}
+
+void TestProgramFiles::namesOfAnyBytes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QByteArray>("file"); // below the temporary folder, as bytes
+    const QByteArray track =
+        "nascar/tracks/" + tools::demoTracks(nascar::game())[1].folder.toUtf8();
+    QTest::newRow("braxo FILE") << "braxo"
+                                << "frmNascar" << QByteArray("downloads/odd\xe9.stg");
+    QTest::newRow("torvek FILE") << "torvek"
+                                 << "frmIndyCar" << QByteArray("downloads/odd\xe9.stg");
+    QTest::newRow("pado FILE in a game folder") << "pado"
+                                                << "frmNascar" << track + "/odd\xe9.stg";
+    QTest::newRow("a folder of such a name") << "braxo"
+                                             << "frmNascar" << QByteArray("\xc9t\xe9/odd\xe9.stg");
+}
+
+// A name that is not UTF-8, as main() is given it, opens that file.
+void TestProgramFiles::namesOfAnyBytes()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, windowName);
+    QFETCH(QByteArray, file);
+    const QByteArray path = QFile::encodeName(m_dir->path()) + '/' + file;
+    QVERIFY(QDir().mkpath(folder("downloads")) && QDir().mkpath(folder("nascar/tracks")));
+    const QByteArray parent = path.left(path.lastIndexOf('/'));
+    QVERIFY(::mkdir(parent.constData(), 0700) == 0 || errno == EEXIST);
+    const QByteArray bytes =
+        tools::demoSetting(gameNamed(windowName == "frmNascar" ? "nascar" : "indycar"), 1);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size());
+    ::close(fd);
+    const QByteArray name = program.toLatin1();
+    const char* argv[] = {name.constData(), path.constData(), nullptr};
+    QString outText;
+    QTextStream out(&outText);
+    app::CommandLine line;
+    QCOMPARE(app::readCommandLine(programNamed(program), 2, argv, out, out, line), std::nullopt);
+    QCOMPARE(line.files.size(), 1);
+    QCOMPARE(platform::fileNameBytes(line.files[0]), path);
+    const auto start = program == "braxo"    ? app::startBraxo
+                       : program == "torvek" ? app::startTorvek
+                                             : app::startPado;
+    start(folder("program"), line);
+    settle();
+    QCOMPARE(shown(qPrintable(windowName), "cboFiles"), QString("odd\u00e9.stg"));
 }
 
 QTEST_MAIN(TestProgramFiles)

@@ -1,6 +1,12 @@
 #include "platform/filename.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::fileNameBytes;
 using platform::fileNameFromBytes;
@@ -13,6 +19,8 @@ class TestFileName : public QObject
 private Q_SLOTS:
     void bytesComeBack_data();
     void bytesComeBack();
+    void absoluteNames_data();
+    void absoluteNames();
 };
 
 void TestFileName::bytesComeBack_data()
@@ -49,6 +57,42 @@ void TestFileName::bytesComeBack()
     QCOMPARE(fileNameBytes(name), bytes);
     QCOMPARE(name == QString::fromUtf8(bytes), utf8);
     QCOMPARE(shownFileName(name), shown);
+}
+
+void TestFileName::absoluteNames_data()
+{
+    QTest::addColumn<QByteArray>("current");  // made below a temporary folder, as bytes
+    QTest::addColumn<QByteArray>("name");     // as main() is given it
+    QTest::addColumn<QByteArray>("absolute"); // CURRENT: the current folder
+    QTest::newRow("absolute") << QByteArray("a") << QByteArray("/x/./y/../odd\xe9.stg")
+                              << QByteArray("/x/odd\xe9.stg");
+    QTest::newRow("relative") << QByteArray("a") << QByteArray("odd\xe9.stg")
+                              << QByteArray("CURRENT/odd\xe9.stg");
+    QTest::newRow("from a folder of any bytes")
+        << QByteArray("\xc9t\xe9") << QByteArray("../b/./race.stg")
+        << QByteArray("CURRENT/../b/race.stg");
+}
+
+// Names from the command line as their bytes, made absolute from the current folder's bytes.
+void TestFileName::absoluteNames()
+{
+    QFETCH(QByteArray, current);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, absolute);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(QDir(dir.path()).canonicalPath()) + '/' + current;
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    const char* argv[] = {"pado", name.constData()};
+    const QStringList arguments = platform::argumentsFromBytes(2, argv);
+    QCOMPARE(arguments.size(), 2);
+    QCOMPARE(fileNameBytes(arguments[1]), name);
+    const QString before = QDir::currentPath();
+    QVERIFY(::chdir(folder.constData()) == 0);
+    const QString made = platform::absoluteFileName(arguments[1]);
+    QVERIFY(QDir::setCurrent(before));
+    absolute.replace("CURRENT/..", folder.left(folder.lastIndexOf('/')));
+    absolute.replace("CURRENT", folder);
+    QCOMPARE(fileNameBytes(made), absolute);
 }
 
 QTEST_GUILESS_MAIN(TestFileName)

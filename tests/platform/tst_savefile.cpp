@@ -1,4 +1,5 @@
 #include "platform/savefile.h"
+#include "tests/locksupport.h"
 #include "tests/testsupport.h"
 
 #include <QTemporaryDir>
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void headOfWhatIsNoFile();
     void replacingRefusedByPermissions_data();
     void replacingRefusedByPermissions();
+    void inPlaceWriteHoldsTheWritersLock();
+    void anotherWriterIsWaitedForThenNamed();
+    void fileReplacedWhileWaitingIsWrittenAsItIsNow();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -179,6 +183,66 @@ void TestSaveFile::replacingRefusedByPermissions()
     QVERIFY(QFile::setPermissions(m_dir->path(), readOnly | QFileDevice::WriteOwner));
     QCOMPARE(replaced.error(), QString::fromLocal8Bit(std::strerror(EACCES)));
     QCOMPARE(readBytes(target), QByteArray("the last printout\n"));
+}
+
+// From the look at the bytes on disk to the write, no other writer of ours can take the file.
+void TestSaveFile::inPlaceWriteHoldsTheWritersLock()
+{
+    QVERIFY(writeBytes(path("a.stg"), "old bytes"));
+    int other = 0;
+    const auto written = platform::writeHead(path("a.stg"), 3, [&](const FileHead& now) {
+        other = lockedByAnother(path("a.stg"));
+        return now.bytes.toUpper();
+    });
+    QVERIFY_OK(written);
+    QCOMPARE(other, -1);
+    QCOMPARE(readBytes(path("a.stg")), QByteArray("OLD bytes"));
+    // Free again once written.
+    other = lockedByAnother(path("a.stg"));
+    QVERIFY(other >= 0);
+    ::close(other);
+}
+
+// A write waits for another writer; one that is not done in time is named, and nothing is written.
+void TestSaveFile::anotherWriterIsWaitedForThenNamed()
+{
+    QVERIFY(writeBytes(path("a.stg"), "old bytes"));
+    const int held = lockedByAnother(path("a.stg"));
+    QVERIFY(held >= 0);
+    bool composed = false;
+    const auto compose = [&composed](const FileHead&) {
+        composed = true;
+        return QByteArray("new");
+    };
+    const auto refused =
+        platform::writeHead(path("a.stg"), 3, compose, std::chrono::milliseconds(50));
+    QVERIFY(!refused.ok());
+    QVERIFY2(refused.error().startsWith("another program is still writing it"),
+             qPrintable(refused.error()));
+    QVERIFY(!refused.fileChanged);
+    QVERIFY(!composed);
+    QCOMPARE(readBytes(path("a.stg")), QByteArray("old bytes"));
+    ::close(held);
+    QVERIFY_OK(platform::writeHead(path("a.stg"), 3, compose, std::chrono::milliseconds(50)));
+    QCOMPARE(readBytes(path("a.stg")), QByteArray("new bytes"));
+}
+
+// Another writer replaced the file while this one waited: the file now at the path is written,
+// over its own bytes, not the one that is gone.
+void TestSaveFile::fileReplacedWhileWaitingIsWrittenAsItIsNow()
+{
+    QVERIFY(writeBytes(path("a.stg"), "old bytes"));
+    QByteArray seen;
+    const auto written = writeWhileReplaced(path("a.stg"), "replacement", [&] {
+        return platform::writeHead(path("a.stg"), 3, [&seen](const FileHead& now) {
+            seen = now.bytes;
+            return now.bytes.toUpper();
+        });
+    });
+    QVERIFY(written);
+    QVERIFY_OK(*written);
+    QCOMPARE(seen, QByteArray("rep"));
+    QCOMPARE(readBytes(path("a.stg")), QByteArray("REPlacement"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFile)

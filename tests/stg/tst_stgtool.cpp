@@ -4,6 +4,7 @@
 #include "setup/settingrecord.h"
 #include "stg/stgtool.h"
 #include "tests/games.h"
+#include "tests/recordsupport.h"
 #include "tests/testsupport.h"
 
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -40,19 +42,6 @@ Run run(const QStringList& args)
     o.flush();
     e.flush();
     return {code, out, err};
-}
-
-// The record at the start of `bytes`, the missing bytes as 0.
-setup::SettingRecord recordOf(const QByteArray& bytes)
-{
-    return setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
-QByteArray bytesOf(const setup::SettingRecord& record)
-{
-    const auto bytes = record.encode();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
 // `target` with every field that `game` shows taken from `source`, its other bytes and its tail
@@ -96,11 +85,21 @@ private Q_SLOTS:
     void refusedChangesWriteNothing();
     void unwritableFileIsAnError();
     void commandLineConventions();
+    void inputWithoutEndIsRefused_data();
+    void inputWithoutEndIsRefused();
+    void twoWritersAtOnceBothLand();
+    void gameOfTheFilesPlace_data();
+    void gameOfTheFilesPlace();
+    void filesOfAnotherGame_data();
+    void filesOfAnotherGame() { gameOfTheFilesPlace(); }
+    void namesOfAnyBytes_data();
+    void namesOfAnyBytes();
 
 private:
     // The two fixtures of a game in the folders of its first two tracks, as the golden
     // printouts show them.
     QStringList place(const QString& game);
+    void placeColumns();
     // A copy of a fixture in the test's folder.
     QString copyOf(const char* fixture, const QString& name = "copy.stg");
     // A file of the test's folder that holds `text`.
@@ -378,7 +377,7 @@ void TestStgTool::programOutputThatCannotBeWritten()
 
 // show then apply, and show's JSON then set --from-json, onto a copy of another file: every
 // shown field is the first file's, off-list values included; the other bytes and the tail are the
-// second file's.
+// second file's. A file of one game is read as the other's with --force.
 void TestStgTool::roundTrips()
 {
     QFETCH(QString, game);
@@ -393,15 +392,15 @@ void TestStgTool::roundTrips()
     QVERIFY(expected != target || source.startsWith(target.left(setup::SettingRecord::Size)));
 
     for (const QString format : {"text", "json"}) {
-        const Run shown =
-            run({"show", "--game", game, "--format", format, dataFile(qPrintable(fixture))});
+        const Run shown = run(
+            {"show", "--force", "--game", game, "--format", format, dataFile(qPrintable(fixture))});
         QCOMPARE(shown.code, 0);
         const QString copy = m_dir->filePath(format + ".stg");
         QVERIFY(writeBytes(copy, target));
         const QString text = textFile(shown.out, "shown." + format);
-        const Run changed = format == "text"
-                                ? run({"apply", "--game", game, copy, text})
-                                : run({"set", "--game", game, copy, "--from-json", text});
+        const Run changed =
+            format == "text" ? run({"apply", "--force", "--game", game, copy, text})
+                             : run({"set", "--force", "--game", game, copy, "--from-json", text});
         QVERIFY2(changed.code == 0, qPrintable(changed.err));
         QCOMPARE(readBytes(copy).toHex(' '), expected.toHex(' '));
     }
@@ -590,6 +589,240 @@ void TestStgTool::commandLineConventions()
         const Run shown = run({"show", "--game", "nascar", m_dir->filePath("-a.stg")});
         QVERIFY(shown.out.contains(from.isEmpty() ? "19 gallons" : "18 gallons"));
     }
+}
+
+void TestStgTool::inputWithoutEndIsRefused_data()
+{
+    QTest::addColumn<QString>("command"); // for sh: $STG the program, $FILE the setup, $BIG a text
+    QTest::newRow("a text file") << "$STG apply --game nascar \"$FILE\" \"$BIG\"";
+    QTest::newRow("a JSON file") << "$STG set --game nascar \"$FILE\" --from-json \"$BIG\"";
+    QTest::newRow("a device as text") << "$STG apply --game nascar \"$FILE\" /dev/zero";
+    QTest::newRow("a device as JSON") << "$STG set --game nascar \"$FILE\" --from-json /dev/zero";
+    QTest::newRow("standard input") << "yes | $STG apply --game nascar \"$FILE\" -";
+    QTest::newRow("standard input as JSON")
+        << "yes | $STG set --game nascar \"$FILE\" --from-json -";
+}
+
+// A setup as text is a few KiB: input far larger is refused before it fills the memory, and the
+// file is left as it was.
+void TestStgTool::inputWithoutEndIsRefused()
+{
+    QFETCH(QString, command);
+    const QString copy = copyOf("nascar-example.stg");
+    const QString big = textFile(QString("Fuel: 18 gallons\n").repeated(70000));
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("STG", PADO_STG);
+    environment.insert("FILE", copy);
+    environment.insert("BIG", big);
+    p.setProcessEnvironment(environment);
+    p.start("/bin/sh", {"-c", command});
+    QVERIFY(p.waitForFinished(-1));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.contains("is larger than 1 MiB"), qPrintable(err));
+    QCOMPARE(readBytes(copy), fixture("nascar-example.stg"));
+}
+
+// Two set runs on one file at once, each naming another setting: both changes land, in whichever
+// order they ran, every time.
+void TestStgTool::twoWritersAtOnceBothLand()
+{
+    const setup::Game& g = nascar::game();
+    const setup::Field fuel = g.settings[indexOf(g, "GAS")].field;
+    const setup::Field pressure = g.settings[indexOf(g, "PRF")].field;
+    const QByteArray before = fixture("nascar-example.stg");
+    QVERIFY(recordOf(before)[fuel] != 1200 && recordOf(before)[pressure] != 45);
+    const QString copy = copyOf("nascar-example.stg");
+    int lost = 0;
+    for (int i = 0; i < 100; ++i) {
+        QVERIFY(writeBytes(copy, before));
+        QProcess one;
+        QProcess two;
+        one.start(PADO_STG, {"set", "--game", "nascar", copy, "Fuel=12"});
+        two.start(PADO_STG, {"set", "--game", "nascar", copy, "RF Pressure=45"});
+        QVERIFY(one.waitForFinished(-1) && two.waitForFinished(-1));
+        QVERIFY2(one.exitCode() == 0, one.readAllStandardError().constData());
+        QVERIFY2(two.exitCode() == 0, two.readAllStandardError().constData());
+        const setup::SettingRecord after = recordOf(readBytes(copy));
+        lost += after[fuel] != 1200 || after[pressure] != 45 ? 1 : 0;
+    }
+    QCOMPARE(lost, 0);
+}
+
+// The columns of gameOfTheFilesPlace(). NTIGHT, IRACE: setups in the game folders of NASCAR
+// Racing and IndyCar Racing II; NLOOSE, ILOOSE: setups of each in no game folder; TEXT: a text
+// that sets the boost.
+void TestStgTool::placeColumns()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says"); // on standard error, or on standard output when done
+    QTest::addColumn<QString>("file"); // the file the command would change
+    QTest::addColumn<bool>("changes");
+}
+
+void TestStgTool::gameOfTheFilesPlace_data()
+{
+    placeColumns();
+    const QString nascarFolder = "NTIGHT lies in the game folder of NASCAR Racing (";
+    QTest::newRow("set, --game against the folder")
+        << QStringList{"set", "--game", "indycar", "NTIGHT", "Boost=5"} << 2
+        << nascarFolder + "TOP/nascar): it is a setup of NASCAR Racing, not of IndyCar Racing II"
+        << "NTIGHT" << false;
+    QTest::newRow("apply, --game against the folder")
+        << QStringList{"apply", "--game", "nascar", "IRACE", "TEXT"} << 2
+        << "IRACE lies in the game folder of IndyCar Racing II (TOP/ICR2): it is a setup of "
+           "IndyCar Racing II, not of NASCAR Racing"
+        << "IRACE" << false;
+    QTest::newRow("show, --game against the folder, --force all the same")
+        << QStringList{"show", "--force", "--game", "indycar", "NTIGHT"} << 2 << nascarFolder << ""
+        << false;
+    QTest::newRow("show, the game of the folder")
+        << QStringList{"show", "NTIGHT"} << 0 << "NASCAR RACING Setting File"
+        << "" << false;
+    QTest::newRow("show, --game as the folder")
+        << QStringList{"show", "--game=NASCAR", "NTIGHT"} << 0 << "NASCAR RACING Setting File"
+        << "" << false;
+    QTest::newRow("set, the game of the folder")
+        << QStringList{"set", "NTIGHT", "Fuel=12"} << 0 << ""
+        << "NTIGHT" << true;
+    QTest::newRow("apply, the game of the folder")
+        << QStringList{"apply", "IRACE", "TEXT"} << 0 << ""
+        << "IRACE" << true;
+    QTest::newRow("show, no --game, no game folder")
+        << QStringList{"show", "NLOOSE"} << 2 << "--game is missing: NLOOSE lies in no game folder"
+        << "" << false;
+    QTest::newRow("diff, the folders of two games")
+        << QStringList{"diff", "NTIGHT", "IRACE"} << 2
+        << nascarFolder.left(nascarFolder.size() - 2) +
+               " and IRACE in that of IndyCar Racing II: they are setups of two games"
+        << "" << false;
+    QTest::newRow("diff, one game folder")
+        << QStringList{"diff", "NTIGHT", "NLOOSE"} << 0 << "Setting File Comparison"
+        << "" << false;
+}
+
+// Outside a game folder, a file that looks like the other game's setup is that game's.
+void TestStgTool::filesOfAnotherGame_data()
+{
+    placeColumns();
+    const QString fitsNascar =
+        "NLOOSE lies in no game folder and does not look like a setup of IndyCar Racing II: its "
+        "values fit NASCAR Racing (--game nascar)";
+    QTest::newRow("show, another game's file outside a game folder")
+        << QStringList{"show", "--game", "indycar", "NLOOSE"} << 2 << fitsNascar << "" << false;
+    QTest::newRow("set, another game's file outside a game folder")
+        << QStringList{"set", "--game", "indycar", "NLOOSE", "Boost=5"} << 2 << fitsNascar
+        << "NLOOSE" << false;
+    QTest::newRow("show, another game's file, --force")
+        << QStringList{"show", "--force", "--game", "indycar", "NLOOSE"} << 0 << "5th Gear:"
+        << "" << false;
+    QTest::newRow("set, another game's file, --force")
+        << QStringList{"set", "--game", "indycar", "--force", "NLOOSE", "Boost=5"} << 0 << ""
+        << "NLOOSE" << true;
+    QTest::newRow("set, a file of the game given outside a game folder")
+        << QStringList{"set", "--game", "indycar", "ILOOSE", "Boost=5"} << 0 << ""
+        << "ILOOSE" << true;
+    QTest::newRow("diff, a game folder and another game's file")
+        << QStringList{"diff", "NTIGHT", "ILOOSE"} << 2
+        << "ILOOSE lies in no game folder and does not look like a setup of NASCAR Racing"
+        << "" << false;
+    QTest::newRow("diff, another game's file and a game folder")
+        << QStringList{"diff", "--game", "indycar", "ILOOSE", "NTIGHT"} << 2
+        << "it is a setup of NASCAR Racing, not of IndyCar Racing II"
+        << "" << false;
+}
+
+// The game is the one whose folder holds the file; --game is needed only outside one, and a file
+// of one game is never read or written as the other's.
+void TestStgTool::gameOfTheFilesPlace()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    QFETCH(QString, file);
+    QFETCH(bool, changes);
+    const QString top = m_dir->path();
+    const QMap<QString, QString> files{
+        {"NTIGHT", top + "/nascar/tracks/atlanta/tight.stg"},
+        {"IRACE", top + "/ICR2/TRACKS/MIAMI/RACE.STG"},
+        {"NLOOSE", top + "/downloads/nascar.stg"},
+        {"ILOOSE", top + "/downloads/indycar.stg"},
+        {"TEXT", textFile("Boost: 5\n")},
+    };
+    QVERIFY(writeBytes(top + "/nascar/NASCAR.EXE", "MZ") &&
+            writeBytes(top + "/ICR2/indycar.exe", "MZ"));
+    for (const char* key : {"NTIGHT", "NLOOSE"})
+        QVERIFY(writeBytes(files[key], fixture("nascar-example.stg")));
+    for (const char* key : {"IRACE", "ILOOSE"})
+        QVERIFY(writeBytes(files[key], fixture("indycar-example.stg")));
+    const QByteArray before = file.isEmpty() ? QByteArray() : readBytes(files[file]);
+    for (auto f = files.begin(); f != files.end(); ++f) {
+        args.replaceInStrings(f.key(), f.value());
+        says.replace(f.key(), f.value());
+    }
+    says.replace("TOP", top);
+    const Run r = run(args);
+    QVERIFY2(r.code == code, qPrintable(r.err));
+    QVERIFY2((code == 0 ? r.out : r.err).contains(says), qPrintable(r.out + r.err));
+    QVERIFY(code == 0 || r.out.isEmpty());
+    QVERIFY(file.isEmpty() || (readBytes(files[file]) != before) == changes);
+}
+
+void TestStgTool::namesOfAnyBytes_data()
+{
+    // For sh in the test's folder: $STG the program; the files odd\351.stg, a setup, and
+    // odd\351.txt, a text that sets the fuel, by names that are not UTF-8.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("show") << "$STG show --game nascar \"$(printf 'odd\\351.stg')\""
+                          << QString("SETTING FILE:         odd\u00e9.stg\n") << false;
+    QTest::newRow("show as JSON")
+        << "$STG show --game nascar --format json \"$PWD/$(printf 'odd\\351.stg')\""
+        << QString("/odd\u00e9.stg\",\n") << false;
+    QTest::newRow("diff") << "$STG diff --game nascar \"$(printf 'odd\\351.stg')\" "
+                             "\"$(printf 'odd\\351.stg')\""
+                          << "NASCAR RACING Setting File Comparison" << false;
+    QTest::newRow("set") << "$STG set --game nascar \"$(printf 'odd\\351.stg')\" Fuel=12"
+                         << "" << true;
+    QTest::newRow("apply a text of such a name")
+        << "$STG apply --game nascar \"$(printf 'odd\\351.stg')\" \"$(printf 'odd\\351.txt')\""
+        << "" << true;
+}
+
+// File names on the command line are used as the bytes they are, and shown as people read them.
+void TestStgTool::namesOfAnyBytes()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, says);
+    QFETCH(bool, changes);
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    const QByteArray setup = folder + "/odd\xe9.stg";
+    const QByteArray example = fixture("nascar-example.stg");
+    for (const auto& [name, bytes] :
+         {std::pair{setup, example},
+          std::pair{folder + "/odd\xe9.txt", QByteArray("Fuel: 12\n")}}) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size());
+        ::close(fd);
+    }
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("STG", PADO_STG);
+    p.setProcessEnvironment(environment);
+    p.setWorkingDirectory(m_dir->path());
+    p.start("/bin/sh", {"-c", command});
+    QVERIFY(p.waitForFinished(-1));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QVERIFY2(out.contains(says), qPrintable(out));
+    const int fd = ::open(setup.constData(), O_RDONLY);
+    QByteArray now(200, '\0');
+    now.resize(fd < 0 ? 0 : ::read(fd, now.data(), now.size()));
+    ::close(fd);
+    QCOMPARE(now != example, changes);
 }
 
 QTEST_GUILESS_MAIN(TestStgTool)
