@@ -1,5 +1,8 @@
 #include "app/appnavigator.h"
 
+#include "editor/editorwindow.h"
+#include "editor/panel.h"
+
 #include <QCoreApplication>
 
 namespace app {
@@ -58,6 +61,13 @@ void AppNavigator::show(const shell::Window& to)
         target->raise();
         target->activateWindow();
     }
+}
+
+void AppNavigator::showFile(const shell::Window& to, int panel, const QString& file)
+{
+    show(to);
+    if (auto* editor = qobject_cast<editor::EditorWindow*>(window(to)))
+        (void)editor->panel(panel).open(file);
 }
 
 bool AppNavigator::mayExit()

@@ -25,6 +25,7 @@ public:
 
     void moveTo(const shell::Window& to, QWidget* from) override;
     void show(const shell::Window& to) override;
+    void showFile(const shell::Window& to, int panel, const QString& file) override;
     [[nodiscard]] bool mayExit() override;
     void exit() override;
     [[nodiscard]] bool has(const shell::Window& w) const override;

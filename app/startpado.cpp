@@ -34,7 +34,8 @@ const shell::Program& padoProgram()
 namespace {
 
 // Opens the files of the command line in the editor of the game named, or of the game whose
-// folder holds the first, or the one the user picks; the start window stays when cancelled. The
+// folder holds the first, or the one the user picks, which is not asked about again; the start
+// window stays when cancelled. The
 // editor opens as the game's button opens it, in place of the start window.
 void openFiles(AppNavigator& nav, const CommandLine& line)
 {
@@ -49,7 +50,7 @@ void openFiles(AppNavigator& nav, const CommandLine& line)
     const shell::Window window = shell::Window::editor(game->key);
     nav.moveTo(window, start);
     if (auto* editor = qobject_cast<editor::EditorWindow*>(nav.window(window)))
-        editor->openFiles(panelFiles(editor, line.files));
+        editor->openFiles(panelFiles(editor, line.files), true);
 }
 
 } // namespace
@@ -65,7 +66,8 @@ void startPado(const QString& programFolder, const CommandLine& line)
     });
     for (const setup::Game* game : games::allGames()) {
         nav->add(shell::Window::editor(game->info.key), [=](AppNavigator& n) -> QWidget* {
-            return new editor::EditorWindow(*game, {&n, nullptr, programFolder, help});
+            return new editor::EditorWindow(*game,
+                                            {&n, nullptr, programFolder, help, games::allGames()});
         });
     }
     nav->show(shell::Window::start());

@@ -75,6 +75,7 @@ public:
     }
     void moveTo(const shell::Window&, QWidget*) override {}
     void show(const shell::Window&) override {}
+    void showFile(const shell::Window&, int, const QString&) override {}
     [[nodiscard]] bool mayExit() override { return true; }
     void exit() override {}
     [[nodiscard]] bool has(const shell::Window&) const override { return true; }

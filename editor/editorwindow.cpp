@@ -2,6 +2,7 @@
 
 #include "editor/editorlayout.h"
 #include "editor/foldernotice.h"
+#include "editor/gamecheck.h"
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
@@ -195,6 +196,7 @@ void EditorWindow::buildStatusBar()
 void EditorWindow::connectPanel(int number)
 {
     Panel* panel = m_panels[number - 1];
+    panel->setOpenCheck([this, number](const QString& path) { return mayOpen(number, path); });
     connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
     // A pick is already shown; the stack keeps it to undo.
     connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
@@ -429,10 +431,29 @@ void EditorWindow::open(int panel)
         (void)p.open(path);
 }
 
-void EditorWindow::openFiles(const QStringList& files)
+bool EditorWindow::mayOpen(int panel, const QString& path)
+{
+    const setup::Game* const own[] = {&m_game};
+    const auto games =
+        m_context.games.empty() ? std::span<const setup::Game* const>(own) : m_context.games;
+    const setup::Game* fits = nullptr;
+    switch (checkGame(this, m_game, games, path, fits)) {
+    case OpenChoice::Open:
+        return true;
+    case OpenChoice::OtherGame:
+        if (m_context.navigator)
+            m_context.navigator->showFile(shell::Window::editor(fits->info.key), panel, path);
+        return false;
+    case OpenChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void EditorWindow::openFiles(const QStringList& files, bool chosen)
 {
     for (int p = 0; p < 2 && p < files.size(); ++p)
-        (void)m_panels[p]->open(files[p]);
+        (void)m_panels[p]->open(files[p], chosen);
 }
 
 QString EditorWindow::printFolder() const

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -37,6 +38,9 @@ struct EditorContext
     const shell::Program* standalone = nullptr;
     QString programFolder; // where a standalone editor looks for its INI file
     QString helpDocument;  // the resource path of the help document
+    // Every game the program edits, to tell which one a file opened from anywhere fits; the
+    // editor's own alone when empty.
+    std::span<const setup::Game* const> games = {};
 };
 
 // A game's editor window: two panels side by side, built from the game's table. Before it
@@ -70,8 +74,9 @@ public:
     [[nodiscard]] QMenu* valueMenu(int panel, int setting);
     [[nodiscard]] QUndoStack& undoStack() const { return *m_undo; }
 
-    // Opens the first file in panel 1 and the second, if given, in panel 2, as Open does.
-    void openFiles(const QStringList& files);
+    // Opens the first file in panel 1 and the second, if given, in panel 2, as Open does; with
+    // the game `chosen` for them by the player (an option, a question), not asked again.
+    void openFiles(const QStringList& files, bool chosen = false);
 
     [[nodiscard]] bool mayLeave() override;
 
@@ -91,6 +96,8 @@ private:
         bool exeReported = false;
     };
     [[nodiscard]] Folders readFolders();
+    // Whether `path` may open in panel `panel`: asked first when it fits another game.
+    [[nodiscard]] bool mayOpen(int panel, const QString& path);
     // The panels' files watched, and looked at after a change on disk.
     void followTheDisk();
     void createActions();

@@ -290,7 +290,7 @@ void Panel::openFile(int position)
     }
 }
 
-bool Panel::open(const QString& path)
+bool Panel::open(const QString& path, bool chosen)
 {
     const QFileInfo info(path);
     if (!info.fileName().endsWith(QLatin1String(".stg"), Qt::CaseInsensitive)) {
@@ -301,6 +301,8 @@ bool Panel::open(const QString& path)
                            stillShows()});
         return false;
     }
+    if (!chosen && m_openCheck && !m_openCheck(path))
+        return false;
     return settleUnsaved(m_window, {this}) && show(info.absoluteFilePath());
 }
 

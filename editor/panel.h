@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     // The lines after the first of the message for a track folder that cannot be opened: which
     // INI file to change.
     void setIniHint(const QStringList& lines) { m_iniHint = lines; }
+    // Asked before a file from anywhere opens: false keeps the panel as it is.
+    void setOpenCheck(std::function<bool(const QString&)> check) { m_openCheck = std::move(check); }
 
     // initTracks: lists the tracks that hold files and selects the first, loading its first file.
     // What the panel showed goes without a question: the caller has asked.
@@ -63,8 +66,9 @@ public:
     // Opens a setting file from anywhere, first settling unsaved changes: in a track folder of
     // the game it shows that track and file as if picked; elsewhere the track box shows
     // "(outside the game's tracks)". A file that is no setting file, or cannot be read, changes
-    // nothing and is reported.
-    bool open(const QString& path);
+    // nothing and is reported. A file that looks like a setup of another game is asked about
+    // first, unless the player has `chosen` the game for it already.
+    bool open(const QString& path, bool chosen = false);
     // The folder the panel's file lies in: its track's, or the one of a file from outside.
     [[nodiscard]] QString folder() const;
     // The track selection: lists the track's setting files and loads the first. The file
@@ -146,6 +150,7 @@ private:
     const setup::Game& m_game;
     int m_number;
     QWidget* m_window;
+    std::function<bool(const QString&)> m_openCheck;
     QStringList m_iniHint;
     setup::SetupDocument m_document;
     tracks::SetupPlace m_place;

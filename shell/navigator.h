@@ -46,6 +46,8 @@ public:
     virtual void moveTo(const Window& to, QWidget* from) = 0;
     // Shows `to`, creating it first when it does not exist; every other window stays.
     virtual void show(const Window& to) = 0;
+    // Shows the editor `to` as show() does, and opens `file` in its panel `panel` there.
+    virtual void showFile(const Window& to, int panel, const QString& file) = 0;
     // Asks each window that may hold unsaved work whether it may go; false when the user keeps
     // one. Nothing is dropped here: run it before exit().
     [[nodiscard]] virtual bool mayExit() = 0;

@@ -90,9 +90,15 @@ struct FakeNavigator : shell::Navigator
 {
     QList<std::pair<shell::Window, QWidget*>> moves;
     QList<shell::Window> shown;
+    QStringList filesShown; // "<panel>:<file>", in the order asked
     int exits = 0;
     void moveTo(const shell::Window& to, QWidget* from) override { moves.append({to, from}); }
     void show(const shell::Window& to) override { shown.append(to); }
+    void showFile(const shell::Window& to, int panel, const QString& file) override
+    {
+        shown.append(to);
+        filesShown.append(QString::number(panel) + u':' + file);
+    }
     bool mayExit() override { return true; } // no other window holds work
     void exit() override { ++exits; }
     bool has(const shell::Window&) const override { return true; }

@@ -1,5 +1,6 @@
 #include "editor/editorwindow.h"
 #include "editor/panel.h"
+#include "games/games.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 #include "tests/games.h"
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void dropOntoEitherPanel();
     void dropsThatAreNotTaken();
     void filesGivenToTheWindow();
+    void setupOfAnotherGameIsAskedAbout_data();
+    void setupOfAnotherGameIsAskedAbout();
 
 private:
     std::unique_ptr<EditorWindow> open();
@@ -415,4 +418,96 @@ void TestOpenFiles::filesGivenToTheWindow()
 }
 
 QTEST_MAIN(TestOpenFiles)
+// A setup of the other game opened in an editor: asked about first, on every way of opening;
+// pado offers the editor of the game it fits, an editor alone knows only its own game.
+void TestOpenFiles::setupOfAnotherGameIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("how");    // "open", "drop", "command line" or "chosen"
+    QTest::addColumn<bool>("everyGame"); // the program edits both games, as pado
+    QTest::addColumn<QString>("answer"); // the verb, or "Cancel"
+    QTest::addColumn<bool>("opens");     // the panel shows the file after
+    for (const char* key : gameKeys()) {
+        const auto row = [key](const char* name) { return QString("%1, %2").arg(key, name); };
+        QTest::newRow(qPrintable(row("open in pado, the other editor")))
+            << "open" << true << "other" << false;
+        QTest::newRow(qPrintable(row("drop in pado, anyway")))
+            << "drop" << true << "Open Anyway" << true;
+        QTest::newRow(qPrintable(row("game chosen on the command line")))
+            << "chosen" << true << "" << true;
+    }
+    // Alone, an editor has its own game's lists: a NASCAR Racing setup holds too few values on
+    // IndyCar Racing II's for it to be one (an IndyCar Racing II setup holds most of its values on
+    // NASCAR Racing's lists, which only pado, knowing both, can tell apart).
+    for (const char* key : {"indycar"}) {
+        const auto row = [key](const char* name) { return QString("%1, %2").arg(key, name); };
+        QTest::newRow(qPrintable(row("open alone, cancelled")))
+            << "open" << false << "Cancel" << false;
+        QTest::newRow(qPrintable(row("open alone, anyway")))
+            << "open" << false << "Open Anyway" << true;
+        QTest::newRow(qPrintable(row("drop alone, anyway")))
+            << "drop" << false << "Open Anyway" << true;
+        QTest::newRow(qPrintable(row("command line alone, cancelled")))
+            << "command line" << false << "Cancel" << false;
+    }
+}
+
+void TestOpenFiles::setupOfAnotherGameIsAskedAbout()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, everyGame);
+    QFETCH(QString, answer);
+    QFETCH(bool, opens);
+    const Game& other = gameNamed(m_game->info.key == QByteArray("nascar") ? "indycar" : "nascar");
+    const QString path = m_dir->filePath("downloads/other.stg");
+    QVERIFY(writeBytes(path, tools::demoSetting(other, 0)));
+    auto w = std::make_unique<EditorWindow>(
+        *m_game,
+        editor::EditorContext{&m_nav,
+                              nullptr,
+                              {},
+                              {},
+                              everyGame ? games::allGames() : std::span<const Game* const>()});
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Its own game's setups open without a word, those with values on no list among them.
+    QVERIFY(w->panel(2).open(download("own.stg")));
+    const QDir data(PADO_TEST_DATA);
+    for (const QString& fixture :
+         data.entryList({QLatin1String(m_game->info.key) + "-*.stg"}, QDir::Files)) {
+        QVERIFY(w->panel(2).open(data.filePath(fixture)));
+        const auto shown = platform::messages::take(); // a short file is said
+        QVERIFY2(shown.isEmpty() || shown[0].title != "Setup of Another Game?",
+                 qPrintable(fixture));
+    }
+
+    const QString before = w->panel(1).document().currentFile();
+    const QString verb = answer == "other"
+                             ? QString("Open in %1 Editor").arg(QLatin1String(other.info.name))
+                             : answer;
+    platform::messages::setNextVerbs({verb});
+    if (how == "open") {
+        platform::filedialog::setNextAnswers({path});
+        w->findChild<QAction*>("mnuOpen1")->trigger();
+    } else if (how == "drop") {
+        QVERIFY(dropOnto(w->panel(1).fileBox(), {QUrl::fromLocalFile(path)}));
+    } else {
+        w->openFiles({path}, how == "chosen");
+    }
+    const auto asked = platform::messages::take();
+    if (how == "chosen") {
+        QCOMPARE(asked.size(), 0);
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, "Setup of Another Game?");
+        QVERIFY2(asked[0].lines[0].contains(QLatin1String(m_game->info.name)),
+                 qPrintable(asked[0].lines[0]));
+        const QString fits = QString("It fits %1.").arg(QLatin1String(other.info.name));
+        QCOMPARE(asked[0].lines.contains(fits), everyGame);
+        QCOMPARE(asked[0].verbs.size(), everyGame ? 2 : 1);
+        QVERIFY_WORDING(asked[0].lines, QString());
+    }
+    QCOMPARE(w->panel(1).document().currentFile(), opens ? path : before);
+    QCOMPARE(m_nav.filesShown, answer == "other" ? QStringList{"1:" + path} : QStringList());
+    m_nav.filesShown.clear();
+}
+
 #include "tst_openfiles.moc"

@@ -40,6 +40,7 @@ public:
         froms.append(from);
     }
     void show(const Window& to) override { calls.append("show " + name(to)); }
+    void showFile(const Window& to, int, const QString&) override { show(to); }
     [[nodiscard]] bool mayExit() override { return true; }
     void exit() override
     {
