@@ -8,6 +8,8 @@ namespace {
 
 QString systemReason(sqlite3* db)
 {
+    // Not every failure of the system is told: a write refused past the limit on the length of
+    // files comes without its reason.
     const int code = db ? sqlite3_system_errno(db) : 0;
     if (code != 0)
         return QString::fromLocal8Bit(std::strerror(code));
@@ -56,6 +58,11 @@ Database::Database(const QByteArray& path, int busyTimeoutMs)
         return;
     }
     sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    // The log and its index stay when the last connection closes: a database in WAL mode can
+    // be read without them only where they can be made, and its folder or disk may have
+    // become read-only.
+    int persist = 1;
+    sqlite3_file_control(m_db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
 }
 
 Database::~Database()

@@ -76,6 +76,8 @@ CREATE INDEX IF NOT EXISTS revisions_by_content ON revisions(content);
 void makeTables(Database& db)
 {
     db.exec("PRAGMA synchronous = NORMAL");
+    // The log, which stays, is emptied once all of it is in the database.
+    db.exec("PRAGMA journal_size_limit = 0");
     if (!db.readOnly())
         db.exec("PRAGMA journal_mode = WAL");
     qint64 version = 0;
@@ -282,9 +284,8 @@ Status Store::open()
         return Status::failure(QStringLiteral("the user's data folder is not known"));
     if (const Status made = makeFolder(m_folder); !made.ok())
         return made;
-    const QByteArray path = makeFile(databasePath());
     for (int round = 0;; ++round) {
-        auto db = std::make_unique<Database>(path, BusyTimeoutMs);
+        auto db = std::make_unique<Database>(makeDatabaseFile(databasePath()), BusyTimeoutMs);
         makeTables(*db);
         if (!db->failed()) {
             m_db = std::move(db);
@@ -311,9 +312,13 @@ template <typename R, typename Work> R Store::attempt(Work work)
         if (const Status opened = open(); !opened.ok())
             return R(opened);
         R result = work(*m_db);
-        if (!m_db->failed())
+        // A connection that can only read is opened anew by the next call, as is one that
+        // failed: the history may be writable again by then.
+        if (!m_db->failed()) {
+            if (m_db->readOnly())
+                m_db.reset();
             return result;
-        // A failed connection is opened anew by the next call.
+        }
         const bool damaged = m_db->damaged();
         m_db.reset();
         if (!damaged || round > 0)

@@ -96,15 +96,26 @@ platform::Status makeFolder(const QString& folder)
         return failed(errno);
     if (!S_ISDIR(info.st_mode))
         return failed(ENOTDIR);
-    if ((info.st_mode & 07777) != 0700 && info.st_uid == ::geteuid())
-        ::chmod(path.constData(), 0700);
+    // Others lose what they may do; the user's own bits stay as the user set them.
+    if ((info.st_mode & 077) != 0 && info.st_uid == ::geteuid())
+        ::chmod(path.constData(), info.st_mode & 0700);
     return platform::Status::success();
 }
 
-QByteArray makeFile(const QString& path)
+QByteArray makeDatabaseFile(const QString& path)
 {
     const QByteArray bytes = pathBytes(path);
     const platform::Descriptor fd(::open(bytes.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600));
+    struct stat database;
+    if (::fstat(fd.get(), &database) != 0)
+        return bytes;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QByteArray companion = bytes + suffix;
+        struct stat info;
+        if (::stat(companion.constData(), &info) == 0 && info.st_uid == ::geteuid() &&
+            (info.st_mode & 0777) != (database.st_mode & 0777))
+            ::chmod(companion.constData(), database.st_mode & 0777);
+    }
     return bytes;
 }
 

@@ -29,10 +29,12 @@ struct PathRange
 [[nodiscard]] bool isGone(const QByteArray& stored);
 
 // Makes `folder` and the folders above it that are missing, with mode 0700, as the user's
-// data folders are made; an existing one of the user is given that mode.
+// data folders are made; an existing one of the user's loses what others may do there.
 platform::Status makeFolder(const QString& folder);
-// Makes the file with mode 0600 when it is missing: no one else reads what it will hold.
+// Makes the database file with mode 0600 when it is missing: no one else reads what it holds.
+// SQLite makes the files of its log and index with the mode the database has then, and those
+// made while it was read-only would keep it so once it is writable again: they take its mode.
 // Its path, as bytes.
-QByteArray makeFile(const QString& path);
+QByteArray makeDatabaseFile(const QString& path);
 
 } // namespace history
