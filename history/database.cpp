@@ -112,6 +112,11 @@ bool Database::damaged() const
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool Database::busy() const
+{
+    return (m_code & 0xff) == SQLITE_BUSY;
+}
+
 bool Database::readOnly() const
 {
     return m_db && sqlite3_db_readonly(m_db, "main") == 1;

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool failed() const { return !m_reason.isEmpty(); }
     // The file holds no database, or a damaged one.
     [[nodiscard]] bool damaged() const;
+    // Another connection held a lock too long.
+    [[nodiscard]] bool busy() const;
     // The database may be read, not written.
     [[nodiscard]] bool readOnly() const;
     [[nodiscard]] platform::Status status() const;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace history {
@@ -73,13 +75,28 @@ CREATE INDEX IF NOT EXISTS revisions_noted ON revisions(file, id) WHERE note IS 
 CREATE INDEX IF NOT EXISTS revisions_by_content ON revisions(content);
 )";
 
+// The log of WAL mode, which lets programs read while one writes. Changing to it does not wait
+// for another program that has the new database open: it is tried again as long as a lock is
+// waited for.
+void logAhead(Database& db)
+{
+    constexpr int PauseMs = 5;
+    for (int waited = 0;; waited += PauseMs) {
+        db.exec("PRAGMA journal_mode = WAL");
+        if (!db.busy() || waited >= Store::BusyTimeoutMs)
+            return;
+        db.clearFailure();
+        std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
+    }
+}
+
 void makeTables(Database& db)
 {
     db.exec("PRAGMA synchronous = NORMAL");
     // The log, which stays, is emptied once all of it is in the database.
     db.exec("PRAGMA journal_size_limit = 0");
     if (!db.readOnly())
-        db.exec("PRAGMA journal_mode = WAL");
+        logAhead(db);
     qint64 version = 0;
     {
         Statement v = db.prepare("PRAGMA user_version");

@@ -89,6 +89,31 @@ public:
             .toInt();
     }
 
+    // What is torn in the tables: stored bytes no revision holds, a revision of no file or of
+    // no bytes, a file without a revision. Empty when nothing is.
+    QString tornEntries()
+    {
+        const std::pair<const char*, const char*> checks[] = {
+            {"stored bytes of no revision",
+             "SELECT count(*) FROM contents WHERE id NOT IN (SELECT content FROM revisions)"},
+            {"revisions of no file",
+             "SELECT count(*) FROM revisions WHERE file NOT IN (SELECT id FROM files)"},
+            {"revisions of no bytes",
+             "SELECT count(*) FROM revisions WHERE content NOT IN (SELECT id FROM contents)"},
+            {"files without a revision",
+             "SELECT count(*) FROM files WHERE id NOT IN (SELECT file FROM revisions)"},
+            {"integrity", "SELECT CASE WHEN quick_check = 'ok' THEN 0 ELSE quick_check END FROM "
+                          "pragma_quick_check"},
+        };
+        QStringList torn;
+        for (const auto& [what, sql] : checks) {
+            const QString found = value(sql);
+            if (found != QLatin1String("0"))
+                torn.append(QString::fromLatin1(what) + QStringLiteral(": ") + found);
+        }
+        return torn.join(QStringLiteral(", "));
+    }
+
 private:
     sqlite3* m_db = nullptr;
 };
