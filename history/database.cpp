@@ -1,5 +1,6 @@
 #include "history/database.h"
 
+#include <array>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -19,30 +20,33 @@ QString systemReason(sqlite3* db)
 // What went wrong, as a clause the caller puts after "no earlier version is being kept: ".
 QString reasonOf(sqlite3* db, int code)
 {
-    switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return QStringLiteral("the history is in use by another program");
-    case SQLITE_READONLY:
-        return QStringLiteral("the history is read-only");
-    case SQLITE_FULL:
-        return QStringLiteral("the disk of the history is full");
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        return QStringLiteral("the history cannot be opened: ") + systemReason(db);
-    case SQLITE_IOERR:
-        if (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ)
-            return QStringLiteral("the history cannot be read: ") + systemReason(db);
-        return QStringLiteral("the history cannot be written: ") + systemReason(db);
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return QStringLiteral("the history is damaged");
-    case SQLITE_NOMEM:
-        return QStringLiteral("no memory is left for the history");
-    default:
-        return QStringLiteral("the history failed: ") +
-               QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    struct Reason
+    {
+        // Extended codes, or primary ones that stand for all of their kind; 0 for none.
+        std::array<int, 2> codes;
+        const char* text;
+        bool withSystem; // followed by the system's reason
+    };
+    static constexpr Reason reasons[] = {
+        {{SQLITE_BUSY, SQLITE_LOCKED}, "the history is in use by another program", false},
+        {{SQLITE_READONLY, 0}, "the history is read-only", false},
+        {{SQLITE_FULL, 0}, "the disk of the history is full", false},
+        {{SQLITE_CANTOPEN, SQLITE_PERM}, "the history cannot be opened", true},
+        {{SQLITE_IOERR_READ, SQLITE_IOERR_SHORT_READ}, "the history cannot be read", true},
+        {{SQLITE_IOERR, 0}, "the history cannot be written", true},
+        {{SQLITE_CORRUPT, SQLITE_NOTADB}, "the history is damaged", false},
+        {{SQLITE_NOMEM, 0}, "no memory is left for the history", false},
+    };
+    for (const Reason& r : reasons) {
+        for (const int c : r.codes) {
+            if (c != 0 && (code == c || (code & 0xff) == c)) {
+                const QString text = QLatin1String(r.text);
+                return r.withSystem ? text + QStringLiteral(": ") + systemReason(db) : text;
+            }
+        }
     }
+    return QStringLiteral("the history failed: ") +
+           QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
 }
 
 } // namespace

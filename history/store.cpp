@@ -367,59 +367,68 @@ Kept Store::keepWritten(const QString& path, const QByteArray& bytes)
     return keep(path, bytes, m_self, false);
 }
 
-Status Store::moveHistory(const QString& from, const QString& to)
+template <typename Work> Status Store::fromTo(const QString& from, const QString& to, Work work)
 {
     const QByteArray source = storedPath(from);
     const QByteArray target = storedPath(to);
     return attempt<Status>([&](Database& db) {
         db.begin();
         const qint64 file = liveFile(db, source);
-        if (file != 0 && source != target) {
-            detach(db, target);
-            db.prepare("UPDATE files SET path = ?2, seen = ?3 WHERE id = ?1")
-                .bind(1, file)
-                .bind(2, target)
-                .bind(3, now())
-                .run();
-        }
+        if (file != 0 && source != target)
+            work(db, file, target);
         db.commit();
         return db.status();
+    });
+}
+
+Status Store::moveHistory(const QString& from, const QString& to)
+{
+    return fromTo(from, to, [](Database& db, qint64 file, const QByteArray& target) {
+        detach(db, target);
+        db.prepare("UPDATE files SET path = ?2, seen = ?3 WHERE id = ?1")
+            .bind(1, file)
+            .bind(2, target)
+            .bind(3, now())
+            .run();
     });
 }
 
 Status Store::startFrom(const QString& to, const QString& from)
 {
-    const QByteArray source = storedPath(from);
-    const QByteArray target = storedPath(to);
-    return attempt<Status>([&](Database& db) {
-        db.begin();
-        const qint64 file = liveFile(db, source);
-        const NewestRevision newest = file != 0 ? newestRevision(db, file) : NewestRevision{};
-        if (newest.content != 0 && source != target) {
-            detach(db, target);
-            addRevision(db, addFile(db, target), newest.content, newest.seen, newest.program);
-        }
-        db.commit();
-        return db.status();
+    return fromTo(from, to, [](Database& db, qint64 file, const QByteArray& target) {
+        const NewestRevision newest = newestRevision(db, file);
+        if (newest.content == 0)
+            return;
+        detach(db, target);
+        addRevision(db, addFile(db, target), newest.content, newest.seen, newest.program);
+    });
+}
+
+template <typename C, typename Add, typename... Params>
+Result<C> Store::select(const char* sql, Add add, const Params&... params)
+{
+    return attempt<Result<C>>([&](Database& db) {
+        Statement q = db.prepare(sql);
+        int parameter = 0;
+        (q.bind(++parameter, params), ...);
+        C collection;
+        while (q.next())
+            add(q, collection);
+        return Result<C>(db.status(), std::move(collection));
     });
 }
 
 Result<QList<Revision>> Store::revisions(const QString& path)
 {
-    const QByteArray stored = storedPath(path);
-    return attempt<Result<QList<Revision>>>([&](Database& db) {
-        QList<Revision> list;
-        Statement q = db.prepare(
-            "SELECT r.id, r.seen, r.program, r.note, length(c.bytes), substr(c.bytes, 1, ?2) "
-            "FROM revisions r JOIN contents c ON c.id = r.content WHERE r.file = (SELECT id FROM "
-            "files WHERE path = ?1 AND live = 1) ORDER BY r.id DESC");
-        q.bind(1, stored).bind(2, qint64(setup::SettingRecord::Size));
-        while (q.next()) {
-            list.append({q.integer(0), timeOf(q.integer(1)), programOf(q.text(2)), q.text(3),
-                         q.integer(4), q.blob(5)});
-        }
-        return Result<QList<Revision>>(db.status(), std::move(list));
-    });
+    return select<QList<Revision>>(
+        "SELECT r.id, r.seen, r.program, r.note, length(c.bytes), substr(c.bytes, 1, ?2) FROM "
+        "revisions r JOIN contents c ON c.id = r.content WHERE r.file = (SELECT id FROM files "
+        "WHERE path = ?1 AND live = 1) ORDER BY r.id DESC",
+        [](const Statement& r, QList<Revision>& list) {
+            list.append({r.integer(0), timeOf(r.integer(1)), programOf(r.text(2)), r.text(3),
+                         r.integer(4), r.blob(5)});
+        },
+        storedPath(path), qint64(setup::SettingRecord::Size));
 }
 
 Result<QByteArray> Store::read(const QString& path, int number)
@@ -450,16 +459,12 @@ Result<QByteArray> Store::read(const QString& path, int number)
 
 Result<QByteArray> Store::read(qint64 revision)
 {
-    return attempt<Result<QByteArray>>([&](Database& db) -> Result<QByteArray> {
-        Statement q = db.prepare("SELECT c.bytes FROM revisions r JOIN contents c ON c.id = "
-                                 "r.content WHERE r.id = ?1");
-        q.bind(1, revision);
-        if (q.next())
-            return {Status::success(), q.blob(0)};
-        if (db.failed())
-            return db.status();
+    const auto found = select<QList<QByteArray>>(
+        "SELECT c.bytes FROM revisions r JOIN contents c ON c.id = r.content WHERE r.id = ?1",
+        [](const Statement& r, QList<QByteArray>& bytes) { bytes.append(r.blob(0)); }, revision);
+    if (found.ok() && found.value.isEmpty())
         return Status::failure(QStringLiteral("the revision is no longer kept"));
-    });
+    return {found, found.value.value(0)};
 }
 
 Status Store::setNote(qint64 revision, const QString& note)
@@ -488,52 +493,37 @@ Status Store::setNote(qint64 revision, const QString& note)
 
 Result<QString> Store::newestNote(const QString& path)
 {
-    const QByteArray stored = storedPath(path);
-    return attempt<Result<QString>>([&](Database& db) {
-        Statement q = db.prepare(
-            "SELECT note FROM revisions WHERE file = (SELECT id FROM files WHERE path = ?1 AND "
-            "live = 1) AND note IS NOT NULL ORDER BY id DESC LIMIT 1");
-        q.bind(1, stored);
-        QString note = q.next() ? q.text(0) : QString();
-        return Result<QString>(db.status(), std::move(note));
-    });
+    return select<QString>(
+        "SELECT note FROM revisions WHERE file = (SELECT id FROM files WHERE path = ?1 AND live "
+        "= 1) AND note IS NOT NULL ORDER BY id DESC LIMIT 1",
+        [](const Statement& r, QString& note) { note = r.text(0); }, storedPath(path));
 }
 
 Result<QHash<QString, QString>> Store::newestNotes(const QString& folder)
 {
+    using Notes = QHash<QString, QString>;
     const PathRange range = folderRange(folder);
-    return attempt<Result<QHash<QString, QString>>>([&](Database& db) {
-        QHash<QString, QString> notes;
-        // Of the rows of one file, the one of the largest id gives the note.
-        Statement q = db.prepare(
-            "SELECT f.path, r.note, max(r.id) FROM files f JOIN revisions r ON r.file = f.id "
-            "WHERE f.live = 1 AND f.path >= ?1 AND f.path < ?2 AND r.note IS NOT NULL GROUP BY "
-            "f.id");
-        q.bind(1, range.low).bind(2, range.high);
-        while (q.next())
-            notes.insert(pathOfStored(q.blob(0)), q.text(1));
-        return Result<QHash<QString, QString>>(db.status(), std::move(notes));
-    });
+    // Of the rows of one file, the one of the largest id gives the note.
+    return select<Notes>(
+        "SELECT f.path, r.note, max(r.id) FROM files f JOIN revisions r ON r.file = f.id WHERE "
+        "f.live = 1 AND f.path >= ?1 AND f.path < ?2 AND r.note IS NOT NULL GROUP BY f.id",
+        [](const Statement& r, Notes& notes) { notes.insert(pathOfStored(r.blob(0)), r.text(1)); },
+        range.low, range.high);
 }
 
 Result<QList<GoneFile>> Store::goneFiles(const QString& folder)
 {
     const PathRange range = folderRange(folder);
-    return attempt<Result<QList<GoneFile>>>([&](Database& db) {
-        QList<GoneFile> gone;
-        Statement q = db.prepare(
-            "SELECT f.path, f.seen, f.live, (SELECT max(id) FROM revisions WHERE file = f.id), "
-            "(SELECT note FROM revisions WHERE file = f.id AND note IS NOT NULL ORDER BY id DESC "
-            "LIMIT 1) FROM files f WHERE f.path >= ?1 AND f.path < ?2 ORDER BY f.seen DESC, f.id "
-            "DESC");
-        q.bind(1, range.low).bind(2, range.high);
-        while (q.next()) {
-            const QByteArray path = q.blob(0);
-            if (q.integer(3) != 0 && (q.integer(2) == 0 || isGone(path)))
-                gone.append({pathOfStored(path), timeOf(q.integer(1)), q.integer(3), q.text(4)});
-        }
-        return Result<QList<GoneFile>>(db.status(), std::move(gone));
-    });
+    return select<QList<GoneFile>>(
+        "SELECT f.path, f.seen, f.live, (SELECT max(id) FROM revisions WHERE file = f.id), "
+        "(SELECT note FROM revisions WHERE file = f.id AND note IS NOT NULL ORDER BY id DESC "
+        "LIMIT 1) FROM files f WHERE f.path >= ?1 AND f.path < ?2 ORDER BY f.seen DESC, f.id DESC",
+        [](const Statement& r, QList<GoneFile>& gone) {
+            const QByteArray path = r.blob(0);
+            if (r.integer(3) != 0 && (r.integer(2) == 0 || isGone(path)))
+                gone.append({pathOfStored(path), timeOf(r.integer(1)), r.integer(3), r.text(4)});
+        },
+        range.low, range.high);
 }
 
 } // namespace history

@@ -134,6 +134,13 @@ private:
     // Runs `work` on the database, opened when needed; once more on a new one when it finds
     // the database damaged.
     template <typename R, typename Work> R attempt(Work work);
+    // The rows of `sql` with `params` bound, each made part of a collection by `add`.
+    template <typename C, typename Add, typename... Params>
+    Result<C> select(const char* sql, Add add, const Params&... params);
+    // Runs `work` with the live history of `from` in one transaction, when it has one and `to`
+    // is another file.
+    template <typename Work>
+    platform::Status fromTo(const QString& from, const QString& to, Work work);
 
     Program m_self;
     QString m_folder;

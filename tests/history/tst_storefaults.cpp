@@ -62,7 +62,6 @@ private Q_SLOTS:
     void lockedByAnotherProgram();
     void outOfRoom_data();
     void outOfRoom();
-    void onAReadOnlyDisk();
 
 private:
     // A store with the file a.stg kept in the states A and B, closed again.
@@ -91,27 +90,27 @@ void TestStoreFaults::keepTwo(const QString& folder)
 
 void TestStoreFaults::damagedIsMovedAside_data()
 {
-    QTest::addColumn<QString>("damage");
-    QTest::newRow("not a database") << "not a database";
-    QTest::newRow("its pages overwritten") << "pages";
-    QTest::newRow("cut short") << "cut";
+    QTest::addColumn<int>("kept");   // the bytes of the database that stay
+    QTest::addColumn<int>("fill");   // the byte written after them
+    QTest::addColumn<int>("length"); // of the file now; -1 for its length before
+    QTest::newRow("not a database") << 0 << int('x') << 8192;
+    QTest::newRow("its pages overwritten") << 4096 << 0xff << -1;
+    QTest::newRow("cut short") << 4096 + 100 << 0 << 4096 + 100;
 }
 
 // A damaged database is moved aside, its date in its name, and a new one started: nothing is
 // deleted, and the save that found it keeps its revision.
 void TestStoreFaults::damagedIsMovedAside()
 {
-    QFETCH(QString, damage);
+    QFETCH(int, kept);
+    QFETCH(int, fill);
+    QFETCH(int, length);
     keepTwo(m_data);
     const QString path = m_data + "/history.sqlite";
     QByteArray bytes = readBytes(path);
     QVERIFY(bytes.size() >= 4 * 4096);
-    if (damage == "not a database")
-        bytes = QByteArray(8192, 'x');
-    else if (damage == "pages")
-        bytes.replace(4096, bytes.size() - 4096, QByteArray(bytes.size() - 4096, '\xff'));
-    else
-        bytes.truncate(4096 + 100);
+    const qsizetype size = length < 0 ? bytes.size() : length;
+    bytes = bytes.left(kept) + QByteArray(size - kept, char(fill));
 
     const QString today = QDateTime::currentDateTime().toString("yyyy-MM-dd");
     // Damaged again, it is moved aside beside the first.
@@ -238,76 +237,65 @@ void TestStoreFaults::lockedByAnotherProgram()
 
 void TestStoreFaults::outOfRoom_data()
 {
-    QTest::addColumn<bool>("smallDisk"); // else a limit on the length of files
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a full disk") << true << "the disk of the history is full";
+    QTest::newRow("a full disk") << "full"
+                                 << "the disk of the history is full";
     QTest::newRow("a limit on the length of files")
-        << false << "the history cannot be written: disk I/O error";
+        << "limit"
+        << "the history cannot be written: disk I/O error";
+    QTest::newRow("a read-only disk") << "read-only"
+                                      << "the history is read-only";
 }
 
-// Out of room, a call says so and keeps nothing torn; with room again, it keeps.
+// Out of room or on a disk that became read-only, a call says so and keeps nothing torn; the
+// history can still be read, and keeps again once the fault is gone.
 void TestStoreFaults::outOfRoom()
 {
-    QFETCH(bool, smallDisk);
+    QFETCH(QString, fault);
     QFETCH(QString, reason);
-    if (smallDisk && !runningAsRoot())
-        QSKIP("a small file system to fill is mounted only when running as root");
     const QString folder = m_dir->filePath("disk");
     QVERIFY(QDir().mkpath(folder));
     std::optional<SmallDisk> disk;
-    if (smallDisk) {
+    if (fault != "limit") {
+        if (!runningAsRoot())
+            QSKIP("a small file system is mounted only when running as root");
         disk.emplace(folder);
         QVERIFY2(disk->mounted(), qPrintable(disk->error()));
     }
     const QString data = folder + "/pado";
     keepTwo(data);
-    Store store(Program::Braxo, data);
-    QVERIFY_OK(store.keepWritten(file(), largeBytes(0)));
+    std::optional<Store> store(std::in_place, Program::Braxo, data);
+    QVERIFY_OK(store->keepWritten(file(), largeBytes(0)));
     std::optional<FileSizeLimit> limit;
-    if (smallDisk)
-        QVERIFY(disk->fill());
-    else
+    if (fault == "limit") {
         limit.emplace(QFileInfo(data + "/history.sqlite-wal").size() + 4096);
+    } else if (fault == "full") {
+        QVERIFY(disk->fill());
+    } else { // a disk whose files are open for writing stays writable
+        store.reset();
+        QVERIFY(disk->makeReadOnly());
+        store.emplace(Program::Braxo, data);
+    }
     int kept = 1;
     history::Kept result{platform::Status::success()};
     // Fewer than a file keeps: none is pruned.
     while (kept < Store::KeptWithoutNote - 10 &&
-           (result = store.keepWritten(file(), largeBytes(kept))).ok())
+           (result = store->keepWritten(file(), largeBytes(kept))).ok())
         ++kept;
     QCOMPARE(result.error(), reason);
     QVERIFY(!result.tooLarge);
-    limit.reset();
-    if (smallDisk)
-        QVERIFY(disk->makeRoom());
-    const auto list = store.revisions(file());
+    const auto list = store->revisions(file());
     QVERIFY_OK(list);
     QCOMPARE(list.value.size(), kept + 2);
     for (int n = 0; n < kept; ++n)
-        QCOMPARE(store.read(file(), kept - 1 - n).value, largeBytes(n));
-    QVERIFY_OK(store.keepWritten(file(), stateBytes("C")));
-    QCOMPARE(store.read(file(), 0).value, stateBytes("C"));
-    RawDatabase raw(data + "/history.sqlite");
-    QCOMPARE(raw.value("PRAGMA integrity_check"), QString("ok"));
-}
-
-// A disk that became read-only: the history says so and can still be read.
-void TestStoreFaults::onAReadOnlyDisk()
-{
-    if (!runningAsRoot())
-        QSKIP("a small file system is mounted only when running as root");
-    const QString folder = m_dir->filePath("disk");
-    QVERIFY(QDir().mkpath(folder));
-    SmallDisk disk(folder);
-    QVERIFY2(disk.mounted(), qPrintable(disk.error()));
-    keepTwo(folder + "/pado");
-    QVERIFY(disk.makeReadOnly());
-    Store store(Program::Braxo, folder + "/pado");
-    QCOMPARE(store.keepWritten(file(), stateBytes("C")).error(),
-             QString("the history is read-only"));
-    QCOMPARE(revisionTags(store, file()), (QStringList{"B braxo", "A another program"}));
-    QCOMPARE(store.read(file(), 1).value, stateBytes("A"));
-    QVERIFY(disk.makeWritable());
-    QVERIFY_OK(store.keepWritten(file(), stateBytes("C")));
+        QCOMPARE(store->read(file(), kept - 1 - n).value, largeBytes(n));
+    limit.reset();
+    if (disk)
+        QVERIFY(fault == "full" ? disk->makeRoom() : disk->makeWritable());
+    QVERIFY_OK(store->keepWritten(file(), stateBytes("C")));
+    QCOMPARE(store->read(file(), 0).value, stateBytes("C"));
+    QCOMPARE(RawDatabase(data + "/history.sqlite").tornEntries(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestStoreFaults)
