@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace history {
@@ -56,11 +58,14 @@ qint64 now()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-// The tables; a database that has none yet gets them, and the number of revisions without a
-// note that each file keeps.
+// The tables of version 1. `contents` holds each set of bytes once, by its hash; `files` a
+// history a path, `live` 0 for one whose place another took; `revisions` the states of each,
+// oldest first, with their notes; `settings` the number of revisions without a note that each
+// file keeps.
 constexpr const char* Tables = R"(
 CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS contents(id INTEGER PRIMARY KEY, hash BLOB NOT NULL, bytes BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS contents(id INTEGER PRIMARY KEY, hash BLOB NOT NULL,
+                                    bytes BLOB NOT NULL);
 CREATE INDEX IF NOT EXISTS contents_by_hash ON contents(hash);
 CREATE TABLE IF NOT EXISTS files(id INTEGER PRIMARY KEY, path BLOB NOT NULL, live INTEGER NOT NULL,
                                  seen INTEGER NOT NULL);
@@ -92,8 +97,11 @@ void logAhead(Database& db)
 
 void makeTables(Database& db)
 {
+    // With the log of WAL mode a commit then waits for no flush to the disk: a kill loses
+    // nothing committed, a power cut at most the last commits, and the database stays whole.
     db.exec("PRAGMA synchronous = NORMAL");
-    // The log, which stays, is emptied once all of it is in the database.
+    // The log, which stays when the last program closes it, is emptied once all of it is in
+    // the database.
     db.exec("PRAGMA journal_size_limit = 0");
     if (!db.readOnly())
         logAhead(db);
@@ -112,6 +120,7 @@ void makeTables(Database& db)
     db.prepare("INSERT OR IGNORE INTO settings VALUES('revisions kept without a note', ?1)")
         .bind(1, qint64(Store::KeptWithoutNote))
         .run();
+    static_assert(Store::Version == 1);
     db.exec("PRAGMA user_version = 1");
     db.commit();
 }

@@ -36,6 +36,17 @@ int modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
+// Keeps revisions of 64 KiB (0 is kept already) until one is refused, with `refused`, or as
+// many as a file keeps less ten, none pruned; how many are kept.
+int keepUntilRefused(Store& store, const QString& file, history::Kept& refused)
+{
+    int kept = 1;
+    while (kept < Store::KeptWithoutNote - 10 &&
+           (refused = store.keepWritten(file, largeBytes(kept))).ok())
+        ++kept;
+    return kept;
+}
+
 // The files of the folder whose names say they hold a damaged history.
 QStringList asideIn(const QString& folder)
 {
@@ -277,14 +288,10 @@ void TestStoreFaults::outOfRoom()
         QVERIFY(disk->makeReadOnly());
         store.emplace(Program::Braxo, data);
     }
-    int kept = 1;
-    history::Kept result{platform::Status::success()};
-    // Fewer than a file keeps: none is pruned.
-    while (kept < Store::KeptWithoutNote - 10 &&
-           (result = store->keepWritten(file(), largeBytes(kept))).ok())
-        ++kept;
-    QCOMPARE(result.error(), reason);
-    QVERIFY(!result.tooLarge);
+    history::Kept refused{platform::Status::success()};
+    const int kept = keepUntilRefused(*store, file(), refused);
+    QCOMPARE(refused.error(), reason);
+    QVERIFY(!refused.tooLarge);
     const auto list = store->revisions(file());
     QVERIFY_OK(list);
     QCOMPARE(list.value.size(), kept + 2);
