@@ -76,8 +76,9 @@ struct [[nodiscard]] Kept : platform::Status
 
 // The history of every setup file: each state it had on disk, when and by what it was seen,
 // and the notes on them, in one SQLite database shared by every program of the user. Nothing is
-// opened until a call needs it. No call throws or waits longer than BusyTimeoutMs for another
-// program: each returns why it failed, and the next call tries again. A damaged database is
+// opened until a call needs it. No call throws, nor waits for another program longer than
+// BusyTimeoutMs (twice that while another program makes a new database): each returns why it
+// failed, and the next call tries again. A damaged database is
 // moved aside, its date in its name, and a new one started. Used from one thread.
 class Store
 {
@@ -107,7 +108,8 @@ public:
     // The history of `from` goes with it to `to`; one that `to` had stays as a gone file's.
     platform::Status moveHistory(const QString& from, const QString& to);
     // A new file made from `from` (Save As, a duplicate or a copy) starts with the newest
-    // revision of `from`; a history that `to` had stays as a gone file's.
+    // revision of `from`; a history that `to` had stays as a gone file's. Called before the new
+    // file is written, and its bytes are then kept with keepWritten().
     platform::Status startFrom(const QString& to, const QString& from);
 
     // The file's revisions, newest first (number 0); none when none is kept. Also for a file
