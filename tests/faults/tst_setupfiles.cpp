@@ -31,9 +31,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-#ifdef Q_OS_LINUX
-#include <sys/mount.h>
-#endif
 
 using editor::EditorWindow;
 using editor::Panel;
@@ -131,79 +128,6 @@ QByteArray rawBytesOf(const QByteArray& path)
         return {};
     return file.readAll();
 }
-
-// What the system says of an error.
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// A small file system of its own that can be filled or made read-only; unmounted when it goes.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString& where)
-        : m_where(QFile::encodeName(where)), m_filler(where + "/filler")
-    {
-#ifdef Q_OS_LINUX
-        m_mounted = ::mount("tmpfs", m_where.constData(), "tmpfs", 0, "size=256k") == 0;
-        if (!m_mounted)
-            m_error = systemError(errno);
-#else
-        m_error = "mounting one is done on Linux only";
-#endif
-    }
-    ~SmallDisk()
-    {
-#ifdef Q_OS_LINUX
-        if (m_mounted && ::umount(m_where.constData()) != 0)
-            ::umount2(m_where.constData(), MNT_DETACH);
-#endif
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    [[nodiscard]] bool mounted() const
-    {
-        return m_mounted;
-    }
-    [[nodiscard]] const QString& error() const
-    {
-        return m_error;
-    }
-
-    // Writes a file until no room is left.
-    [[nodiscard]] bool fill() const
-    {
-        QFile filler(m_filler);
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        return filler.error() != QFileDevice::NoError;
-    }
-    [[nodiscard]] bool makeRoom() const
-    {
-        return QFile::remove(m_filler);
-    }
-
-    [[nodiscard]] bool makeReadOnly() const
-    {
-#ifdef Q_OS_LINUX
-        return ::mount("tmpfs", m_where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                       "size=256k") == 0;
-#else
-        return false;
-#endif
-    }
-
-private:
-    QByteArray m_where;
-    QString m_filler;
-    QString m_error;
-    bool m_mounted = false;
-};
 
 } // namespace
 
