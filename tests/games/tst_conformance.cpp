@@ -281,7 +281,7 @@ void TestConformance::helpHoldsEveryTopic()
     const Game& g = gameNamed(game);
     const QString html = read(document);
     QVERIFY2(!html.isEmpty(), "the help document is missing");
-    QList<int> topics{g.trackHelpTopic, g.fileHelpTopic};
+    QList<int> topics{g.trackHelpTopic, g.fileHelpTopic, g.gearingHelpTopic};
     for (const Setting& s : g.settings)
         topics.append(s.helpTopic);
     for (int topic : topics) {

@@ -48,7 +48,7 @@ qreal anchorTop(QTextBrowser* b, const QString& anchor)
 
 std::set<int> topicsOf(const setup::Game& game)
 {
-    std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic};
+    std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic, game.gearingHelpTopic};
     for (const setup::Setting& s : game.settings)
         topics.insert(s.helpTopic);
     return topics;
