@@ -15,6 +15,9 @@ namespace {
 // The engine speed axis, in per cent of the limit, and its marks.
 constexpr double LimitPercent = 100;
 constexpr int EngineTicks = 4;
+// Panel 1's saw-tooth is the wider, so that where the panels' gears are the same it shows on
+// both sides of panel 2's dashes.
+constexpr double SawWidth[2] = {3.4, 2.0};
 
 // A step for the marks of an axis up to `most`: 1, 2, 2.5 or 5 times a power of ten, about five
 // marks in all.
@@ -61,6 +64,7 @@ QString speedList(const ChartPanel& panel)
 
 struct GearingChart::Frame
 {
+    QRectF area;
     QRectF plot;
     double speedMost = 0; // the road speed at the plot's right edge
     double speedStep = 0;
@@ -160,33 +164,52 @@ GearingChart::Frame GearingChart::frame(const QRectF& area) const
     const double most = mostSpeed(m_panels);
     if (most > 0) {
         f.speedStep = tickStep(most);
-        f.speedMost = std::ceil(most * 1.02 / f.speedStep) * f.speedStep;
+        f.speedMost = std::ceil(most / f.speedStep) * f.speedStep;
     }
-    // The legend's two lines and two rows of gear numbers above; the marks and the title of the
-    // road speed below; the title of the engine speed, turned, and its marks on the left.
+    // The legend and two rows of gear numbers above; the marks and the title of the road speed
+    // below; the title of the engine speed, turned, and its marks on the left.
+    const std::array<QPointF, 2> legend = legendPlaces(area);
     const double left = line * 1.6 + fm.horizontalAdvance(QStringLiteral("100")) + line * 0.4;
-    const double top = line * 4.6;
+    const double top = legend[1].y() - area.top() + line * 3.6;
     const double bottom = line * 2.6;
+    f.area = area;
     f.plot = area.adjusted(left, top, -line * 1.2, -bottom);
     return f;
 }
 
-void GearingChart::paintLegend(QPainter& p, const QRectF& area) const
+QString GearingChart::legendName(int panel) const
+{
+    const QString& file = m_panels[panel].file;
+    return QStringLiteral("Panel %1: %2")
+        .arg(panel + 1)
+        .arg(file.isEmpty() ? QStringLiteral("no setup") : file);
+}
+
+// Where each panel's entry of the legend starts: side by side when the chart is wide enough,
+// else one below the other.
+std::array<QPointF, 2> GearingChart::legendPlaces(const QRectF& area) const
 {
     const QFontMetricsF fm(font());
     const double line = fm.height();
+    const QPointF first(area.left() + line, area.top() + line * 0.3);
+    const double second = first.x() + line * 4.5 + fm.horizontalAdvance(legendName(0));
+    if (second + line * 2.5 + fm.horizontalAdvance(legendName(1)) <= area.right() - line)
+        return {first, QPointF(second, first.y())};
+    return {first, first + QPointF(0, line)};
+}
+
+void GearingChart::paintLegend(QPainter& p, const QRectF& area) const
+{
+    const double line = QFontMetricsF(font()).height();
+    const std::array<QPointF, 2> places = legendPlaces(area);
     for (int n = 0; n < 2; ++n) {
-        const double y = area.top() + line * (0.3 + n);
-        const QString& file = m_panels[n].file;
-        const QString name = QStringLiteral("Panel %1: %2")
-                                 .arg(n + 1)
-                                 .arg(file.isEmpty() ? QStringLiteral("no setup") : file);
-        QPen pen(style::panelColour(n + 1, palette()), 2.4);
+        const QPointF& at = places[n];
+        QPen pen(style::panelColour(n + 1, palette()), SawWidth[n]);
         pen.setStyle(n == 0 ? Qt::SolidLine : Qt::DashLine);
         p.setPen(pen);
-        const double x = area.left() + line;
-        p.drawLine(QPointF(x, y + line / 2), QPointF(x + line * 2, y + line / 2));
-        p.drawText(QRectF(x + line * 2.5, y, area.width(), line), Qt::AlignVCenter, name);
+        p.drawLine(at + QPointF(0, line / 2), at + QPointF(line * 2, line / 2));
+        p.drawText(QRectF(at.x() + line * 2.5, at.y(), area.width(), line), Qt::AlignVCenter,
+                   legendName(n));
     }
 }
 
@@ -219,10 +242,13 @@ void GearingChart::paintAxes(QPainter& p, const Frame& f) const
     p.drawText(QRectF(f.plot.left(), f.plot.bottom() + line * 1.3, f.plot.width(), line),
                Qt::AlignHCenter, m_speedAxis);
     p.save();
-    p.translate(f.plot.left() - line * 3.6, f.plot.center().y());
+    p.translate(f.area.left() + line * 0.2, f.plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-f.plot.height() / 2, -line, f.plot.height(), line), Qt::AlignCenter,
-               QStringLiteral("Engine speed (% of limit)"));
+    // Shorter where the chart is low.
+    QString title = QStringLiteral("Engine speed (% of limit)");
+    if (fm.horizontalAdvance(title) > f.plot.height())
+        title = QStringLiteral("Engine (%)");
+    p.drawText(QRectF(-f.plot.height() / 2, 0, f.plot.height(), line), Qt::AlignCenter, title);
     p.restore();
 }
 
@@ -254,7 +280,7 @@ void GearingChart::paintPanel(QPainter& p, const Frame& f, int panel) const
         saw.lineTo(f.at(v, LimitPercent));
         reached = v;
     }
-    p.setPen(QPen(colour, 2.4, dashes, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(colour, SawWidth[panel], dashes, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(saw);
 }

@@ -3,6 +3,7 @@
 #include "setup/gearing.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,8 @@ private:
     struct Frame; // where the plot lies and how its figures map onto it
     void paint(QPainter& p, const QRectF& area) const;
     [[nodiscard]] Frame frame(const QRectF& area) const;
+    [[nodiscard]] QString legendName(int panel) const;
+    [[nodiscard]] std::array<QPointF, 2> legendPlaces(const QRectF& area) const;
     void paintLegend(QPainter& p, const QRectF& area) const;
     void paintAxes(QPainter& p, const Frame& f) const;
     void paintPanel(QPainter& p, const Frame& f, int panel) const;

@@ -4,6 +4,7 @@
 #include "editor/gearingchart.h"
 #include "editor/panel.h"
 #include "editor/paths.h"
+#include "editor/printing.h"
 #include "editor/windowstyle.h"
 #include "platform/filekind.h"
 #include "platform/gui/filedialog.h"
@@ -29,6 +30,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -101,27 +104,27 @@ GearingWindow::GearingWindow(EditorWindow& editor, TopSpeeds topSpeeds)
     setWindowIcon(editor.windowIcon());
     // Closing the editor closes its gearing window, which alone keeps nothing running.
     setAttribute(Qt::WA_QuitOnClose, false);
-    createActions();
-    buildMenus();
+    const Actions actions = createActions();
+    buildMenus(actions);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(buildTopSpeedRow());
     m_chart = new GearingChart(central);
     m_chart->setObjectName(QStringLiteral("picGearing"));
-    layout->addWidget(m_chart, 3);
+    layout->addWidget(m_chart, 1);
     buildTable();
-    layout->addWidget(m_table, 2);
+    layout->addWidget(m_table);
     m_notes = new QLabel(central);
     m_notes->setObjectName(QStringLiteral("lblGearingNotes"));
     m_notes->setWordWrap(true);
     layout->addWidget(m_notes);
-    layout->addWidget(buildButtonRow());
+    layout->addWidget(buildButtonRow(actions));
     setCentralWidget(central);
-    platform::setHelpTopic(this, m_game.gearingHelpTopic);
+    platform::setHelpTopic(this, setup::GearingHelpTopic);
     platform::installContextHelp(this, editor.helpDocument());
     for (int p = 1; p <= 2; ++p)
         connect(&editor.panel(p), &Panel::changed, this, &GearingWindow::followEditor);
-    platform::fitAndCentre(this, QSize(980, 760));
+    platform::fitAndCentre(this, QSize(1100, 760));
 }
 
 GearingWindow::~GearingWindow() = default;
@@ -131,13 +134,11 @@ GearingWindow* GearingWindow::showFor(EditorWindow& editor, TopSpeeds topSpeeds)
     auto* window = editor.findChild<GearingWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
         window = new GearingWindow(editor, std::move(topSpeeds));
-    window->show();
-    window->raise();
-    window->activateWindow();
+    platform::bringToFront(window);
     return window;
 }
 
-void GearingWindow::createActions()
+GearingWindow::Actions GearingWindow::createActions()
 {
     auto action = [this](const char* name, const QString& text, auto run) {
         auto* a = new QAction(text, this);
@@ -145,25 +146,27 @@ void GearingWindow::createActions()
         connect(a, &QAction::triggered, this, run);
         return a;
     };
-    m_copy = action("mnuGearingCopy", QStringLiteral("&Copy"), [this] { copy(); });
-    m_copy->setShortcut(QKeySequence::Copy);
-    m_savePicture = action("mnuGearingSavePicture", QStringLiteral("&Save Picture..."),
-                           [this] { savePicture(); });
-    m_savePicture->setShortcut(QKeySequence::Save);
-    m_close = action("mnuGearingClose", QStringLiteral("C&lose"), [this] { close(); });
-    m_close->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    const Actions a{
+        .copy = action("mnuGearingCopy", QStringLiteral("&Copy"), [this] { copy(); }),
+        .savePicture = action("mnuGearingSavePicture", QStringLiteral("&Save Picture..."),
+                              [this] { savePicture(); }),
+        .close = action("mnuGearingClose", QStringLiteral("C&lose"), [this] { close(); })};
+    a.copy->setShortcut(QKeySequence::Copy);
+    a.savePicture->setShortcut(QKeySequence::Save);
+    a.close->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)});
+    return a;
 }
 
-void GearingWindow::buildMenus()
+void GearingWindow::buildMenus(const Actions& actions)
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuGearingFile"));
-    file->addAction(m_savePicture);
+    file->addAction(actions.savePicture);
     file->addSeparator();
-    file->addAction(m_close);
+    file->addAction(actions.close);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuGearingEdit"));
-    edit->addAction(m_copy);
+    edit->addAction(actions.copy);
 }
 
 QWidget* GearingWindow::buildTopSpeedRow()
@@ -189,15 +192,15 @@ QWidget* GearingWindow::buildTopSpeedRow()
     return row;
 }
 
-QWidget* GearingWindow::buildButtonRow()
+QWidget* GearingWindow::buildButtonRow(const Actions& actions)
 {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
-    const std::pair<const char*, QAction*> buttons[] = {{"cmdGearingCopy", m_copy},
-                                                        {"cmdSavePicture", m_savePicture},
-                                                        {"cmdGearingClose", m_close}};
+    const std::pair<const char*, QAction*> buttons[] = {{"cmdGearingCopy", actions.copy},
+                                                        {"cmdSavePicture", actions.savePicture},
+                                                        {"cmdGearingClose", actions.close}};
     for (const auto& [name, action] : buttons) {
         auto* button = new QPushButton(action->text(), row);
         button->setObjectName(QLatin1String(name));
@@ -220,8 +223,10 @@ void GearingWindow::buildTable()
     for (int n = 0; n < gears; ++n)
         names << setup::gearName(m_game, n);
     m_table->setVerticalHeaderLabels(names);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of the text's height, fixed: a figure changed measures no row again.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (int n = 0; n < gears; ++n) {
         for (int c = 0; c < m_table->columnCount(); ++c) {
             auto* item = new QTableWidgetItem;
@@ -251,19 +256,16 @@ void GearingWindow::readEditor()
     showPanels(one.model(), two.model());
 }
 
-void GearingWindow::showEvent(QShowEvent* event)
+bool GearingWindow::event(QEvent* event)
 {
-    QMainWindow::showEvent(event);
-    if (m_stale)
+    const bool handled = QMainWindow::event(event);
+    // Shown again, it reads what the panels show now; on a new desktop theme the panels'
+    // colours in the table follow it.
+    if (event->type() == QEvent::Show && m_stale)
         readEditor();
-}
-
-void GearingWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    // A new desktop theme: the panels' colours in the table follow it.
-    if (event->type() == QEvent::PaletteChange && m_table)
+    else if (event->type() == QEvent::PaletteChange && m_table)
         refresh();
+    return handled;
 }
 
 void GearingWindow::setTrack(const QString& folder, const QString& name)
@@ -311,13 +313,20 @@ void GearingWindow::topSpeedEdited()
 void GearingWindow::showPanels(const setup::SetupDocument& one, const setup::SetupDocument& two)
 {
     const setup::SetupDocument* panels[] = {&one, &two};
+    std::array<std::vector<setup::Ratio>, 2> ratios;
+    std::array<QString, 2> files;
     for (int p = 0; p < 2; ++p) {
-        m_ratios[p] = setup::gearRatios(*panels[p]);
+        ratios[p] = setup::gearRatios(*panels[p]);
         const QString& file = panels[p]->currentFile();
-        m_files[p] = noSetup(m_ratios[p]) ? QString()
-                     : file.isEmpty()     ? QStringLiteral("no file")
-                                          : native(QFileInfo(file).fileName());
+        files[p] = noSetup(ratios[p]) ? QString()
+                   : file.isEmpty()   ? QStringLiteral("no file")
+                                      : native(QFileInfo(file).fileName());
     }
+    // A pick of another setting changes nothing here.
+    if (ratios == m_ratios && files == m_files && m_table->horizontalHeaderItem(0))
+        return;
+    m_ratios = std::move(ratios);
+    m_files = std::move(files);
     refresh();
 }
 
@@ -344,17 +353,30 @@ void GearingWindow::refresh()
 
 void GearingWindow::fillTable(const setup::Gearing& g)
 {
-    fillHeaders(g);
+    // New headers only for a new unit: each one lays the table out again.
+    if (!m_table->horizontalHeaderItem(0) || g.mph != m_headersInMph) {
+        m_headersInMph = g.mph;
+        fillHeaders(g);
+        sizeColumns();
+        // As high as its rows and a scroll bar, no more: the chart takes the rest. Fixed, so
+        // that a figure changed lays out no more than its cell.
+        m_table->setFixedHeight(
+            m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() +
+            m_table->horizontalScrollBar()->sizeHint().height() + 2 * m_table->frameWidth());
+    }
     for (int n = 0; n < m_table->rowCount(); ++n)
         fillRow(n, g);
 }
 
 void GearingWindow::fillHeaders(const setup::Gearing& g)
 {
-    const QString unit = g.mph ? QStringLiteral("mph") : QStringLiteral("%");
-    const QString figures[FigureCount] = {
-        QStringLiteral("Ratio"), QStringLiteral("Speed at limit (%1)").arg(unit),
-        QStringLiteral("After shift (%)"), QStringLiteral("Gap (%1)").arg(unit)};
+    const QString unit = g.mph ? QStringLiteral("(mph)") : QStringLiteral("(%)");
+    // Each figure's name in two lines, the panel below it: the columns stay narrow.
+    const std::pair<QString, QString> figures[FigureCount] = {
+        {QStringLiteral("Ratio"), QString()},
+        {QStringLiteral("Speed at"), QStringLiteral("limit ") + unit},
+        {QStringLiteral("Engine after"), QStringLiteral("shift (%)")},
+        {QStringLiteral("Gap to gear"), QStringLiteral("below ") + unit}};
     const QString tips[FigureCount] = {
         QStringLiteral("The gear's ratio, as its box shows it"),
         QStringLiteral("Road speed with the engine at its limit"),
@@ -364,12 +386,33 @@ void GearingWindow::fillHeaders(const setup::Gearing& g)
     const QString whose[ColumnsPerFigure] = {QStringLiteral("Panel 1"), QStringLiteral("Panel 2"),
                                              QStringLiteral("Difference")};
     for (int f = 0; f < FigureCount; ++f) {
+        const auto& [first, second] = figures[f];
         for (int k = 0; k < ColumnsPerFigure; ++k) {
-            auto* header = new QTableWidgetItem(figures[f] + u'\n' + whose[k]);
+            auto* header = new QTableWidgetItem(
+                (second.isEmpty() ? first : first + u'\n' + second) + u'\n' + whose[k]);
+            // The copied table names a column in one line.
+            header->setData(Qt::UserRole, (second.isEmpty() ? first : first + u' ' + second) +
+                                              QStringLiteral(", ") + whose[k]);
             header->setToolTip(tips[f] + (k == 2 ? QStringLiteral(": panel 2's less panel 1's")
                                                  : QStringLiteral(", ") + whose[k].toLower()));
             m_table->setHorizontalHeaderItem(f * ColumnsPerFigure + k, header);
         }
+    }
+}
+
+// Each column as wide as its header or the widest figure it may show, in bold: a figure changed
+// then measures no column again.
+void GearingWindow::sizeColumns()
+{
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const int margin =
+        m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table);
+    const int widest =
+        QFontMetrics(bold).horizontalAdvance(QStringLiteral("-0000.0")) + 2 * (margin + 1);
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        m_table->setColumnWidth(c,
+                                std::max(m_table->horizontalHeader()->sectionSizeHint(c), widest));
     }
 }
 
@@ -430,7 +473,7 @@ QString GearingWindow::tableText() const
     QStringList lines;
     QStringList header{QStringLiteral("Gear")};
     for (int c = 0; c < m_table->columnCount(); ++c)
-        header << m_table->horizontalHeaderItem(c)->text().replace(u'\n', QStringLiteral(", "));
+        header << m_table->horizontalHeaderItem(c)->data(Qt::UserRole).toString();
     lines << header.join(u'\t');
     for (int n = 0; n < m_table->rowCount(); ++n) {
         QStringList row{m_table->verticalHeaderItem(n)->text()};
@@ -472,13 +515,8 @@ void GearingWindow::savePicture()
     if (path.isEmpty())
         return;
     const platform::Status result = writePicture(picture(), path);
-    if (!result.ok()) {
-        platform::message(
-            this, title,
-            {platform::sentence(QStringLiteral("The picture could not be saved as \"%1\": %2")
-                                    .arg(QDir::toNativeSeparators(path), result.error())),
-             QStringLiteral("Nothing was saved; try again with another folder or name.")});
-    }
+    if (!result.ok())
+        tellNotSaved(this, title, QStringLiteral("The picture"), path, result);
 }
 
 } // namespace editor

@@ -55,14 +55,20 @@ public:
     [[nodiscard]] QString tableText() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    void createActions();
-    void buildMenus();
+    // The window's commands, made before the menus and buttons that trigger them.
+    struct Actions
+    {
+        QAction* copy;
+        QAction* savePicture;
+        QAction* close;
+    };
+    [[nodiscard]] Actions createActions();
+    void buildMenus(const Actions& actions);
     [[nodiscard]] QWidget* buildTopSpeedRow();
-    [[nodiscard]] QWidget* buildButtonRow();
+    [[nodiscard]] QWidget* buildButtonRow(const Actions& actions);
     void buildTable();
     // Follows the editor's panels: what their change signals call. Hidden, the window reads them
     // once it shows again.
@@ -74,6 +80,7 @@ private:
     void fillTable(const setup::Gearing& g);
     void fillRow(int gear, const setup::Gearing& g);
     void fillHeaders(const setup::Gearing& g);
+    void sizeColumns();
     void fillNotes(const setup::Gearing& g);
     void copy();
     void savePicture();
@@ -81,20 +88,17 @@ private:
     EditorWindow& m_editor;
     const setup::Game& m_game;
     TopSpeeds m_topSpeeds;
-    std::map<QString, int> m_kept; // the top speeds entered, without TopSpeeds to keep them
-    std::array<std::vector<setup::Ratio>, 2> m_ratios;
-    std::array<QString, 2> m_files; // each panel's file, "no file"; empty without a setup
-    QString m_trackFolder;
-    bool m_stale = true; // the panels changed while the window was hidden
-
     GearingChart* m_chart = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_topSpeedLabel = nullptr;
     QLineEdit* m_topSpeed = nullptr;
     QLabel* m_notes = nullptr;
-    QAction* m_copy = nullptr;
-    QAction* m_savePicture = nullptr;
-    QAction* m_close = nullptr;
+    std::map<QString, int> m_kept; // the top speeds entered, without TopSpeeds to keep them
+    std::array<std::vector<setup::Ratio>, 2> m_ratios;
+    std::array<QString, 2> m_files; // each panel's file, "no file"; empty without a setup
+    QString m_trackFolder;
+    bool m_stale = true; // the panels changed while the window was hidden
+    bool m_headersInMph = false;
 };
 
 } // namespace editor

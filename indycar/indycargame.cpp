@@ -190,7 +190,6 @@ const setup::Game& game()
         .names = names,
         .trackHelpTopic = 11,
         .fileHelpTopic = 13,
-        .gearingHelpTopic = 43,
         .widthTwips = 9540,
         .heightTwips = 6555,
         .printFrame = {.single = {.title = "INDYCAR RACING II Setting File",

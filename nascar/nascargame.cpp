@@ -178,7 +178,6 @@ const setup::Game& game()
         .names = names,
         .trackHelpTopic = 10,
         .fileHelpTopic = 12,
-        .gearingHelpTopic = 40,
         .widthTwips = 9495,
         .heightTwips = 6525,
         .printFrame = {.single = {.title = "NASCAR RACING Setting File",

@@ -129,7 +129,6 @@ struct Game
     WindowNames names;
     int trackHelpTopic;
     int fileHelpTopic;
-    int gearingHelpTopic; // the Gearing window's
     // The window's outer size in twips.
     int widthTwips;
     int heightTwips;

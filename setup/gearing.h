@@ -17,6 +17,9 @@
 // number of tenths, rounded half up, worked out without floating point as the value lists are.
 namespace setup {
 
+// The help topic of the gearing of both games.
+inline constexpr int GearingHelpTopic = 4;
+
 // A gear ratio as its box shows it, counted in units of its last decimal: 980 for "9.80". None
 // when the box holds nothing.
 using Ratio = std::optional<std::int64_t>;

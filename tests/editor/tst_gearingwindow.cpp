@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -162,6 +163,8 @@ private:
     // The editor of the test row's game on a demo folder, shown, both panels on the row's gears,
     // and its gearing window opened from the menu.
     GearingWindow* open(const QString& game, editor::TopSpeeds speeds = {});
+    // Panel 1 shows track `track` of its list, its picks left unsaved, with the game's gears.
+    bool switchTrack(const QString& game, int track);
 
     std::unique_ptr<DemoWindow> m_ownDemo;
     QPalette m_light;
@@ -189,6 +192,15 @@ GearingWindow* TestGearingWindow::open(const QString& game, editor::TopSpeeds sp
         return nullptr;
     g->activateWindow();
     return QTest::qWaitFor([g] { return QApplication::activeWindow() == g; }) ? g : nullptr;
+}
+
+bool TestGearingWindow::switchTrack(const QString& game, int track)
+{
+    editor::Panel& one = m_ownDemo->window->panel(1);
+    platform::messages::setNextChoices({platform::Answer::Discard});
+    one.selectTrack(track);
+    (void)platform::messages::take();
+    return one.trackBox()->currentIndex() == track && setGears(one, gearsOf(game).one);
 }
 
 void TestGearingWindow::madeWhenFirstAskedForAndClosesWithEditor()
@@ -226,45 +238,43 @@ void TestGearingWindow::figuresFollowBothPanels_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<int>("gear"); // 0 for first gear
-    QTest::addColumn<QStringList>("cells");
-    QTest::newRow("nascar 1st") << "nascar" << 0
-                                << QStringList{"9.80", "9.80", "0.00", "33.7", "33.7", "0.0",
-                                               "",     "",     "",     "",     "",     ""};
+    // Ratio, speed at the limit, engine speed after the shift and gap, each of panel 1, panel 2
+    // and the difference; "-" for an empty cell.
+    QTest::addColumn<QString>("cells");
+    QTest::newRow("nascar 1st") << "nascar" << 0 << "9.80 9.80 0.00 33.7 33.7 0.0 - - - - - -";
     QTest::newRow("nascar 3rd") << "nascar" << 2
-                                << QStringList{"4.40", "4.40", "0.00", "75.0", "75.0", "0.0",
-                                               "63.8", "63.8", "0.0",  "27.2", "27.2", "0.0"};
+                                << "4.40 4.40 0.00 75.0 75.0 0.0 63.8 63.8 0.0 27.2 27.2 0.0";
     QTest::newRow("nascar 4th") << "nascar" << 3
-                                << QStringList{"3.30", "3.50", "+0.20", "100.0", "94.3", "-5.7",
-                                               "75.0", "79.5", "+4.5",  "25.0",  "19.3", "-5.7"};
+                                << "3.30 3.50 +0.20 100.0 94.3 -5.7 75.0 79.5 +4.5 25.0 19.3 -5.7";
     QTest::newRow("indycar 5th") << "indycar" << 4
-                                 << QStringList{"3.80", "3.90", "+0.10", "92.1", "89.7", "-2.4",
-                                                "88.4", "90.7", "+2.3",  "10.7", "8.3",  "-2.4"};
+                                 << "3.80 3.90 +0.10 92.1 89.7 -2.4 88.4 90.7 +2.3 10.7 8.3 -2.4";
     QTest::newRow("indycar 6th") << "indycar" << 5
-                                 << QStringList{"3.50", "3.50", "0.00", "100.0", "100.0", "0.0",
-                                                "92.1", "89.7", "-2.4", "7.9",   "10.3",  "+2.4"};
+                                 << "3.50 3.50 0.00 100.0 100.0 0.0 92.1 89.7 -2.4 7.9 10.3 +2.4";
 }
 
 void TestGearingWindow::figuresFollowBothPanels()
 {
     QFETCH(QString, game);
     QFETCH(int, gear);
-    QFETCH(QStringList, cells);
+    QFETCH(QString, cells);
     GearingWindow* g = open(game);
     QVERIFY(g);
     QCOMPARE(table(g)->rowCount(), int(setup::gearSettings(gameNamed(game)).size()));
     QCOMPARE(table(g)->verticalHeaderItem(gear)->text(), setup::gearName(gameNamed(game), gear));
-    QCOMPARE(table(g)->horizontalHeaderItem(3)->text(), "Speed at limit (%)\nPanel 1");
-    QCOMPARE(row(g, gear), cells);
+    QCOMPARE(table(g)->horizontalHeaderItem(3)->text(), "Speed at\nlimit (%)\nPanel 1");
+    QStringList expected = cells.split(u' ');
+    std::ranges::replace(expected, QStringLiteral("-"), QString());
+    QCOMPARE(row(g, gear), expected);
     // Panel 2 takes panel 1's gears, and the difference goes.
     editor::EditorWindow& w = *m_ownDemo->window;
     QVERIFY(setGears(w.panel(2), gearsOf(game).one));
-    QCOMPARE(row(g, gear).mid(0, 3), (QStringList{cells[0], cells[0], "0.00"}));
-    QCOMPARE(row(g, gear)[4], cells[3]);
+    QCOMPARE(row(g, gear).mid(0, 3), (QStringList{expected[0], expected[0], "0.00"}));
+    QCOMPARE(row(g, gear)[4], expected[3]);
     // Hidden, the window reads the panels once it shows again.
     g->close();
     QVERIFY(setGears(w.panel(1), gearsOf(game).two));
     g = GearingWindow::showFor(w);
-    QCOMPARE(row(g, gear)[0], cells[1]);
+    QCOMPARE(row(g, gear)[0], expected[1]);
 }
 
 void TestGearingWindow::gearsThatDoNotFallAreMarked_data()
@@ -273,15 +283,12 @@ void TestGearingWindow::gearsThatDoNotFallAreMarked_data()
     QTest::addColumn<QString>("gears");
     QTest::addColumn<int>("marked");
     QTest::addColumn<QString>("note");
-    QTest::newRow("nascar 4th as 3rd")
-        << "nascar"
-        << "9.80 6.90 4.40 4.40" << 3 << "In panel 1, 4th is not taller than 3rd.";
-    QTest::newRow("nascar 2nd shorter than 1st")
-        << "nascar"
-        << "9.80 9.90 4.40 3.30" << 1 << "In panel 1, 2nd is not taller than 1st.";
-    QTest::newRow("indycar 6th as 5th")
-        << "indycar"
-        << "9.00 6.50 5.10 4.30 3.80 3.80" << 5 << "In panel 1, 6th is not taller than 5th.";
+    const auto row = [](const char* game, const char* gears, int marked, const char* note) {
+        QTest::addRow("%s %s", game, note) << QString(game) << QString(gears) << marked << note;
+    };
+    row("nascar", "9.80 6.90 4.40 4.40", 3, "In panel 1, 4th is not taller than 3rd.");
+    row("nascar", "9.80 9.90 4.40 3.30", 1, "In panel 1, 2nd is not taller than 1st.");
+    row("indycar", "9.00 6.50 5.10 4.30 3.80 3.80", 5, "In panel 1, 6th is not taller than 5th.");
 }
 
 void TestGearingWindow::gearsThatDoNotFallAreMarked()
@@ -357,9 +364,7 @@ void TestGearingWindow::topSpeedInMphRememberedPerTrack()
     FakeTopSpeeds speeds;
     GearingWindow* g = open(game, store ? speeds.store() : editor::TopSpeeds{});
     QVERIFY(g);
-    editor::Panel& one = m_ownDemo->window->panel(1);
-    QVERIFY(one.trackBox()->count() >= 2);
-    const QString first = one.trackShown();
+    const QString first = m_ownDemo->window->panel(1).trackShown();
     const int top = table(g)->rowCount() - 1;
     auto* field = childNamed<QLineEdit>(*g, "txtTopSpeed");
     QVERIFY(field);
@@ -369,28 +374,18 @@ void TestGearingWindow::topSpeedInMphRememberedPerTrack()
     field->setFocus();
     QTest::keyClicks(field, "200");
     QCOMPARE(row(g, top)[3], "200.0");
-    QCOMPARE(table(g)->horizontalHeaderItem(3)->text(), "Speed at limit (mph)\nPanel 1");
-    QCOMPARE(table(g)->horizontalHeaderItem(9)->text(), "Gap (mph)\nPanel 1");
+    QCOMPARE(table(g)->horizontalHeaderItem(3)->text(), "Speed at\nlimit (mph)\nPanel 1");
+    QCOMPARE(table(g)->horizontalHeaderItem(9)->text(), "Gap to gear\nbelow (mph)\nPanel 1");
     if (store)
         QCOMPARE(speeds.writes.last(), game + u'/' + first + "=200");
 
-    // Another track has its own top speed, none at first; the first keeps its own. The gears
-    // picked are left unsaved at each switch.
-    const auto switchTo = [&one](int track) {
-        platform::messages::setNextChoices({platform::Answer::Discard});
-        one.selectTrack(track);
-        (void)platform::messages::take();
-    };
-    switchTo(1);
-    QVERIFY(one.trackShown() != first);
-    QVERIFY(setGears(one, gearsOf(game).one));
+    // Another track has its own top speed, none at first; the first keeps its own.
+    QVERIFY(switchTrack(game, 1));
     QCOMPARE(field->text(), QString());
     QCOMPARE(row(g, top)[3], "100.0");
     QTest::keyClicks(field, "150");
     QCOMPARE(row(g, top)[3], "150.0");
-    switchTo(0);
-    QCOMPARE(one.trackShown(), first);
-    QVERIFY(setGears(one, gearsOf(game).one));
+    QVERIFY(switchTrack(game, 0));
     QCOMPARE(field->text(), "200");
     QCOMPARE(row(g, top)[3], "200.0");
 
@@ -398,10 +393,10 @@ void TestGearingWindow::topSpeedInMphRememberedPerTrack()
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(row(g, top)[3], "100.0");
-    QCOMPARE(table(g)->horizontalHeaderItem(3)->text(), "Speed at limit (%)\nPanel 1");
-    switchTo(1);
+    QCOMPARE(table(g)->horizontalHeaderItem(3)->text(), "Speed at\nlimit (%)\nPanel 1");
+    QVERIFY(switchTrack(game, 1));
     QCOMPARE(field->text(), "150");
-    switchTo(0);
+    QVERIFY(switchTrack(game, 0));
     QCOMPARE(field->text(), QString());
     if (store) {
         QCOMPARE(speeds.writes.last(), game + u'/' + first + u'=');
@@ -444,15 +439,15 @@ void TestGearingWindow::savePicture_data()
 {
     QTest::addColumn<QString>("target");  // in a scratch folder; "/dev/null" as it is
     QTest::addColumn<QString>("refusal"); // what the message says; empty when it is saved
-    QTest::newRow("a new file") << "gears.png" << QString();
-    QTest::newRow("over a file") << "old.png" << QString();
-    QTest::newRow("cancelled") << QString() << QString();
-    QTest::newRow("a pipe") << "pipe.png"
-                            << "pipe";
-    QTest::newRow("a device") << "/dev/null"
-                              << "device";
-    QTest::newRow("a missing folder") << "missing/gears.png"
-                                      << "could not be saved";
+    const auto row = [](const char* name, const char* target, const char* refusal) {
+        QTest::newRow(name) << QString(target) << QString(refusal);
+    };
+    row("a new file", "gears.png", "");
+    row("over a file", "old.png", "");
+    row("cancelled", "", "");
+    row("a pipe", "pipe.png", "pipe");
+    row("a device", "/dev/null", "device");
+    row("a missing folder", "missing/gears.png", "could not be saved");
 }
 
 void TestGearingWindow::savePicture()
@@ -501,19 +496,17 @@ void TestGearingWindow::f1OpensTheWindowsTopic_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("document");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("braxo") << "nascar"
-                           << ":/help/braxo.html"
-                           << "txtTopSpeed";
-    QTest::newRow("pado nascar") << "nascar"
-                                 << ":/help/pado.html"
-                                 << "tblGearing";
-    QTest::newRow("torvek") << "indycar"
-                            << ":/help/torvek.html"
-                            << "tblGearing";
-    QTest::newRow("pado indycar") << "indycar"
-                                  << ":/help/pado.html"
-                                  << "txtTopSpeed";
+    QTest::addColumn<QString>("focus"); // where F1 is pressed
+    // Each program's help document, for each game it edits.
+    const char* const focus[] = {"txtTopSpeed", "tblGearing"};
+    int n = 0;
+    for (const char* program : {"pado", "braxo", "torvek"}) {
+        for (const setup::GameInfo* game : programNamed(program).games) {
+            QTest::addRow("%s %s", program, game->key)
+                << QString(game->key) << QStringLiteral(":/help/%1.html").arg(program)
+                << QString(focus[n++ % 2]);
+        }
+    }
 }
 
 void TestGearingWindow::f1OpensTheWindowsTopic()
@@ -539,8 +532,7 @@ void TestGearingWindow::f1OpensTheWindowsTopic()
             browser = top->findChild<QTextBrowser*>("helpBrowser");
     }
     QVERIFY(browser);
-    const QUrl expected("qrc" + document + "#topic-" +
-                        QString::number(gameNamed(game).gearingHelpTopic));
+    const QUrl expected("qrc" + document + "#topic-" + QString::number(setup::GearingHelpTopic));
     QCOMPARE(browser->source(), expected);
     QVERIFY(browser->toHtml().contains("Gearing window"));
     browser->window()->close();

@@ -62,7 +62,99 @@ QList<int> notTaller(const std::vector<GearFigures>& gears)
     return out;
 }
 
+// One setup's gears and the figures they must give, road speeds in per cent of the last gear
+// or in mph; "-" for none.
+struct FigureRow
+{
+    const char* name;
+    const char* ratios;
+    int mph; // 0: per cent
+    const char* speeds;
+    const char* afterShift;
+    const char* gaps;
+    const char* notTaller; // gear numbers, first gear 1
+};
+
+const FigureRow figureRows[] = {
+    {"four gears", "9.80 6.90 4.40 3.30", 0, "33.7 47.8 75.0 100.0", "- 70.4 63.8 75.0",
+     "- 14.1 27.2 25.0", ""},
+    {"four gears in mph", "9.80 6.90 4.40 3.30", 200, "67.3 95.7 150.0 200.0", "- 70.4 63.8 75.0",
+     "- 28.4 54.3 50.0", ""},
+    {"six gears", "9.00 6.50 5.10 4.30 3.80 3.50", 0, "38.9 53.8 68.6 81.4 92.1 100.0",
+     "- 72.2 78.5 84.3 88.4 92.1", "- 14.9 14.8 12.8 10.7 7.9", ""},
+    {"six gears in mph", "9.00 6.50 5.10 4.30 3.80 3.50", 230, "89.4 123.8 157.8 187.2 211.8 230.0",
+     "- 72.2 78.5 84.3 88.4 92.1", "- 34.4 34.0 29.4 24.6 18.2", ""},
+    {"a half rounds up", "8.00 2.50", 0, "31.3 100.0", "- 31.3", "- 68.7", ""},
+    {"the longest and shortest ratios", "11.90 2.50", 0, "21.0 100.0", "- 21.0", "- 79.0", ""},
+    {"a gear as long as the one below", "9.80 6.90 6.90 3.30", 0, "33.7 47.8 47.8 100.0",
+     "- 70.4 100.0 47.8", "- 14.1 0.0 52.2", "3"},
+    {"a gear shorter than the one below", "9.80 4.40 6.90 3.30", 0, "33.7 75.0 47.8 100.0",
+     "- 44.9 156.8 47.8", "- 41.3 -27.2 52.2", "3"},
+    {"top gear is the last, not the tallest", "9.80 6.90 4.40 5.00", 0, "51.0 72.5 113.6 100.0",
+     "- 70.4 63.8 113.6", "- 21.5 41.1 -13.6", "4"},
+    {"gears that rise throughout", "3.30 4.40 6.90 9.80", 0, "297.0 222.7 142.0 100.0",
+     "- 133.3 156.8 142.0", "- -74.3 -80.7 -42.0", "2 3 4"},
+    {"a gear box that holds nothing", "9.80 - 4.40 3.30", 0, "33.7 - 75.0 100.0", "- - - 75.0",
+     "- - - 25.0", ""},
+    {"no top gear: no road speeds", "9.80 6.90 4.40 -", 200, "- - - -", "- 70.4 63.8 -", "- - - -",
+     ""},
+    {"a ratio of nothing", "9.80 0.00 4.40 3.30", 0, "33.7 - 75.0 100.0", "- - - 75.0",
+     "- - - 25.0", ""},
+    {"a top gear of nothing", "9.80 6.90 4.40 0.00", 0, "- - - -", "- 70.4 63.8 -", "- - - -", ""},
+    {"a top speed below one is per cent", "9.80 6.90 4.40 3.30", -5, "33.7 47.8 75.0 100.0",
+     "- 70.4 63.8 75.0", "- 14.1 27.2 25.0", ""},
+};
+
+// Two setups' gears against one top gear: whose it is, each panel's road speeds, and panel 2's
+// figures less panel 1's (the ratios' in hundredths, written with the digits of tenths).
+struct TwoPanelRow
+{
+    const char* name;
+    const char* one;
+    const char* two;
+    int mph;
+    int reference;
+    const char* speedsOne;
+    const char* speedsTwo;
+    const char* ratioDifference;
+    const char* speedDifference;
+    const char* afterShiftDifference;
+};
+
+const TwoPanelRow twoPanelRows[] = {
+    {"the same gears", "9.80 6.90 4.40 3.30", "9.80 6.90 4.40 3.30", 0, 1, "33.7 47.8 75.0 100.0",
+     "33.7 47.8 75.0 100.0", "0.0 0.0 0.0 0.0", "0.0 0.0 0.0 0.0", "- 0.0 0.0 0.0"},
+    {"a shorter top gear in panel 2", "9.80 6.90 4.40 3.30", "9.80 6.90 4.40 3.50", 0, 1,
+     "33.7 47.8 75.0 100.0", "33.7 47.8 75.0 94.3", "0.0 0.0 0.0 2.0", "0.0 0.0 0.0 -5.7",
+     "- 0.0 0.0 4.5"},
+    {"a shorter top gear in panel 2, in mph", "9.80 6.90 4.40 3.30", "9.80 6.90 4.40 3.50", 190, 1,
+     "64.0 90.9 142.5 190.0", "64.0 90.9 142.5 179.1", "0.0 0.0 0.0 2.0", "0.0 0.0 0.0 -10.9",
+     "- 0.0 0.0 4.5"},
+    {"panel 1 without a setup", "- - - -", "9.80 6.90 4.40 3.30", 0, 2, "- - - -",
+     "33.7 47.8 75.0 100.0", "- - - -", "- - - -", "- - - -"},
+    {"panel 2 without a setup", "9.80 6.90 4.40 3.30", "- - - -", 200, 1, "67.3 95.7 150.0 200.0",
+     "- - - -", "- - - -", "- - - -", "- - - -"},
+    {"neither has a top gear", "9.80 6.90 4.40 -", "9.80 6.90 4.40 0.00", 200, 0, "- - - -",
+     "- - - -", "0.0 0.0 0.0 -", "- - - -", "- 0.0 0.0 -"},
+};
+
+// A column "row" and a test row for each row of `rows`.
+template <typename Row, std::size_t N> void tableRows(const Row (&rows)[N])
+{
+    QTest::addColumn<const Row*>("row");
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << &row;
+}
+
+std::optional<int> mphOf(int mph)
+{
+    return mph == 0 ? std::nullopt : std::optional<int>(mph);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(const FigureRow*)
+Q_DECLARE_METATYPE(const TwoPanelRow*)
 
 // What the gears do: road speeds at the limit, engine speeds after each shift, the gaps between
 // the gears, and two setups against one top gear.
@@ -71,9 +163,9 @@ class TestGearing : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void figures_data();
+    void figures_data() { tableRows(figureRows); }
     void figures();
-    void twoPanels_data();
+    void twoPanels_data() { tableRows(twoPanelRows); }
     void twoPanels();
     void gearsOfEachGame_data();
     void gearsOfEachGame();
@@ -83,162 +175,38 @@ private Q_SLOTS:
     void problemsInWords();
 };
 
-void TestGearing::figures_data()
-{
-    QTest::addColumn<QString>("ratios");
-    QTest::addColumn<int>("mph"); // 0: per cent of top gear
-    QTest::addColumn<QString>("speeds");
-    QTest::addColumn<QString>("afterShift");
-    QTest::addColumn<QString>("gaps");
-    QTest::addColumn<QList<int>>("notTaller"); // gear numbers, first gear 1
-
-    QTest::newRow("four gears") << "9.80 6.90 4.40 3.30" << 0 << "33.7 47.8 75.0 100.0"
-                                << "- 70.4 63.8 75.0"
-                                << "- 14.1 27.2 25.0" << QList<int>{};
-    QTest::newRow("four gears in mph") << "9.80 6.90 4.40 3.30" << 200 << "67.3 95.7 150.0 200.0"
-                                       << "- 70.4 63.8 75.0"
-                                       << "- 28.4 54.3 50.0" << QList<int>{};
-    QTest::newRow("six gears") << "9.00 6.50 5.10 4.30 3.80 3.50" << 0
-                               << "38.9 53.8 68.6 81.4 92.1 100.0"
-                               << "- 72.2 78.5 84.3 88.4 92.1"
-                               << "- 14.9 14.8 12.8 10.7 7.9" << QList<int>{};
-    QTest::newRow("six gears in mph")
-        << "9.00 6.50 5.10 4.30 3.80 3.50" << 230 << "89.4 123.8 157.8 187.2 211.8 230.0"
-        << "- 72.2 78.5 84.3 88.4 92.1"
-        << "- 34.4 34.0 29.4 24.6 18.2" << QList<int>{};
-    QTest::newRow("a half rounds up") << "8.00 2.50" << 0 << "31.3 100.0"
-                                      << "- 31.3"
-                                      << "- 68.7" << QList<int>{};
-    QTest::newRow("the longest and shortest ratios") << "11.90 2.50" << 0 << "21.0 100.0"
-                                                     << "- 21.0"
-                                                     << "- 79.0" << QList<int>{};
-    QTest::newRow("a gear as long as the one below")
-        << "9.80 6.90 6.90 3.30" << 0 << "33.7 47.8 47.8 100.0"
-        << "- 70.4 100.0 47.8"
-        << "- 14.1 0.0 52.2" << QList<int>{3};
-    QTest::newRow("a gear shorter than the one below")
-        << "9.80 4.40 6.90 3.30" << 0 << "33.7 75.0 47.8 100.0"
-        << "- 44.9 156.8 47.8"
-        << "- 41.3 -27.2 52.2" << QList<int>{3};
-    QTest::newRow("top gear is the last, not the tallest")
-        << "9.80 6.90 4.40 5.00" << 0 << "51.0 72.5 113.6 100.0"
-        << "- 70.4 63.8 113.6"
-        << "- 21.5 41.1 -13.6" << QList<int>{4};
-    QTest::newRow("gears that rise throughout")
-        << "3.30 4.40 6.90 9.80" << 0 << "297.0 222.7 142.0 100.0"
-        << "- 133.3 156.8 142.0"
-        << "- -74.3 -80.7 -42.0" << QList<int>{2, 3, 4};
-    QTest::newRow("a gear box that holds nothing") << "9.80 - 4.40 3.30" << 0 << "33.7 - 75.0 100.0"
-                                                   << "- - - 75.0"
-                                                   << "- - - 25.0" << QList<int>{};
-    QTest::newRow("no top gear: no road speeds") << "9.80 6.90 4.40 -" << 200 << "- - - -"
-                                                 << "- 70.4 63.8 -"
-                                                 << "- - - -" << QList<int>{};
-    QTest::newRow("a ratio of nothing") << "9.80 0.00 4.40 3.30" << 0 << "33.7 - 75.0 100.0"
-                                        << "- - - 75.0"
-                                        << "- - - 25.0" << QList<int>{};
-    QTest::newRow("a top gear of nothing") << "9.80 6.90 4.40 0.00" << 0 << "- - - -"
-                                           << "- 70.4 63.8 -"
-                                           << "- - - -" << QList<int>{};
-    QTest::newRow("a top speed of nothing is per cent")
-        << "9.80 6.90 4.40 3.30" << -5 << "33.7 47.8 75.0 100.0"
-        << "- 70.4 63.8 75.0"
-        << "- 14.1 27.2 25.0" << QList<int>{};
-}
-
 void TestGearing::figures()
 {
-    QFETCH(QString, ratios);
-    QFETCH(int, mph);
-    QFETCH(QString, speeds);
-    QFETCH(QString, afterShift);
-    QFETCH(QString, gaps);
-    QFETCH(QList<int>, notTaller);
-    const std::vector<Ratio> given = ::ratios(ratios);
-    const std::vector<GearFigures> gears =
-        setup::gearFigures(given, given.back(), mph == 0 ? std::nullopt : std::optional<int>(mph));
+    QFETCH(const FigureRow*, row);
+    const std::vector<Ratio> given = ratios(QLatin1String(row->ratios));
+    const std::vector<GearFigures> gears = setup::gearFigures(given, given.back(), mphOf(row->mph));
     QCOMPARE(int(gears.size()), int(given.size()));
     for (int n = 0; n < int(gears.size()); ++n)
         QCOMPARE(gears[n].ratio, given[n]);
-    QCOMPARE(column(gears, &GearFigures::speed), tenths(speeds));
-    QCOMPARE(column(gears, &GearFigures::afterShift), tenths(afterShift));
-    QCOMPARE(column(gears, &GearFigures::gap), tenths(gaps));
-    QCOMPARE(::notTaller(gears), notTaller);
-}
-
-void TestGearing::twoPanels_data()
-{
-    QTest::addColumn<QString>("one");
-    QTest::addColumn<QString>("two");
-    QTest::addColumn<int>("mph");
-    QTest::addColumn<int>("reference");
-    QTest::addColumn<QString>("speedsOne");
-    QTest::addColumn<QString>("speedsTwo");
-    QTest::addColumn<QString>("ratioDifference"); // in hundredths
-    QTest::addColumn<QString>("speedDifference");
-    QTest::addColumn<QString>("afterShiftDifference");
-
-    QTest::newRow("the same gears") << "9.80 6.90 4.40 3.30"
-                                    << "9.80 6.90 4.40 3.30" << 0 << 1 << "33.7 47.8 75.0 100.0"
-                                    << "33.7 47.8 75.0 100.0"
-                                    << "0.0 0.0 0.0 0.0"
-                                    << "0.0 0.0 0.0 0.0"
-                                    << "- 0.0 0.0 0.0";
-    QTest::newRow("a shorter top gear in panel 2")
-        << "9.80 6.90 4.40 3.30"
-        << "9.80 6.90 4.40 3.50" << 0 << 1 << "33.7 47.8 75.0 100.0"
-        << "33.7 47.8 75.0 94.3"
-        << "0.0 0.0 0.0 2.0"
-        << "0.0 0.0 0.0 -5.7"
-        << "- 0.0 0.0 4.5";
-    QTest::newRow("a shorter top gear in panel 2, in mph")
-        << "9.80 6.90 4.40 3.30"
-        << "9.80 6.90 4.40 3.50" << 190 << 1 << "64.0 90.9 142.5 190.0"
-        << "64.0 90.9 142.5 179.1"
-        << "0.0 0.0 0.0 2.0"
-        << "0.0 0.0 0.0 -10.9"
-        << "- 0.0 0.0 4.5";
-    QTest::newRow("panel 1 without a setup") << "- - - -"
-                                             << "9.80 6.90 4.40 3.30" << 0 << 2 << "- - - -"
-                                             << "33.7 47.8 75.0 100.0"
-                                             << "- - - -"
-                                             << "- - - -"
-                                             << "- - - -";
-    QTest::newRow("panel 2 without a setup") << "9.80 6.90 4.40 3.30"
-                                             << "- - - -" << 200 << 1 << "67.3 95.7 150.0 200.0"
-                                             << "- - - -"
-                                             << "- - - -"
-                                             << "- - - -"
-                                             << "- - - -";
-    QTest::newRow("neither has a top gear") << "9.80 6.90 4.40 -"
-                                            << "9.80 6.90 4.40 0.00" << 200 << 0 << "- - - -"
-                                            << "- - - -"
-                                            << "0.0 0.0 0.0 -"
-                                            << "- - - -"
-                                            << "- 0.0 0.0 -";
+    QCOMPARE(column(gears, &GearFigures::speed), tenths(QLatin1String(row->speeds)));
+    QCOMPARE(column(gears, &GearFigures::afterShift), tenths(QLatin1String(row->afterShift)));
+    QCOMPARE(column(gears, &GearFigures::gap), tenths(QLatin1String(row->gaps)));
+    QList<int> expected;
+    for (const QString& n : QString::fromLatin1(row->notTaller).split(u' ', Qt::SkipEmptyParts))
+        expected << n.toInt();
+    QCOMPARE(notTaller(gears), expected);
 }
 
 void TestGearing::twoPanels()
 {
-    QFETCH(QString, one);
-    QFETCH(QString, two);
-    QFETCH(int, mph);
-    QFETCH(int, reference);
-    QFETCH(QString, speedsOne);
-    QFETCH(QString, speedsTwo);
-    QFETCH(QString, ratioDifference);
-    QFETCH(QString, speedDifference);
-    QFETCH(QString, afterShiftDifference);
-    const setup::Gearing g =
-        setup::gearing(ratios(one), ratios(two), mph == 0 ? std::nullopt : std::optional<int>(mph));
-    QCOMPARE(g.reference, reference);
-    QCOMPARE(g.mph, mph != 0 && reference != 0);
-    QCOMPARE(column(g.panels[0], &GearFigures::speed), tenths(speedsOne));
-    QCOMPARE(column(g.panels[1], &GearFigures::speed), tenths(speedsTwo));
-    // The ratios' difference is in hundredths, written here as tenths with the same digits.
-    QCOMPARE(column(g.difference, &GearFigures::ratio), tenths(ratioDifference));
-    QCOMPARE(column(g.difference, &GearFigures::speed), tenths(speedDifference));
-    QCOMPARE(column(g.difference, &GearFigures::afterShift), tenths(afterShiftDifference));
+    QFETCH(const TwoPanelRow*, row);
+    const setup::Gearing g = setup::gearing(ratios(QLatin1String(row->one)),
+                                            ratios(QLatin1String(row->two)), mphOf(row->mph));
+    QCOMPARE(g.reference, row->reference);
+    QCOMPARE(g.mph, row->mph != 0 && row->reference != 0);
+    QCOMPARE(column(g.panels[0], &GearFigures::speed), tenths(QLatin1String(row->speedsOne)));
+    QCOMPARE(column(g.panels[1], &GearFigures::speed), tenths(QLatin1String(row->speedsTwo)));
+    QCOMPARE(column(g.difference, &GearFigures::ratio),
+             tenths(QLatin1String(row->ratioDifference)));
+    QCOMPARE(column(g.difference, &GearFigures::speed),
+             tenths(QLatin1String(row->speedDifference)));
+    QCOMPARE(column(g.difference, &GearFigures::afterShift),
+             tenths(QLatin1String(row->afterShiftDifference)));
     QCOMPARE(notTaller(g.difference), QList<int>{});
 }
 
