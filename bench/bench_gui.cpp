@@ -1,10 +1,12 @@
 // The windows: a panel's boxes, loading a file into them, and opening an editor window.
 #include "bench/benchfolders.h"
 #include "editor/editorwindow.h"
+#include "editor/gearingwindow.h"
 #include "editor/panel.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/messagebox.h"
+#include "setup/gearing.h"
 #include "shell/navigator.h"
 #include "tools/demogame.h"
 
@@ -135,6 +137,32 @@ void BM_PanelSelectFile(benchmark::State& state)
 }
 BENCHMARK(BM_PanelSelectFile)
     ->ArgNames({"game", "repaint"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A pick in a gear box of panel 1 until the windows have repainted what changed; with gearing:1
+// the Gearing window is open and follows it.
+void BM_PickGear(benchmark::State& state)
+{
+    const setup::Game& game = gameOf(state);
+    QuietNavigator navigator;
+    const auto window = openEditor(game, navigator);
+    if (state.range(1) != 0)
+        editor::GearingWindow::showFor(*window);
+    QCoreApplication::processEvents();
+    editor::Panel& panel = window->panel(1);
+    const int gear = setup::gearSettings(game).back();
+    const int at = panel.model().position(gear).value_or(0);
+    int step = 0;
+    for (auto _ : state) {
+        panel.choose(gear, at + (++step % 2 == 0 ? 0 : (at > 0 ? -1 : 1)));
+        QCoreApplication::processEvents();
+    }
+    requireNoMessages();
+    state.SetLabel(game.info.key);
+}
+BENCHMARK(BM_PickGear)
+    ->ArgNames({"game", "gearing"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 

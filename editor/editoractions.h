@@ -25,6 +25,7 @@ struct EditorActions
     QAction* exportComparison = nullptr;
     QAction* gameFolders = nullptr;  // opens the Game Folders dialog
     QAction* garage = nullptr;       // shows every setup of every track
+    QAction* gearing = nullptr;      // shows what both panels' gears do
     QAction* exit = nullptr;         // ends the program at once
     QAction* closeAndExit = nullptr; // closes this window first, then ends the program
     QAction* undo = nullptr;

@@ -1,6 +1,7 @@
 // The editor window's commands: its actions, with their keys, and the menus that hold them.
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
+#include "editor/gearingwindow.h"
 #include "editor/panel.h"
 #include "editor/savetotracks.h"
 #include "editor/setuppaste.h"
@@ -48,6 +49,9 @@ void EditorWindow::createActions()
     a.garage = makeAction("mnuGarage", QStringLiteral("Garage..."),
                           [this] { GarageWindow::showFor(*this); });
     a.garage->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    a.gearing = makeAction("mnuGearing", QStringLiteral("Gear&ing..."), [this] {
+        GearingWindow::showFor(*this, TopSpeeds::inProgramSettings());
+    });
     a.exit = makeAction("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
     a.closeAndExit = makeAction(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
@@ -185,7 +189,7 @@ void EditorWindow::buildFileMenu()
     file->addActions({a.printComparison, a.print[0], a.print[1], a.exportFile[0], a.exportFile[1],
                       a.exportComparison});
     separator("mnuSep3");
-    file->addActions({a.garage, a.gameFolders});
+    file->addActions({a.garage, a.gearing, a.gameFolders});
     separator("mnuSep5");
     file->addAction(a.exit);
 }

@@ -54,6 +54,8 @@ public:
     ~EditorWindow() override;
 
     [[nodiscard]] const setup::Game& game() const { return m_game; }
+    // The help document F1 opens.
+    [[nodiscard]] const QString& helpDocument() const { return m_context.helpDocument; }
     // Panel 1 or 2.
     [[nodiscard]] Panel& panel(int number) const { return *m_panels[number - 1]; }
 

@@ -62,13 +62,8 @@ void save(QWidget* parent, const setup::Printout& printout, const QString& path,
           const QString& title)
 {
     const platform::Status result = write(printout, path, format);
-    if (!result.ok()) {
-        platform::message(
-            parent, title,
-            {platform::sentence(QStringLiteral("The printout could not be saved as \"%1\": %2")
-                                    .arg(QDir::toNativeSeparators(path), result.error())),
-             QStringLiteral("Nothing was saved; try again with another folder or name.")});
-    }
+    if (!result.ok())
+        tellNotSaved(parent, title, QStringLiteral("The printout"), path, result);
 }
 
 } // namespace
@@ -105,6 +100,16 @@ void exportPrintout(QWidget* parent, const setup::Printout& printout, const QStr
     const bool pdf =
         QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
     save(parent, printout, path, pdf ? Format::Pdf : Format::Text, title);
+}
+
+void tellNotSaved(QWidget* parent, const QString& title, const QString& what, const QString& path,
+                  const platform::Status& why)
+{
+    platform::message(
+        parent, title,
+        {platform::sentence(QStringLiteral("%1 could not be saved as \"%2\": %3")
+                                .arg(what, QDir::toNativeSeparators(path), why.error())),
+         QStringLiteral("Nothing was saved; try again with another folder or name.")});
 }
 
 } // namespace editor

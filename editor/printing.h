@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/status.h"
 #include "setup/printout.h"
 
 class QWidget;
@@ -13,5 +14,10 @@ void printNow(QWidget* parent, const setup::Printout& printout, const QString& s
 // Asks for a file and writes the printout there: plain text for ".txt", PDF for ".pdf".
 void exportPrintout(QWidget* parent, const setup::Printout& printout, const QString& title,
                     const QString& suggestedFolder);
+
+// Says under `title` that `what` ("The printout") could not be saved as `path`, and `why`:
+// nothing was saved.
+void tellNotSaved(QWidget* parent, const QString& title, const QString& what, const QString& path,
+                  const platform::Status& why);
 
 } // namespace editor

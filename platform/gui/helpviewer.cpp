@@ -1,5 +1,7 @@
 #include "platform/gui/helpviewer.h"
 
+#include "platform/gui/windowplace.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -130,14 +132,6 @@ QWidget* makeViewer(const QWidget* owner)
     Q_UNUSED(cleanup)
     viewerWindow() = window;
     return window;
-}
-
-void bringToFront(QWidget* window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 // The topic of `control`, or of its nearest parent with one; 0 when none has a topic.

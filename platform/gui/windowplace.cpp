@@ -39,4 +39,12 @@ void fitAndCentre(QWidget* window, const QSize& wanted)
     centre(window);
 }
 
+void bringToFront(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace platform

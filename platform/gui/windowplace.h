@@ -16,4 +16,7 @@ void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips);
 // and centres it there.
 void fitAndCentre(QWidget* window, const QSize& wanted);
 
+// Shows a window, no longer minimized, in front of the others and active.
+void bringToFront(QWidget* window);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "app/start.h"
 #include "editor/garagewindow.h"
+#include "editor/gearingwindow.h"
 #include "editor/savetotracksdialog.h"
 #include "platform/gui/helpviewer.h"
 #include "shell/gui/gamefoldersdialog.h"
@@ -17,7 +18,7 @@ namespace testsupport {
 
 // Columns "window", "game" and "alone", and a row for each window the programs show: the start
 // window, the help viewer, each program's Game Folders dialog, the Save to Tracks dialog, each
-// game's garage and each editor, with and without the start window.
+// game's garage and gearing window, and each editor, with and without the start window.
 inline void windowRows()
 {
     QTest::addColumn<QString>("window");
@@ -30,6 +31,7 @@ inline void windowRows()
     QTest::newRow("save to tracks") << "dlgSaveToTracks" << QString() << false;
     for (const char* key : gameKeys()) {
         QTest::addRow("%s garage", key) << "frmGarage" << key << false;
+        QTest::addRow("%s gearing", key) << "frmGearing" << key << false;
         QTest::addRow("%s editor", key) << QString() << key << false;
         QTest::addRow("%s editor alone", key) << QString() << key << true;
     }
@@ -70,6 +72,8 @@ public:
                 return nullptr;
             if (window == QLatin1String("frmGarage"))
                 return editor::GarageWindow::showFor(*m_demo.window);
+            if (window == QLatin1String("frmGearing"))
+                return editor::GearingWindow::showFor(*m_demo.window);
             return m_demo.window.get();
         }
         if (window == QLatin1String("frmPADO"))

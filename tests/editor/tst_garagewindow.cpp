@@ -135,6 +135,7 @@ private:
     static void trigger(editor::GarageWindow* g, const char* action);
     void renameTo(editor::GarageWindow* g, const QString& name);
     void changeEveryColumn();
+    void changeTopSpeed();
     void takeShownFile(editor::GarageWindow* g, const QString& how);
     void saveWithoutFile(EditorWindow& w, const QString& how);
     // The folder that saveWithoutFile() saves into.
@@ -524,6 +525,7 @@ void TestGarageWindow::settingsNeverTouchTheIni()
         QVERIFY_OK(tools::makeDemoGame(*m_game, folder));
         m_nav.setGameFolder(QLatin1String(info->key), folder);
         changeEveryColumn();
+        changeTopSpeed();
     }
     QCOMPARE(readBytes(ini), kept);
     const QString config = m_home.filePath("config/pado");
@@ -554,6 +556,25 @@ void TestGarageWindow::changeEveryColumn()
     auto* g = openGarage(*w);
     for (int c = Size; c < table(g)->model()->columnCount(); ++c)
         QVERIFY(table(g)->isColumnHidden(c));
+}
+
+// A top speed entered in the gearing window of m_game, remembered for the next window.
+void TestGarageWindow::changeTopSpeed()
+{
+    for (const char* mph : {"187", "201"}) {
+        auto w = openEditor();
+        w->findChild<QAction*>("mnuGearing")->trigger();
+        auto* gearing = w->findChild<QWidget*>("frmGearing");
+        QVERIFY(gearing);
+        auto* speed = gearing->findChild<QLineEdit*>("txtTopSpeed");
+        QVERIFY(speed);
+        speed->selectAll();
+        QTest::keyClicks(speed, mph);
+    }
+    auto w = openEditor();
+    w->findChild<QAction*>("mnuGearing")->trigger();
+    QCOMPARE(w->findChild<QWidget*>("frmGearing")->findChild<QLineEdit*>("txtTopSpeed")->text(),
+             "201");
 }
 
 void TestGarageWindow::opensInEitherPanel_data()

@@ -1,4 +1,5 @@
 #include "platform/gui/helpviewer.h"
+#include "setup/gearing.h"
 #include "setup/tablecheck.h"
 #include "setup/valuelist.h"
 #include "tests/games.h"
@@ -281,7 +282,7 @@ void TestConformance::helpHoldsEveryTopic()
     const Game& g = gameNamed(game);
     const QString html = read(document);
     QVERIFY2(!html.isEmpty(), "the help document is missing");
-    QList<int> topics{g.trackHelpTopic, g.fileHelpTopic};
+    QList<int> topics{g.trackHelpTopic, g.fileHelpTopic, setup::GearingHelpTopic};
     for (const Setting& s : g.settings)
         topics.append(s.helpTopic);
     for (int topic : topics) {

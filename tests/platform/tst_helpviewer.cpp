@@ -1,6 +1,7 @@
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/helpviewer.h"
+#include "setup/gearing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -48,7 +49,7 @@ qreal anchorTop(QTextBrowser* b, const QString& anchor)
 
 std::set<int> topicsOf(const setup::Game& game)
 {
-    std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic};
+    std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic, setup::GearingHelpTopic};
     for (const setup::Setting& s : game.settings)
         topics.insert(s.helpTopic);
     return topics;

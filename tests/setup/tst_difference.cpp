@@ -1,5 +1,6 @@
 #include "setup/difference.h"
 #include "setup/setupdocument.h"
+#include "setup/stepsapart.h"
 #include "tests/games.h"
 #include "tests/testsupport.h"
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void compares();
     void nothingDiffersAgainstNoSetup_data();
     void nothingDiffersAgainstNoSetup();
+    void stepsApart_data();
+    void stepsApart();
 };
 
 void TestDifference::compares_data()
@@ -110,6 +113,78 @@ void TestDifference::nothingDiffersAgainstNoSetup()
         if (!comparedWith)
             QVERIFY(std::ranges::none_of(d, [](const Difference& e) { return bool(e.steps); }));
     }
+}
+
+void TestDifference::stepsApart_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");       // empty: a panel without a setup
+    QTest::addColumn<QStringList>("moves"); // in panel 2: "CODE n" n entries on, "CODE off" a
+                                            // value on no list, "CODE none" an empty box
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("leftOut");
+
+    const QString example = QStringLiteral("nascar-example.stg");
+    QTest::newRow("the same setup") << "nascar" << example << example << QStringList{} << 0 << 0;
+    QTest::newRow("steps both ways add up")
+        << "nascar" << example << example << QStringList{"PRF 2", "GR1 -3", "CRF -1"} << 6 << 0;
+    QTest::newRow("a value on no list is left out")
+        << "nascar" << example << example << QStringList{"GR2 4", "STG off"} << 4 << 1;
+    QTest::newRow("an empty box is left out")
+        << "nascar" << example << example << QStringList{"GR2 4", "CamRF none"} << 4 << 1;
+    QTest::newRow("values on no list against entries")
+        << "nascar" << example << "nascar-offlist.stg" << QStringList{} << 0 << 4;
+    QTest::newRow("the same values on no list")
+        << "nascar"
+        << "nascar-offlist.stg"
+        << "nascar-offlist.stg" << QStringList{"PRF -1"} << 1 << 0;
+    // A panel without a setup is compared with nothing: no setting differs, none is left out.
+    QTest::newRow("a panel without a setup")
+        << "nascar" << example << QString() << QStringList{} << 0 << 0;
+    QTest::newRow("two panels without a setup")
+        << "indycar" << QString() << QString() << QStringList{} << 0 << 0;
+    QTest::newRow("every setting a step on")
+        << "indycar"
+        << "indycar-example.stg"
+        << "indycar-example.stg" << QStringList{"*"} << 31 << 0;
+}
+
+void TestDifference::stepsApart()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QFETCH(QStringList, moves);
+    QFETCH(int, steps);
+    QFETCH(int, leftOut);
+    const setup::Game& g = gameNamed(game);
+    SetupDocument a(g);
+    SetupDocument b(g);
+    QVERIFY(a.initDisplay(one.isEmpty() ? QString() : dataFile(qPrintable(one))).ok());
+    QVERIFY(b.initDisplay(two.isEmpty() ? QString() : dataFile(qPrintable(two))).ok());
+    if (moves == QStringList{"*"}) {
+        moves.clear();
+        // One entry on, or back where the entry is the last.
+        for (int i = 0; i < b.settingCount(); ++i)
+            moves << QStringLiteral("%1 %2")
+                         .arg(QLatin1String(g.settings[i].code))
+                         .arg(*b.position(i) + 1 < b.list(i).count() ? 1 : -1);
+    }
+    for (const QString& move : moves) {
+        const int i = indexOf(g, qPrintable(move.section(u' ', 0, 0)));
+        const QString how = move.section(u' ', 1);
+        if (how == QLatin1String("off")) {
+            b.setValue(i, b.list(i).value(b.list(i).count() - 1) + 1);
+        } else if (how == QLatin1String("none")) {
+            b.select(i, std::nullopt);
+        } else {
+            const int to = *b.position(i) + how.toInt();
+            QVERIFY2(to >= 0 && to < b.list(i).count(), qPrintable(move));
+            b.select(i, to);
+        }
+    }
+    QCOMPARE(setup::stepsApart(setup::compare(a, b)), (setup::StepsApart{steps, leftOut}));
 }
 
 QTEST_GUILESS_MAIN(TestDifference)
