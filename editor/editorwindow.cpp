@@ -17,6 +17,7 @@
 #include "platform/gui/statusline.h"
 #include "platform/gui/windowplace.h"
 #include "setup/difference.h"
+#include "setup/stepsapart.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -95,14 +96,25 @@ QString withoutSetup(const std::array<Panel*, 2>& panels)
     return said.join(QStringLiteral("; "));
 }
 
-// How the panels compare, as the status line says it.
-QString comparedText(const std::array<Panel*, 2>& panels, int differ)
+// How the panels compare, as the status line says it: how many settings differ, and how many
+// list steps apart the setups are, with the settings that count none (a value on no list).
+QString comparedText(const std::array<Panel*, 2>& panels,
+                     const std::vector<setup::Difference>& differences)
 {
     const QString noSetup = withoutSetup(panels);
     if (!noSetup.isEmpty())
         return noSetup;
-    return differ == 0 ? QStringLiteral("Setups are identical")
-                       : platform::counted(differ, "setting differs", "settings differ");
+    const int differ = setup::differingCount(differences);
+    if (differ == 0)
+        return QStringLiteral("Setups are identical");
+    const setup::StepsApart apart = setup::stepsApart(differences);
+    QString text = platform::counted(differ, "setting differs", "settings differ") +
+                   QStringLiteral(", ") + platform::counted(apart.steps, "step", "steps") +
+                   QStringLiteral(" apart");
+    if (apart.leftOut > 0)
+        text += QStringLiteral(" (%1 on no list not counted)")
+                    .arg(platform::counted(apart.leftOut, "setting", "settings"));
+    return text;
 }
 
 // How long a burst of writes to a watched file may last before the panels look at it.
@@ -326,7 +338,7 @@ void EditorWindow::updateMarks()
     }
     for (const auto& [label, marked] : marks)
         style::markLabel(label, marked);
-    m_differences->setText(comparedText(m_panels, setup::differingCount(differences)));
+    m_differences->setText(comparedText(m_panels, differences));
     m_unsaved->setText(QStringLiteral("Panel 1: %1; Panel 2: %2")
                            .arg(unsavedText(*m_panels[0]), unsavedText(*m_panels[1])));
 }

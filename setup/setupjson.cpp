@@ -1,6 +1,7 @@
 #include "setup/setupjson.h"
 
 #include "setup/difference.h"
+#include "setup/stepsapart.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -150,9 +151,17 @@ QJsonObject comparisonJson(const ShownSetup& one, const ShownSetup& two, bool ch
         addShown(s, *one.panel, i, QStringLiteral("1"));
         addShown(s, *two.panel, i, QStringLiteral("2"));
         s.insert(QStringLiteral("differs"), differences[i].differs);
+        // Panel 2's entry less panel 1's; none for a value on no list or an empty box.
+        if (differences[i].steps)
+            s.insert(QStringLiteral("steps"), *differences[i].steps);
+        else
+            s.insert(QStringLiteral("steps"), QJsonValue::Null);
         settings.append(s);
     }
+    const StepsApart apart = stepsApart(differences);
     return {{QStringLiteral("game"), QLatin1String(one.panel->game().info.key)},
+            {QStringLiteral("stepsApart"), apart.steps},
+            {QStringLiteral("notCounted"), apart.leftOut},
             {QStringLiteral("file1"), one.file},
             {QStringLiteral("track1"), one.track},
             {QStringLiteral("file2"), two.file},

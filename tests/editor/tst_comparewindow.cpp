@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -163,9 +164,11 @@ void TestCompareWindow::differencesAreMarked()
     Panel& one = w->panel(1);
     Panel& two = w->panel(2);
     int differ = 0;
+    int apart = 0;
     for (int i = 0; i < int(m_game->settings.size()); ++i) {
         const int steps = *two.document().position(i) - *one.document().position(i);
         differ += steps != 0 ? 1 : 0;
+        apart += std::abs(steps);
         // The pair of boxes is marked too, on a face of its own.
         for (Panel* p : {&one, &two}) {
             const editor::ListBox* box = p->valueBox(i);
@@ -182,7 +185,9 @@ void TestCompareWindow::differencesAreMarked()
                               .arg(std::abs(steps) == 1 ? "step" : "steps"));
     }
     QVERIFY(differ > 1);
-    QCOMPARE(status(*w, "lblDifferences"), QStringLiteral("%1 settings differ").arg(differ));
+    // How far apart the setups are in all: the list steps of every differing setting.
+    QCOMPARE(status(*w, "lblDifferences"),
+             QStringLiteral("%1 settings differ, %2 steps apart").arg(differ).arg(apart));
 
     // Make the gears the same: their labels lose the mark, the others keep it.
     const int gear = indexOf(*m_game, "GR1");
@@ -272,7 +277,8 @@ void TestCompareWindow::copyWholePanelThenUndoRedo()
     QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
     undo->trigger(); // the whole copy is one step
     QCOMPARE(positions(one), oneBefore);
-    QVERIFY(status(*w, "lblDifferences").endsWith("differ"));
+    QVERIFY(status(*w, "lblDifferences")
+                .contains(QRegularExpression("^\\d+ settings differ, \\d+ steps apart$")));
     redo->trigger();
     QCOMPARE(positions(one), twoBefore);
 
@@ -281,7 +287,10 @@ void TestCompareWindow::copyWholePanelThenUndoRedo()
     const int was = box->currentIndex();
     box->setCurrentIndex(was == 0 ? 1 : 0);
     Q_EMIT box->activated(box->currentIndex());
-    QCOMPARE(status(*w, "lblDifferences"), "1 setting differs");
+    const int moved = std::abs(box->currentIndex() - was);
+    QCOMPARE(
+        status(*w, "lblDifferences"),
+        QStringLiteral("1 setting differs, %1 step%2 apart").arg(moved).arg(moved == 1 ? "" : "s"));
     undo->trigger();
     QCOMPARE(box->currentIndex(), was);
     QCOMPARE(two.document().position(1), std::optional<int>(was));
@@ -373,7 +382,8 @@ void TestCompareWindow::offListValuesCompareAsValues()
     // Another value on no list in one box: that setting differs, by no number of steps.
     two.selectFile(2);
     QCOMPARE(two.valueBox(camber)->placeholderText(), "-257 ?");
-    QCOMPARE(status(*w, "lblDifferences"), "1 setting differs");
+    QCOMPARE(status(*w, "lblDifferences"),
+             "1 setting differs, 0 steps apart (1 setting on no list not counted)");
     QVERIFY(rowLabel(*w, "Right Front:")->property("differs").toBool());
     QVERIFY(!rowLabel(*w, "Stagger:")->property("differs").toBool());
     QCOMPARE(two.valueBox(camber)->toolTip(), two.offListNote(camber));

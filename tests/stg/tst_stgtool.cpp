@@ -491,8 +491,23 @@ void TestStgTool::showsJson()
         QJsonDocument::fromJson(compared.out.toUtf8()).object().value("settings").toArray();
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.first().toObject().keys(),
-             (QStringList{"code", "differs", "label", "onList1", "onList2", "raw1", "raw2",
+             (QStringList{"code", "differs", "label", "onList1", "onList2", "raw1", "raw2", "steps",
                           "value1", "value2"}));
+    // How far apart: each setting's steps, none for a value on no list, and their sum.
+    const QJsonObject whole = QJsonDocument::fromJson(compared.out.toUtf8()).object();
+    int steps = 0;
+    int notCounted = 0;
+    for (const QJsonValue& row : rows) {
+        const QJsonValue s = row.toObject().value("steps");
+        const bool onLists =
+            row.toObject().value("onList1").toBool() && row.toObject().value("onList2").toBool();
+        QCOMPARE(s.isNull(), !onLists);
+        steps += std::abs(s.toInt());
+        notCounted += s.isNull() ? 1 : 0;
+    }
+    QVERIFY(notCounted > 0);
+    QCOMPARE(whole.value("stepsApart").toInt(), steps);
+    QCOMPARE(whole.value("notCounted").toInt(), notCounted);
 }
 
 void TestStgTool::refusedChangesWriteNothing_data()
