@@ -213,8 +213,8 @@ void addLower(QGridLayout* grid, QWidget* area, const std::vector<QStringList>& 
         for (int p = 1; p <= 2; ++p)
             grid->addWidget(box(area, entries[i], p), 8 + s.place.row, column + p);
     }
-    const char* captions[] = {"&Save 1",    "Sa&ve 2",    "Save 1 &As",
-                              "Sav&e 2 As", "P&rint 1",   "Pri&nt 2"};
+    const char* captions[] = {"&Save 1",    "Sa&ve 2",  "Save 1 &As",
+                              "Sav&e 2 As", "P&rint 1", "Pri&nt 2"};
     for (int b = 0; b < 6; ++b) {
         grid->addWidget(new QPushButton(QLatin1String(captions[b]), area),
                         8 + game.names.firstButtonRow + b / 2, 4 + b % 2 * 2, 1, 2);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
-
 #include <sys/resource.h>
 #include <unistd.h>
 

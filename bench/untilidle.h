@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -26,7 +25,8 @@ inline void stampIdle()
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     const double wall = (now.tv_sec * 1e9 + now.tv_nsec - std::strtod(started, nullptr)) / 1e6;
-    const double cpu = ms(usage.ru_utime) + ms(usage.ru_stime) - std::strtod(cpuBefore, nullptr) / 1e3;
+    const double cpu =
+        ms(usage.ru_utime) + ms(usage.ru_stime) - std::strtod(cpuBefore, nullptr) / 1e3;
     if (FILE* out = std::fopen(file, "a")) {
         std::fprintf(out, "%.3f %.3f\n", wall, cpu);
         std::fclose(out);
