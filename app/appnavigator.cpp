@@ -1,5 +1,6 @@
 #include "app/appnavigator.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QWindow>
