@@ -4,8 +4,44 @@
 #include "editor/panel.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QWindow>
 
 namespace app {
+namespace {
+
+// Shows the program's first window with the program's icon as its own, the program having none
+// while the window is made: the display is sent the icon once, not once from the program as the
+// window is made and again as its own. Any other window made before gets it from the program.
+void showFirst(QWidget* window)
+{
+    const QIcon icon = QGuiApplication::windowIcon();
+    window->setWindowIcon(icon);
+    QGuiApplication::setWindowIcon(QIcon());
+    window->show();
+    QGuiApplication::setWindowIcon(icon);
+}
+
+// Shows `target`, and closes `from`. A window shown before is raised too; one shown for the first
+// time is made above the others, so raising it would only be a round of messages with the display,
+// and its place asked again.
+void present(QWidget* target, QWidget* from = nullptr)
+{
+    const bool made = target->windowHandle() != nullptr;
+    if (!made && QGuiApplication::topLevelWindows().isEmpty())
+        showFirst(target);
+    else
+        target->show();
+    // Shown before the other closes, so that the program does not end in between.
+    if (from && from != target)
+        from->close();
+    if (made)
+        target->raise();
+    target->activateWindow();
+}
+
+} // namespace
 
 AppNavigator::AppNavigator(QObject* parent) : QObject(parent)
 {
@@ -43,24 +79,14 @@ QWidget* AppNavigator::create(const shell::Window& w)
 
 void AppNavigator::moveTo(const shell::Window& to, QWidget* from)
 {
-    QWidget* target = create(to);
-    if (!target)
-        return;
-    // Shown before the other closes, so that the program does not end in between.
-    target->show();
-    if (from && from != target)
-        from->close();
-    target->raise();
-    target->activateWindow();
+    if (QWidget* target = create(to))
+        present(target, from);
 }
 
 void AppNavigator::show(const shell::Window& to)
 {
-    if (QWidget* target = create(to)) {
-        target->show();
-        target->raise();
-        target->activateWindow();
-    }
+    if (QWidget* target = create(to))
+        present(target);
 }
 
 void AppNavigator::showFile(const shell::Window& to, int panel, const QString& file)

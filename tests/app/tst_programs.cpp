@@ -411,6 +411,8 @@ void TestPrograms::eachProgramShowsItsOwnIcon()
         const QIcon icon = w->windowIcon();
         for (int size : {16, 32, 48, 256})
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        // The program keeps it too, for every window made after the first.
+        QCOMPARE(QGuiApplication::windowIcon().availableSizes(), icon.availableSizes());
         const QImage drawn(QStringLiteral(":/icons/16x16/apps/%1.png").arg(QLatin1String(p.id)));
         QVERIFY(!drawn.isNull());
         small.append(icon.pixmap(QSize(16, 16))
