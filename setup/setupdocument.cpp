@@ -1,6 +1,7 @@
 #include "setup/setupdocument.h"
 
 #include "platform/filehead.h"
+#include "platform/filehistory.h"
 #include "platform/filepath.h"
 #include "platform/savefile.h"
 
@@ -186,6 +187,9 @@ platform::WriteResult SetupDocument::saveFileAs(const QString& path)
         content = QByteArray(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
         return content;
     };
+    // A new file's history starts from the file shown.
+    if (!shown)
+        platform::tellStartedFrom(path, m_currentFile);
     platform::WriteResult written = platform::writeHead(path, SettingRecord::Size, compose);
     if (!written.ok())
         return written;
