@@ -12,6 +12,7 @@
 #include "platform/caselookup.h"
 #include "platform/counted.h"
 #include "platform/filehead.h"
+#include "platform/filehistory.h"
 #include "platform/filekind.h"
 #include "platform/fileops.h"
 #include "platform/filepath.h"
@@ -209,6 +210,7 @@ bool GarageWindow::mayRename(const QString& path, const QString& replaced)
 // The file a rename replaces goes to the trash first; a panel showing it keeps its values.
 bool GarageWindow::trashReplaced(const QString& replaced)
 {
+    platform::tellFound(replaced);
     const platform::Status trashed = platform::moveToTrash(replaced);
     if (!trashed.ok()) {
         platform::message(
@@ -271,6 +273,8 @@ void GarageWindow::trash()
     std::set<QString> folders;
     for (const QString& path : paths) {
         folders.insert(QFileInfo(path).absolutePath());
+        // Its history keeps it as a deleted setup.
+        platform::tellFound(path);
         const platform::Status trashed = platform::moveToTrash(path);
         if (!trashed.ok()) {
             failed << platform::sentence(
