@@ -100,10 +100,15 @@ history::Keeper& keepHistory(history::Program self)
         return *kept;
     auto* keeper = new history::Keeper(self, history::Store::defaultFolder(), qApp);
     keeper->install();
-    // Told once the write is over: a writer holds a file's lock while it tells the history.
-    QObject::connect(keeper, &history::Keeper::firstFailure, qApp, tellFirstFailure,
-                     Qt::QueuedConnection);
+    sayFirstFailure(*keeper);
     return *keeper;
+}
+
+void sayFirstFailure(history::Keeper& keeper)
+{
+    // Told once the write is over: a writer holds a file's lock while it tells the history.
+    QObject::connect(&keeper, &history::Keeper::firstFailure, qApp, tellFirstFailure,
+                     Qt::QueuedConnection);
 }
 
 history::Keeper* historyKeeper()

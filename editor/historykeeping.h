@@ -20,6 +20,10 @@ history::Keeper& keepHistory(history::Program self);
 // The history the writers tell; none in a program that keeps none.
 [[nodiscard]] history::Keeper* historyKeeper();
 
+// The first failure of `keeper` this run is said in a message, once the write that met it is
+// over.
+void sayFirstFailure(history::Keeper& keeper);
+
 // The window's status line says while the history fails, and when a file too large to keep was
 // written.
 void showHistoryProblems(QMainWindow* window);
