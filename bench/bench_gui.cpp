@@ -152,7 +152,7 @@ void BM_PickGear(benchmark::State& state)
     QCoreApplication::processEvents();
     editor::Panel& panel = window->panel(1);
     const int gear = setup::gearSettings(game).back();
-    const int at = panel.model().position(gear).value_or(0);
+    const int at = panel.document().position(gear).value_or(0);
     int step = 0;
     for (auto _ : state) {
         panel.choose(gear, at + (++step % 2 == 0 ? 0 : (at > 0 ? -1 : 1)));
