@@ -7,12 +7,14 @@
 namespace history {
 
 // The functions of SQLite that the history calls, named as SQLite names them without "sqlite3_".
-#define PADO_SQLITE_FUNCTIONS(F)                                                                   \
-    F(bind_blob64)                                                                                 \
-    F(bind_int64) F(bind_null) F(bind_text64) F(busy_timeout) F(clear_bindings) F(close_v2)        \
-        F(column_blob) F(column_bytes) F(column_int64) F(column_text) F(db_readonly) F(errmsg)     \
-            F(errstr) F(exec) F(file_control) F(finalize) F(get_autocommit) F(last_insert_rowid)   \
-                F(libversion_number) F(open_v2) F(prepare_v3) F(reset) F(step) F(system_errno)
+// clang-format off
+#define PADO_SQLITE_FUNCTIONS(F) \
+    F(bind_blob64) F(bind_int64) F(bind_null) F(bind_text64) F(busy_timeout) \
+    F(clear_bindings) F(close_v2) F(column_blob) F(column_bytes) F(column_int64) \
+    F(column_text) F(db_readonly) F(errmsg) F(errstr) F(exec) F(file_control) \
+    F(finalize) F(get_autocommit) F(last_insert_rowid) F(libversion_number) \
+    F(open_v2) F(prepare_v3) F(reset) F(step) F(system_errno)
+// clang-format on
 
 // SQLite's library, loaded when the history is first opened rather than with the program: a
 // program that has not yet needed its history, as at its start, has not loaded it.
