@@ -217,8 +217,7 @@ void HistoryDialog::keepNote(const QString& note)
     history::Keeper* keeper = historyKeeper();
     if (row < 0 || !keeper)
         return;
-    const platform::Status kept = keeper->store().setNote(m_revisions[row].id, note);
-    keeper->note(kept);
+    const platform::Status kept = keeper->setNote(m_file, m_revisions[row].id, note);
     if (!kept.ok()) {
         m_state->setText(
             platform::sentence(QStringLiteral("The note could not be kept: %1").arg(kept.error())));

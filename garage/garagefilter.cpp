@@ -93,7 +93,9 @@ bool GarageFilter::trackContains(int track) const
 bool GarageFilter::containsText(int row) const
 {
     if (m_text.isEmpty() || trackContains(m_model.trackOf(row)) ||
-        m_model.fileName(row).contains(m_text, Qt::CaseInsensitive))
+        m_model.fileName(row).contains(m_text, Qt::CaseInsensitive) ||
+        m_model.note(row).contains(m_text, Qt::CaseInsensitive) ||
+        m_model.problemContains(row, m_text))
         return true;
     for (int s : m_searched) {
         const auto v = m_model.value(row, s);

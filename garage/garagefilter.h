@@ -10,9 +10,9 @@
 
 namespace garage {
 
-// The rows of the garage that are shown, and their order: those whose track, file name or a
-// searched setting's value contains the filter text, narrowed to one track and to the setups that
-// differ from a reference (panel 1). Every column sorts by its values.
+// The rows of the garage that are shown, and their order: those whose track, file name, note,
+// problem or a searched setting's value contains the filter text, narrowed to one track and to the
+// setups that differ from a reference (panel 1). Every column sorts by its values.
 class GarageFilter : public QSortFilterProxyModel
 {
     Q_OBJECT

@@ -32,6 +32,28 @@ void Keeper::note(const platform::Status& status)
     }
 }
 
+platform::Status Keeper::setNote(const QString& path, qint64 revision, const QString& note)
+{
+    const platform::Status set = m_store.setNote(revision, note);
+    this->note(set);
+    if (set.ok())
+        Q_EMIT noted(path);
+    return set;
+}
+
+Result<qint64> Keeper::newestRevision(const QString& path)
+{
+    auto list = m_store.revisions(path);
+    if (list.ok() && list.value.isEmpty()) {
+        platform::tellFound(path);
+        list = m_store.revisions(path);
+    }
+    note(list);
+    if (list.ok() && list.value.isEmpty())
+        return platform::Status::failure(QStringLiteral("no revision of it is kept"));
+    return {list, list.value.isEmpty() ? 0 : list.value[0].id};
+}
+
 void Keeper::keep(const QString& path, const Kept& kept)
 {
     if (kept.tooLarge) {

@@ -31,6 +31,11 @@ public:
     void moved(const QString& from, const QString& to) override;
     void startedFrom(const QString& to, const QString& from) override;
 
+    // Sets the note of `revision` of the history of `path`, as the store does, and says so.
+    platform::Status setNote(const QString& path, qint64 revision, const QString& note);
+    // The newest revision of `path`; a file with none yet is kept as it is found first.
+    Result<qint64> newestRevision(const QString& path);
+
     // Tells the keeper how a call of the store made by others (a window that sets a note)
     // went: a failure counts as any other, a success ends one.
     void note(const platform::Status& status);
@@ -46,6 +51,8 @@ Q_SIGNALS:
     void tooLarge(const QString& path);
     // The history of `path` has a new revision, or was moved or started there.
     void changed(const QString& path);
+    // A note of the history of `path` was set or taken away.
+    void noted(const QString& path);
 
 private:
     void keep(const QString& path, const Kept& kept);
