@@ -22,7 +22,7 @@ public:
     {
         // On a setting's cell: whether its value differs from the reference's, while only
         // differing setups are shown.
-        DiffersRole = GarageModel::PathRole + 1,
+        DiffersRole = GarageModel::RevisionRole + 1, // after the model's own
     };
 
     explicit GarageFilter(GarageModel& model, QObject* parent = nullptr);
