@@ -57,9 +57,11 @@ private:
 
     GarageModel& m_model;
     QString m_text;
+    QString m_folded; // the text in the letter case it is looked for in
     std::vector<int> m_searched;
     // Per setting, whether each entry's text contains the filter text.
     std::vector<std::vector<char>> m_entries;
+    std::vector<char> m_possible; // per setting, whether any of its values may show the text
     mutable std::vector<signed char> m_tracks; // per track: -1 not yet known, else 0 or 1
     int m_track = -1;
     std::vector<std::optional<std::int32_t>> m_reference;

@@ -161,12 +161,8 @@ std::optional<std::int32_t> GarageModel::value(int row, int setting) const
     const SetupFile& f = m_rows[row].file;
     if (!f.problem.isEmpty())
         return std::nullopt;
-    // Only the setting's own field is decoded: a sort or filter reads one value of many rows.
-    const setup::Field field = m_game->settings[setting].field;
-    std::array<std::uint8_t, setup::SettingRecord::Size> bytes{};
-    const auto at = f.bytes.begin() + field.offset;
-    std::copy(at, at + field.width(), bytes.begin() + field.offset);
-    return setup::SettingRecord::decode(bytes)[field];
+    // Only the setting's own field is read: a sort or filter reads one value of many rows.
+    return setup::SettingRecord::field(f.bytes, m_game->settings[setting].field);
 }
 
 QString GarageModel::shownValue(int row, int setting) const
