@@ -1,5 +1,7 @@
 #include "app/start.h"
 #include "app/startalone.h"
+#include "editor/historykeeping.h"
+#include "history/store.h"
 #include "nascar/nascargame.h"
 
 namespace app {
@@ -12,6 +14,7 @@ const shell::Program& braxoProgram()
 
 void startBraxo(const QString& programFolder, const CommandLine& line)
 {
+    editor::keepHistory(history::Program::Braxo);
     startAlone(nascar::game(), braxoProgram(), programFolder, line);
 }
 

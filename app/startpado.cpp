@@ -2,7 +2,9 @@
 #include "app/desktopentry.h"
 #include "app/start.h"
 #include "editor/editorwindow.h"
+#include "editor/historykeeping.h"
 #include "games/games.h"
+#include "history/store.h"
 #include "platform/version.h"
 #include "shell/gui/startwindow.h"
 
@@ -60,6 +62,7 @@ void startPado(const QString& programFolder, const CommandLine& line)
     // One help document serves every window of pado.
     const QString help = QStringLiteral(":/help/pado.html");
     belongToDesktopEntry(padoProgram().desktopFileName);
+    editor::keepHistory(history::Program::Pado);
     auto* nav = new AppNavigator(qApp);
     nav->add(shell::Window::start(), [=](AppNavigator& n) -> QWidget* {
         return new shell::StartWindow(n, padoProgram(), programFolder, help);

@@ -1,5 +1,7 @@
 #include "app/start.h"
 #include "app/startalone.h"
+#include "editor/historykeeping.h"
+#include "history/store.h"
 #include "indycar/indycargame.h"
 
 namespace app {
@@ -12,6 +14,7 @@ const shell::Program& torvekProgram()
 
 void startTorvek(const QString& programFolder, const CommandLine& line)
 {
+    editor::keepHistory(history::Program::Torvek);
     startAlone(indycar::game(), torvekProgram(), programFolder, line);
 }
 

@@ -9,9 +9,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -86,11 +90,24 @@ void fill(garage::GarageModel& model, int rows)
     }
 }
 
-// One keystroke in the filter field: the text grows by a letter, and the rows are sorted.
+// A note on every row of the table, as a player who notes each setup has.
+void noteEveryRow(garage::GarageModel& model)
+{
+    QHash<QString, QHash<QString, QString>> notes;
+    for (int r = 0; r < model.rowCount(); ++r)
+        notes[model.track(model.trackOf(r)).path].insert(
+            model.fileName(r), QStringLiteral("loose on lap %1, tight in turn 3").arg(r));
+    model.setNotes(notes);
+}
+
+// One keystroke in the filter field: the text grows by a letter, and the rows are sorted. With
+// notes:1 every row has a note, which the filter looks through too.
 void BM_GarageFilterKeystroke(benchmark::State& state)
 {
     garage::GarageModel model(nascar::game());
     fill(model, 40000);
+    if (state.range(0) != 0)
+        noteEveryRow(model);
     garage::GarageFilter filter(model);
     filter.sort(garage::TrackColumn);
     bool longer = false;
@@ -101,7 +118,47 @@ void BM_GarageFilterKeystroke(benchmark::State& state)
     }
     state.counters["rows"] = 40000;
 }
-BENCHMARK(BM_GarageFilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GarageFilterKeystroke)
+    ->ArgName("notes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One keystroke as the player makes it: a key pressed in the filter field of a shown table of
+// 40,000 noted rows, until the rows shown have changed and the table is painted again.
+void BM_GarageKeystrokeShown(benchmark::State& state)
+{
+    garage::GarageModel model(nascar::game());
+    fill(model, 40000);
+    noteEveryRow(model);
+    garage::GarageFilter filter(model);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit(&window);
+    auto* view = new QTableView(&window);
+    layout->addWidget(field);
+    layout->addWidget(view);
+    view->setModel(&filter);
+    view->setSortingEnabled(true);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QObject::connect(field, &QLineEdit::textChanged, &filter, &garage::GarageFilter::setText);
+    window.resize(1100, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    bool longer = false;
+    for (auto _ : state) {
+        // "s" then "so", and back: a letter typed, then taken away.
+        QKeyEvent press(QEvent::KeyPress, longer ? Qt::Key_Backspace : Qt::Key_O, Qt::NoModifier,
+                        longer ? QString() : QStringLiteral("o"));
+        if (field->text().isEmpty())
+            field->setText(QStringLiteral("s"));
+        QCoreApplication::sendEvent(field, &press);
+        view->viewport()->repaint();
+        longer = !longer;
+    }
+    state.counters["rows"] = 40000;
+}
+BENCHMARK(BM_GarageKeystrokeShown)->Unit(benchmark::kMillisecond);
 
 // The heap a row takes in the table, beyond its file's 128 bytes.
 void BM_GarageRowMemory(benchmark::State& state)

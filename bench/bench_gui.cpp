@@ -1,8 +1,13 @@
 // The windows: a panel's boxes, loading a file into them, and opening an editor window.
 #include "bench/benchfolders.h"
 #include "editor/editorwindow.h"
+#include "editor/garagewindow.h"
 #include "editor/gearingwindow.h"
+#include "editor/historydialog.h"
 #include "editor/panel.h"
+#include "garage/garagemodel.h"
+#include "garage/trackscanner.h"
+#include "history/keeper.h"
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/messagebox.h"
@@ -13,7 +18,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -152,7 +160,7 @@ void BM_PickGear(benchmark::State& state)
     QCoreApplication::processEvents();
     editor::Panel& panel = window->panel(1);
     const int gear = setup::gearSettings(game).back();
-    const int at = panel.model().position(gear).value_or(0);
+    const int at = panel.document().position(gear).value_or(0);
     int step = 0;
     for (auto _ : state) {
         panel.choose(gear, at + (++step % 2 == 0 ? 0 : (at > 0 ? -1 : 1)));
@@ -328,6 +336,131 @@ void BM_OpenEditorFolders(benchmark::State& state)
         state.SetLabel("vs30=" + std::to_string(ratios[ratios.size() / 2]));
 }
 BENCHMARK(BM_OpenEditorFolders)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A history of setups in a folder of its own, installed for the rest of the run.
+history::Keeper& benchKeeper()
+{
+    static QTemporaryDir dir;
+    static history::Keeper keeper(history::Program::Braxo, dir.filePath(QStringLiteral("pado")));
+    keeper.install();
+    return keeper;
+}
+
+// `bytes` with their first four bytes, the first setting's field, holding `n`.
+QByteArray numbered(QByteArray bytes, int n)
+{
+    const QByteArray number = QByteArray::number(n).rightJustified(4, '0');
+    bytes.replace(0, 4, number);
+    return bytes;
+}
+
+// Opening the History dialog of a file with 1,000 revisions, each with a note, until it is shown
+// and idle.
+void BM_HistoryDialog(benchmark::State& state)
+{
+    history::Keeper& keeper = benchKeeper();
+    QuietNavigator navigator;
+    const auto window = openEditor(nascar::game(), navigator);
+    const QString file = window->panel(1).document().currentFile();
+    const QByteArray bytes = bench::fixture("nascar-example.stg");
+    while (keeper.store().revisions(file).value.size() < 1000) {
+        const int n = int(keeper.store().revisions(file).value.size());
+        bench::require(keeper.store().keepWritten(file, numbered(bytes, n)).ok(), "a revision");
+        const auto newest = keeper.store().revisions(file);
+        bench::require(keeper.store().setNote(newest.value[0].id, QStringLiteral("noted")).ok(),
+                       "a note");
+    }
+    for (auto _ : state) {
+        auto* dialog = editor::HistoryDialog::showFor(*window, 1);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete dialog;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    requireNoMessages();
+}
+BENCHMARK(BM_HistoryDialog)->Unit(benchmark::kMillisecond);
+
+// A demo game folder with 40 tracks of 1,000 setups each besides, every one of those with a note
+// in the history; made once for the run.
+const QString& notedGame()
+{
+    static QTemporaryDir dir;
+    static const QString game = dir.filePath(QStringLiteral("notes"));
+    if (QDir(game).exists())
+        return game;
+    history::Keeper& keeper = benchKeeper();
+    const QByteArray setting = bench::fixture("nascar-example.stg");
+    bench::require(tools::makeDemoGame(nascar::game(), game).ok(), "a demo game folder");
+    for (int t = 0; t < 40; ++t) {
+        const QString track = QStringLiteral("%1/tracks/other%2").arg(game).arg(t);
+        bench::require(bench::makeSettingFolder(track, 1000, setting), "a track folder");
+        for (const QString& name : QDir(track).entryList({QStringLiteral("*.stg")})) {
+            const QString path = track + u'/' + name;
+            bench::require(keeper.store().keepWritten(path, setting).ok(), "a revision");
+            bench::require(keeper
+                               .setNote(path, keeper.store().revisions(path).value[0].id,
+                                        QStringLiteral("loose after ") + name)
+                               .ok(),
+                           "a note");
+        }
+    }
+    return game;
+}
+
+// Its garage, read and shown with every note.
+editor::GarageWindow* showGarage(editor::EditorWindow& window)
+{
+    auto* garage = editor::GarageWindow::showFor(window);
+    while (garage->scanner().isBusy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents();
+    return garage;
+}
+
+// The garage of notedGame(): from its opening until every row is listed with its note.
+void BM_GarageWithNotes(benchmark::State& state)
+{
+    QuietNavigator navigator(nascar::game(), notedGame());
+    const auto window = openEditor(nascar::game(), navigator);
+    for (auto _ : state) {
+        editor::GarageWindow* garage = showGarage(*window);
+        state.PauseTiming();
+        int noted = 0;
+        for (int r = 0; r < garage->model().rowCount(); ++r)
+            noted += garage->model().note(r).isEmpty() ? 0 : 1;
+        bench::require(noted == 40000, "every setup listed with its note");
+        delete garage;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    requireNoMessages();
+}
+BENCHMARK(BM_GarageWithNotes)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the filter field of that garage, as the player types it, until the table
+// shows the rows it keeps: a letter that no row holds typed, then taken away again, so that
+// each keystroke takes away or brings back every row.
+void BM_GarageKeystroke(benchmark::State& state)
+{
+    QuietNavigator navigator(nascar::game(), notedGame());
+    const auto window = openEditor(nascar::game(), navigator);
+    editor::GarageWindow* garage = showGarage(*window);
+    auto* field = garage->findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+    QTest::keyClick(field, Qt::Key_L);
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(field, typed ? Qt::Key_Backspace : Qt::Key_Z);
+        garage->table()->viewport()->repaint();
+        typed = !typed;
+    }
+    bench::require(field->text().startsWith(u'l'), "the letters typed");
+    delete garage;
+    requireNoMessages();
+}
+BENCHMARK(BM_GarageKeystroke)->Unit(benchmark::kMillisecond);
 
 // The offscreen platform says, for every window, what it cannot do; the tables should stay legible.
 QtMessageHandler standardHandler = nullptr;

@@ -19,6 +19,7 @@ struct EditorActions
     std::array<QAction*, 2> copyPanel{}; // copies that panel to the other
     std::array<QAction*, 2> copyText{};  // puts the panel's printout on the clipboard
     std::array<QAction*, 2> pasteText{}; // reads the clipboard's setup into the panel
+    std::array<QAction*, 2> history{};   // the revisions of the panel's file
     QAction* toMain = nullptr;
     QAction* toOther = nullptr;
     QAction* printComparison = nullptr;

@@ -2,6 +2,7 @@
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/gearingwindow.h"
+#include "editor/historydialog.h"
 #include "editor/panel.h"
 #include "editor/savetotracks.h"
 #include "editor/setuppaste.h"
@@ -144,7 +145,7 @@ void EditorWindow::createPanelActions()
     }
 }
 
-// Each panel's setup as text: copied to the clipboard, and pasted from it.
+// Each panel's setup as text, copied to the clipboard and pasted from it, and its history.
 void EditorWindow::createTextActions()
 {
     for (int n = 1; n <= 2; ++n) {
@@ -155,7 +156,12 @@ void EditorWindow::createTextActions()
             makeAction(n == 1 ? "mnuPasteText1" : "mnuPasteText2",
                        QStringLiteral("Paste Setup into Panel %1").arg(n),
                        [this, n] { pasteSetupText(this, *m_undo, panel(n).document(), n); });
+        m_actions.history[n - 1] = makeAction(n == 1 ? "mnuHistory1" : "mnuHistory2",
+                                              QStringLiteral("&History of Setup %1...").arg(n),
+                                              [this, n] { HistoryDialog::showFor(*this, n); });
     }
+    m_actions.history[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_actions.history[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H));
 }
 
 void EditorWindow::buildMenus()
@@ -189,7 +195,7 @@ void EditorWindow::buildFileMenu()
     file->addActions({a.printComparison, a.print[0], a.print[1], a.exportFile[0], a.exportFile[1],
                       a.exportComparison});
     separator("mnuSep3");
-    file->addActions({a.garage, a.gearing, a.gameFolders});
+    file->addActions({a.garage, a.gearing, a.history[0], a.history[1], a.gameFolders});
     separator("mnuSep5");
     file->addAction(a.exit);
 }

@@ -3,6 +3,7 @@
 #include "editor/editorlayout.h"
 #include "editor/foldernotice.h"
 #include "editor/gamecheck.h"
+#include "editor/historykeeping.h"
 #include "editor/panel.h"
 #include "editor/panelcommands.h"
 #include "editor/printing.h"
@@ -149,6 +150,7 @@ EditorWindow::EditorWindow(const setup::Game& game, EditorContext context, QWidg
         connectPanel(p);
     followTheDisk();
     buildStatusBar();
+    showHistoryProblems(this);
     platform::installContextHelp(this, m_context.helpDocument);
     centre();
     // The marks once both panels have loaded, not first against an empty panel 2 and then
@@ -173,6 +175,11 @@ void EditorWindow::followTheDisk()
     // A file replaced is watched anew, and once watching, the panels look at the disk: a look
     // follows the first change of a burst, and another the changes after it.
     connect(m_diskLook, &QTimer::timeout, this, &EditorWindow::watchFiles);
+    // What another program wrote goes to the history of setups.
+    connect(m_diskLook, &QTimer::timeout, this, [this] {
+        for (const Panel* panel : m_panels)
+            keepWhenIdle(panel->document().currentFile());
+    });
     const auto soon = [this] {
         if (!m_diskLook->isActive())
             m_diskLook->start();
@@ -217,6 +224,7 @@ void EditorWindow::connectPanel(int number)
     connect(panel, &Panel::loaded, this, [this, panel] {
         dropStepsOf(*m_undo, panel->document());
         watchFiles();
+        keepWhenIdle(panel->document().currentFile());
     });
     connect(panel, &Panel::saved, this, [this, panel](const QString& path) {
         otherPanelSaved(*panel, path);

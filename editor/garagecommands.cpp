@@ -12,6 +12,7 @@
 #include "platform/caselookup.h"
 #include "platform/counted.h"
 #include "platform/filehead.h"
+#include "platform/filehistory.h"
 #include "platform/filekind.h"
 #include "platform/fileops.h"
 #include "platform/filepath.h"
@@ -67,18 +68,24 @@ QString GarageWindow::currentPath() const
 
 QStringList GarageWindow::selectedPaths() const
 {
+    // A setup whose file is gone has nothing to move.
     QStringList paths;
-    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
-        paths.append(row.data(GarageModel::PathRole).toString());
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows()) {
+        if (!row.data(GarageModel::GoneRole).toBool())
+            paths.append(row.data(GarageModel::PathRole).toString());
+    }
     return paths;
 }
 
 void GarageWindow::updateActions()
 {
     const bool one = !currentPath().isEmpty();
+    const bool gone = one && currentIsGone();
     for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename})
-        a->setEnabled(one);
+        a->setEnabled(one && !gone);
     m_trash->setEnabled(!selectedPaths().isEmpty());
+    m_editNote->setEnabled(one);
+    m_restoreDeleted->setEnabled(gone);
 }
 
 QMenu* GarageWindow::rowMenu()
@@ -86,9 +93,15 @@ QMenu* GarageWindow::rowMenu()
     updateActions();
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("mnuGarageRow"));
+    if (m_restoreDeleted->isEnabled()) {
+        menu->addActions({m_restoreDeleted, m_editNote});
+        return menu;
+    }
     menu->addActions({m_open1, m_open2, m_showFolder});
     menu->addSeparator();
     menu->addActions({m_duplicate, m_copyToTracks, m_rename, m_trash});
+    menu->addSeparator();
+    menu->addAction(m_editNote);
     return menu;
 }
 
@@ -206,16 +219,18 @@ bool GarageWindow::mayRename(const QString& path, const QString& replaced)
                    replaced.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Replace"));
 }
 
-// The file a rename replaces goes to the trash first; a panel showing it keeps its values.
-bool GarageWindow::trashReplaced(const QString& replaced)
+// The file replaced goes to the trash first; a panel showing it keeps its values.
+bool GarageWindow::trashReplaced(const QString& replaced, const QString& title,
+                                 const QString& nothingDone)
 {
+    platform::tellFound(replaced);
     const platform::Status trashed = platform::moveToTrash(replaced);
     if (!trashed.ok()) {
         platform::message(
-            this, QStringLiteral("Rename Setting File"),
+            this, title,
             {platform::sentence(QStringLiteral("%1 could not be moved to the trash: %2")
                                     .arg(quoted(replaced), trashed.error())),
-             QStringLiteral("Nothing was renamed.")});
+             nothingDone});
         return false;
     }
     m_editor.fileTrashed(replaced);
@@ -238,7 +253,9 @@ void GarageWindow::rename(const QString& path, const QString& typed)
     QString replaced = platform::findEntry(folder, name);
     if (platform::samePlace(replaced, path))
         replaced.clear(); // the same file, another letter case
-    if (!mayRename(path, replaced) || (!replaced.isEmpty() && !trashReplaced(replaced)))
+    if (!mayRename(path, replaced) ||
+        (!replaced.isEmpty() &&
+         !trashReplaced(replaced, title, QStringLiteral("Nothing was renamed."))))
         return;
     if (const platform::Status renamed = platform::renameFile(path, target); !renamed.ok()) {
         platform::message(this, title,
@@ -271,6 +288,8 @@ void GarageWindow::trash()
     std::set<QString> folders;
     for (const QString& path : paths) {
         folders.insert(QFileInfo(path).absolutePath());
+        // Its history keeps it as a deleted setup.
+        platform::tellFound(path);
         const platform::Status trashed = platform::moveToTrash(path);
         if (!trashed.ok()) {
             failed << platform::sentence(
@@ -286,6 +305,36 @@ void GarageWindow::trash()
                           QStringList{QStringLiteral("These could not be moved to the trash and "
                                                      "stay where they are:")} +
                               failed);
+}
+
+// The newest revision of a setup whose file is gone, written back at its place; a file of that
+// name there now is asked about, and goes to the trash.
+void GarageWindow::restoreDeleted()
+{
+    const QModelIndex current = m_table->currentIndex();
+    const qint64 revision = current.data(GarageModel::RevisionRole).toLongLong();
+    if (revision == 0)
+        return;
+    const QString path = current.data(GarageModel::PathRole).toString();
+    const QString title = QStringLiteral("Restore Deleted Setup");
+    const QFileInfo place(path);
+    const QString there = platform::findEntry(place.absolutePath(), place.fileName());
+    if (!there.isEmpty()) {
+        const QStringList lines =
+            QStringList{QStringLiteral("%1 is in this track's folder now.").arg(quoted(there)),
+                        QStringLiteral("Replace it? It goes to the trash, and the deleted setup "
+                                       "takes its place.")} +
+            panelLines(there, QStringLiteral("keeps its values as unsaved changes, with no file"),
+                       false);
+        if (!confirm(this, title, lines, QStringLiteral("Replace")) ||
+            !trashReplaced(there, title, QStringLiteral("Nothing was restored.")))
+            return;
+    }
+    if (!writeBack(path, revision))
+        return;
+    followOnDisk(place.absolutePath());
+    refreshGone();
+    selectWhenListed(path);
 }
 
 // After a change to `folder`: the panels that list it and the table show it at once.

@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -41,18 +42,19 @@ using garage::GarageModel;
 
 constexpr int ProgressDelayMs = 300;
 
-// Bold where a setup differs from panel 1; a rename through the file name's own field.
+// Bold where a setup differs from panel 1, greyed where its file is gone; a rename or a note
+// through the cell's own field.
 class GarageDelegate : public QStyledItemDelegate
 {
 public:
-    GarageDelegate(QObject* parent, std::function<void(const QModelIndex&, QString)> rename)
-        : QStyledItemDelegate(parent), m_rename(std::move(rename))
+    GarageDelegate(QObject* parent, std::function<void(const QModelIndex&, QString)> edited)
+        : QStyledItemDelegate(parent), m_edited(std::move(edited))
     {}
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         if (auto* field = qobject_cast<QLineEdit*>(editor))
-            m_rename(index, field->text());
+            m_edited(index, field->text());
     }
 
 protected:
@@ -61,10 +63,12 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.data(GarageFilter::DiffersRole).toBool())
             option->font.setBold(true);
+        if (index.data(GarageModel::GoneRole).toBool())
+            option->state &= ~QStyle::State_Enabled;
     }
 
 private:
-    std::function<void(const QModelIndex&, QString)> m_rename;
+    std::function<void(const QModelIndex&, QString)> m_edited;
 };
 
 // The name under which a column's being hidden is remembered: its setting's code, or its title.
@@ -111,6 +115,7 @@ GarageWindow::GarageWindow(EditorWindow& editor)
     restoreColumns();
     platform::fitAndCentre(this, QSize(1100, 600));
     connectScanner();
+    followHistory();
     connect(m_model, &GarageModel::tracksChanged, this, &GarageWindow::fillTrackChooser);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_filter, signal, this, &GarageWindow::updateCount);
@@ -178,6 +183,9 @@ void GarageWindow::createActions()
     m_rename->setShortcut(QKeySequence(Qt::Key_F2));
     m_trash = action("actTrash", QStringLiteral("Move to &Trash"), [this] { trash(); });
     m_trash->setShortcut(QKeySequence::Delete);
+    m_editNote = action("actEditNote", QStringLiteral("Edit &Note"), [this] { editNote(); });
+    m_restoreDeleted =
+        action("actRestoreDeleted", QStringLiteral("&Restore"), [this] { restoreDeleted(); });
     m_export = action("mnuGarageExport", QStringLiteral("&Export Table as CSV..."),
                       [this] { exportCsv(); });
     m_refresh = action("mnuGarageRefresh", QStringLiteral("&Read Again"), [this] { startScan(); });
@@ -198,6 +206,8 @@ void GarageWindow::buildMenus()
     setup->addActions({m_open1, m_open2, m_showFolder});
     setup->addSeparator();
     setup->addActions({m_duplicate, m_copyToTracks, m_rename, m_trash});
+    setup->addSeparator();
+    setup->addActions({m_editNote, m_restoreDeleted});
 }
 
 QWidget* GarageWindow::buildFilterBar()
@@ -225,12 +235,15 @@ QWidget* GarageWindow::buildFilterBar()
         followPanelOne();
         m_filter->setDiffersOnly(on);
     });
+    m_deleted = new QCheckBox(QStringLiteral("Show de&leted setups"), bar);
+    m_deleted->setObjectName(QStringLiteral("chkDeleted"));
     auto* label = new QLabel(QStringLiteral("&Filter:"), bar);
     label->setBuddy(m_text);
     row->addWidget(label);
     row->addWidget(m_text, 1);
     row->addWidget(m_tracks);
     row->addWidget(m_differs);
+    row->addWidget(m_deleted);
     fillTrackChooser();
     return bar;
 }
@@ -251,13 +264,17 @@ void GarageWindow::buildTable()
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setItemDelegate(
-        new GarageDelegate(m_table, [this](const QModelIndex& i, QString name) {
+        new GarageDelegate(m_table, [this](const QModelIndex& i, QString text) {
+            if (i.column() == garage::NoteColumn) {
+                setNoteOf(i, text);
+                return;
+            }
             const QString path = i.data(GarageModel::PathRole).toString();
             // After the field has closed: the rename may ask first.
-            QTimer::singleShot(0, this, [this, path, name] { rename(path, name); });
+            QTimer::singleShot(0, this, [this, path, text] { rename(path, text); });
         }));
-    for (QAction* a :
-         {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename, m_trash}) {
+    for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename,
+                       m_trash, m_editNote, m_restoreDeleted}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         m_table->addAction(a);
     }
@@ -304,6 +321,7 @@ void GarageWindow::sizeColumns()
     header->resizeSection(garage::SizeColumn, width(QStringLiteral("Size ")) + pad);
     header->resizeSection(garage::ModifiedColumn, width(QStringLiteral("0000-00-00 00:00")) + pad);
     header->resizeSection(garage::NoteColumn, width(QStringLiteral("M")) * 14);
+    header->resizeSection(garage::ProblemColumn, width(QStringLiteral("M")) * 14);
     for (int s = 0; s < m_model->settingCount(); ++s) {
         const int column = garage::FirstSettingColumn + s;
         int widest = width(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -400,7 +418,10 @@ void GarageWindow::updateCount()
 {
     const int all = m_model->rowCount();
     const int shown = m_filter->rowCount();
-    QString text = platform::counted(all, "setup", "setups");
+    const int gone = m_model->goneCount();
+    QString text = platform::counted(all - gone, "setup", "setups");
+    if (gone > 0)
+        text += QStringLiteral(" and %1").arg(platform::counted(gone, "deleted", "deleted"));
     if (shown != all)
         text += QStringLiteral(", %L1 shown").arg(shown);
     m_count->setText(text);

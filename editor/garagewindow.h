@@ -83,13 +83,27 @@ private:
     void startRename();
     void rename(const QString& path, const QString& newName);
     [[nodiscard]] bool mayRename(const QString& path, const QString& replaced);
-    [[nodiscard]] bool trashReplaced(const QString& replaced);
+    // Moves the file `replaced` to the trash before another takes its name; `nothingDone` says
+    // what did not happen when it cannot.
+    [[nodiscard]] bool trashReplaced(const QString& replaced, const QString& title,
+                                     const QString& nothingDone);
     void trash();
     void exportCsv();
     [[nodiscard]] QStringList panelLines(const QString& path, const QString& happens,
                                          bool onlyEdited) const;
     void followOnDisk(const QString& folder);
     void selectWhenListed(const QString& path);
+
+    // The history of the setups, in garagehistory.cpp: their notes, and those whose file is gone.
+    void followHistory();
+    void refreshNotes();
+    void refreshGone();
+    [[nodiscard]] bool currentIsGone() const;
+    void editNote();
+    void setNoteOf(const QModelIndex& index, const QString& note);
+    void restoreDeleted();
+    // The file of a gone setup is written back from its newest revision.
+    [[nodiscard]] bool writeBack(const QString& path, qint64 revision);
 
     EditorWindow& m_editor;
     garage::GarageModel* m_model;
@@ -99,6 +113,8 @@ private:
     QLineEdit* m_text = nullptr;
     QComboBox* m_tracks = nullptr;
     QCheckBox* m_differs = nullptr;
+    QCheckBox* m_deleted = nullptr; // shows the setups whose file is gone
+    QTimer m_goneLook;              // one look at the gone setups after a burst of changes
     QLabel* m_count = nullptr;
     QProgressBar* m_progress = nullptr;
     QToolButton* m_stop = nullptr;
@@ -112,6 +128,8 @@ private:
     QAction* m_copyToTracks = nullptr;
     QAction* m_rename = nullptr;
     QAction* m_trash = nullptr;
+    QAction* m_editNote = nullptr;
+    QAction* m_restoreDeleted = nullptr;
     QAction* m_export = nullptr;
     QAction* m_refresh = nullptr;
     QAction* m_close = nullptr;

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include <utility>
+
 namespace editor {
 namespace {
 
@@ -417,6 +419,8 @@ bool Panel::load(const QString& path)
 // A new setup in the document: every box shows it, and the file as read is on disk.
 void Panel::showLoaded()
 {
+    if (!std::exchange(m_setupName, {}).isEmpty())
+        m_fileBox->setPlaceholderText({});
     m_changedOnDisk = false;
     m_lookedAt = m_document.lastRead();
     showDocument();
@@ -491,7 +495,9 @@ void Panel::lookAtDisk(bool byOtherPanel)
 setup::PanelSnapshot Panel::snapshot() const
 {
     return {m_trackBox->currentText(),
-            platform::shownFileName(QFileInfo(m_document.currentFile()).fileName()),
+            m_document.showsFile()
+                ? platform::shownFileName(QFileInfo(m_document.currentFile()).fileName())
+                : m_setupName,
             m_document.shownValues()};
 }
 

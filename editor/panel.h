@@ -99,6 +99,12 @@ public:
     // what it shows.
     void lookAtDisk(bool byOtherPanel);
 
+    // Shows `record` as a whole setup with no file behind it, named `name` in the file box and
+    // the printouts ("race.stg of 2027-01-03 21:14"); the caller has settled unsaved changes.
+    void showSetup(const setup::SettingRecord& record, const QString& name);
+    // The name of the setup shown with no file; empty for none.
+    [[nodiscard]] const QString& setupName() const { return m_setupName; }
+
     // What a box with a value on no list says about it; empty for any other box.
     [[nodiscard]] QString offListNote(int setting) const;
 
@@ -157,6 +163,7 @@ private:
     ListBox* m_trackBox;
     ListBox* m_fileBox;
     std::vector<ListBox*> m_valueBoxes;
+    QString m_setupName; // of a setup shown with no file
     bool m_changedOnDisk = false;
     setup::SetupDocument::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };

@@ -2,6 +2,7 @@
 #include "editor/dosnamequestion.h"
 #include "editor/panel.h"
 #include "platform/filehead.h"
+#include "platform/filehistory.h"
 #include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
@@ -140,6 +141,8 @@ platform::Status Panel::writeCopy(const QString& path)
     if (own && m_document.changedOnDisk())
         return platform::Status::failure(
             QStringLiteral("it changed on disk since panel %1 read it.").arg(m_number));
+    if (!own)
+        platform::tellStartedFrom(path, m_document.currentFile());
     const platform::Status written =
         own ? m_document.saveFileAs(path) : writeSetup(path, m_document.recordToSave());
     if (written.ok())

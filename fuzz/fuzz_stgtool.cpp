@@ -1,6 +1,7 @@
 // Any command line of pado-stg, with any setup file and any text or JSON, in a game folder or
 // outside one: it must not crash or hang, exit 0, 1 or 2, and change nothing but the setup file,
-// and that only when it succeeds: the first 128 bytes, its tail kept.
+// and that only when it succeeds: the first 128 bytes, its tail kept. What the writes keep goes
+// to a history of its own.
 //
 // The input: a byte that picks the folder, a byte N and N bytes of the setup file race.stg, then
 // pieces parted by NUL bytes: the text (the file text.txt and standard input), then the
@@ -38,7 +39,11 @@ void write(const QString& path, const QByteArray& bytes);
 const QTemporaryDir& folder()
 {
     static const QTemporaryDir dir(soak::scratchFolder() + QStringLiteral("/pado-fuzz-XXXXXX"));
-    static const bool made = dir.isValid() &&
+    // The history of setups that the writes keep, beside the folders the runs look at.
+    static const QTemporaryDir data(soak::scratchFolder() +
+                                    QStringLiteral("/pado-fuzz-data-XXXXXX"));
+    static const bool made = dir.isValid() && data.isValid() &&
+                             qputenv("XDG_DATA_HOME", QFile::encodeName(data.path())) &&
                              QDir().mkpath(dir.filePath(QStringLiteral("nascar/tracks/atlanta"))) &&
                              QDir().mkpath(dir.filePath(QStringLiteral("downloads")));
     require(made, "temporary folders");

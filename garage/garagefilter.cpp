@@ -1,6 +1,35 @@
 #include "garage/garagefilter.h"
 
+#include <algorithm>
+
 namespace garage {
+namespace {
+
+QChar folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 0x20)) : c;
+    return c.toCaseFolded();
+}
+
+// Whether `text` holds `needle`, folded already, in any letter case: the filter looks through a
+// file name and a note of every row at each keystroke, and the letters of ASCII are folded here
+// without Qt's lookup.
+bool holds(QStringView text, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    for (qsizetype i = 0; i + n <= text.size(); ++i) {
+        qsizetype j = 0;
+        while (j < n && folded(text[i + j]) == needle[j])
+            ++j;
+        if (j == n)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 GarageFilter::GarageFilter(GarageModel& model, QObject* parent)
     : QSortFilterProxyModel(parent), m_model(model)
@@ -20,6 +49,9 @@ void GarageFilter::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    m_folded.clear();
+    for (const QChar c : text)
+        m_folded.append(folded(c));
     findEntries();
     invalidateFilter();
 }
@@ -67,16 +99,24 @@ void GarageFilter::differsChanged()
                            {DiffersRole});
 }
 
-// What the text matches is found once per list, not once per row.
+// What the text matches is found once per list, not once per row; a setting none of whose
+// values can show the text is not looked at in any row.
 void GarageFilter::findEntries()
 {
+    // A value on no list shows as its number and " ?".
+    const bool offList = std::all_of(m_text.cbegin(), m_text.cend(), [](QChar c) {
+        return c.isDigit() || c == u'-' || c == u' ' || c == u'?';
+    });
     m_entries.assign(m_model.settingCount(), {});
+    m_possible.assign(m_model.settingCount(), offList);
     for (int s = 0; s < m_model.settingCount(); ++s) {
         const setup::ValueList& list = m_model.list(s);
         auto& found = m_entries[s];
         found.resize(list.count());
-        for (int i = 0; i < list.count(); ++i)
+        for (int i = 0; i < list.count(); ++i) {
             found[i] = list.text(i).trimmed().contains(m_text, Qt::CaseInsensitive);
+            m_possible[s] = m_possible[s] || found[i];
+        }
     }
     m_tracks.clear();
 }
@@ -93,9 +133,12 @@ bool GarageFilter::trackContains(int track) const
 bool GarageFilter::containsText(int row) const
 {
     if (m_text.isEmpty() || trackContains(m_model.trackOf(row)) ||
-        m_model.fileName(row).contains(m_text, Qt::CaseInsensitive))
+        holds(m_model.fileName(row), m_folded) || holds(m_model.note(row), m_folded) ||
+        m_model.problemContains(row, m_text))
         return true;
     for (int s : m_searched) {
+        if (!m_possible[s])
+            continue;
         const auto v = m_model.value(row, s);
         if (!v)
             continue;

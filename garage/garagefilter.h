@@ -10,9 +10,9 @@
 
 namespace garage {
 
-// The rows of the garage that are shown, and their order: those whose track, file name or a
-// searched setting's value contains the filter text, narrowed to one track and to the setups that
-// differ from a reference (panel 1). Every column sorts by its values.
+// The rows of the garage that are shown, and their order: those whose track, file name, note,
+// problem or a searched setting's value contains the filter text, narrowed to one track and to the
+// setups that differ from a reference (panel 1). Every column sorts by its values.
 class GarageFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     {
         // On a setting's cell: whether its value differs from the reference's, while only
         // differing setups are shown.
-        DiffersRole = GarageModel::PathRole + 1,
+        DiffersRole = GarageModel::RevisionRole + 1, // after the model's own
     };
 
     explicit GarageFilter(GarageModel& model, QObject* parent = nullptr);
@@ -57,9 +57,11 @@ private:
 
     GarageModel& m_model;
     QString m_text;
+    QString m_folded; // the text in the letter case it is looked for in
     std::vector<int> m_searched;
     // Per setting, whether each entry's text contains the filter text.
     std::vector<std::vector<char>> m_entries;
+    std::vector<char> m_possible; // per setting, whether any of its values may show the text
     mutable std::vector<signed char> m_tracks; // per track: -1 not yet known, else 0 or 1
     int m_track = -1;
     std::vector<std::optional<std::int32_t>> m_reference;

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 namespace garage {
 namespace {
@@ -65,6 +67,8 @@ QVariant GarageModel::headerData(int section, Qt::Orientation orientation, int r
         return QStringLiteral("Modified");
     case NoteColumn:
         return QStringLiteral("Note");
+    case ProblemColumn:
+        return QStringLiteral("Problem");
     default:
         return settingTitle(m_game->settings[settingOf(section)]);
     }
@@ -87,6 +91,10 @@ QVariant GarageModel::data(const QModelIndex& index, int role) const
         return {};
     case PathRole:
         return path(index.row());
+    case GoneRole:
+        return row.revision != 0;
+    case RevisionRole:
+        return row.revision;
     default:
         return {};
     }
@@ -95,7 +103,9 @@ QVariant GarageModel::data(const QModelIndex& index, int role) const
 Qt::ItemFlags GarageModel::flags(const QModelIndex& index) const
 {
     const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    return index.column() == FileColumn ? flags | Qt::ItemIsEditable : flags;
+    // A file there is renamed through its name; every setup's note is edited in place.
+    const bool renamed = index.column() == FileColumn && !isGone(index.row());
+    return renamed || index.column() == NoteColumn ? flags | Qt::ItemIsEditable : flags;
 }
 
 QString GarageModel::display(const Row& row, int column) const
@@ -110,7 +120,9 @@ QString GarageModel::display(const Row& row, int column) const
     case ModifiedColumn:
         return modifiedText(row.file.modified);
     case NoteColumn:
-        return note(row);
+        return row.note;
+    case ProblemColumn:
+        return problem(row);
     default:
         return shownValue(int(&row - m_rows.data()), settingOf(column));
     }
@@ -121,7 +133,11 @@ QString GarageModel::toolTip(const Row& row, int column) const
     if (column == TrackColumn)
         return QDir::toNativeSeparators(m_tracks[row.track].folder.path);
     if (column == NoteColumn)
-        return note(row);
+        return row.note;
+    if (column == ProblemColumn)
+        return problem(row);
+    if (column == FileColumn && row.revision != 0)
+        return QStringLiteral("Deleted: its history keeps it. It was last seen at the time shown.");
     if (column < FirstSettingColumn)
         return {};
     const auto v = value(int(&row - m_rows.data()), settingOf(column));
@@ -130,7 +146,7 @@ QString GarageModel::toolTip(const Row& row, int column) const
     return QStringLiteral("The file holds %1, which is not on this list.").arg(*v);
 }
 
-QString GarageModel::note(const Row& row) const
+QString GarageModel::problem(const Row& row) const
 {
     if (!row.file.problem.isEmpty())
         return QStringLiteral("Cannot be read: %1").arg(row.file.problem);
@@ -145,12 +161,8 @@ std::optional<std::int32_t> GarageModel::value(int row, int setting) const
     const SetupFile& f = m_rows[row].file;
     if (!f.problem.isEmpty())
         return std::nullopt;
-    // Only the setting's own field is decoded: a sort or filter reads one value of many rows.
-    const setup::Field field = m_game->settings[setting].field;
-    std::array<std::uint8_t, setup::SettingRecord::Size> bytes{};
-    const auto at = f.bytes.begin() + field.offset;
-    std::copy(at, at + field.width(), bytes.begin() + field.offset);
-    return setup::SettingRecord::decode(bytes)[field];
+    // Only the setting's own field is read: a sort or filter reads one value of many rows.
+    return setup::SettingRecord::field(f.bytes, m_game->settings[setting].field);
 }
 
 QString GarageModel::shownValue(int row, int setting) const
@@ -171,7 +183,7 @@ QStringList GarageModel::filesOf(const QString& folder) const
     const auto track = m_trackByPath.constFind(QDir::cleanPath(folder));
     if (track == m_trackByPath.cend())
         return paths;
-    for (int i = 0; i < int(m_rows.size()); ++i) {
+    for (int i = 0; i < fileRows(); ++i) {
         if (m_rows[i].track == *track)
             paths.append(path(i));
     }
@@ -185,7 +197,7 @@ int GarageModel::rowOf(const QString& path) const
     const auto track = m_trackByPath.constFind(folder);
     if (track == m_trackByPath.cend())
         return -1;
-    for (int i = 0; i < int(m_rows.size()); ++i) {
+    for (int i = 0; i < fileRows(); ++i) {
         if (m_rows[i].track == *track && m_rows[i].file.name == info.fileName())
             return i;
     }
@@ -226,7 +238,10 @@ bool GarageModel::lessThan(int column, int a, int b) const
         c = order(x.modified, y.modified);
         break;
     case NoteColumn:
-        c = note(m_rows[a]).compare(note(m_rows[b]));
+        c = m_rows[a].note.compare(m_rows[b].note, Qt::CaseInsensitive);
+        break;
+    case ProblemColumn:
+        c = problem(m_rows[a]).compare(problem(m_rows[b]));
         break;
     default:
         c = order(value(a, settingOf(column)), value(b, settingOf(column)));
@@ -303,7 +318,7 @@ void GarageModel::addFiles(const TrackFolder& folder, std::vector<SetupFile> fil
     if (!last)
         return;
     std::vector<int> gone;
-    for (int i = 0; i < int(m_rows.size()); ++i) {
+    for (int i = 0; i < fileRows(); ++i) {
         if (m_rows[i].track == track && m_rows[i].pass != m_pass.id)
             gone.push_back(i);
     }
@@ -321,7 +336,7 @@ void GarageModel::startPass(int track)
 void GarageModel::listPassRows()
 {
     m_pass.rows.clear();
-    for (int i = 0; i < int(m_rows.size()); ++i) {
+    for (int i = 0; i < fileRows(); ++i) {
         if (m_rows[i].track == m_pass.track)
             m_pass.rows.insert(m_rows[i].file.name, i);
     }
@@ -347,10 +362,15 @@ void GarageModel::append(int track, std::vector<SetupFile>& files)
 {
     if (files.empty())
         return;
-    const int first = rowCount();
+    // Before the gone setups, which stay last.
+    const int first = fileRows();
     beginInsertRows({}, first, first + int(files.size()) - 1);
+    std::vector<Row> rows;
+    rows.reserve(files.size());
     for (SetupFile& file : files)
-        m_rows.push_back({std::move(file), track, m_pass.id});
+        rows.push_back({std::move(file), track, m_pass.id});
+    m_rows.insert(m_rows.begin() + first, std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
     endInsertRows();
     countRows(track, int(files.size()));
 }
@@ -363,7 +383,7 @@ bool GarageModel::removeFolder(const QString& folder)
     if (m_pass.track == *track)
         abandonPass();
     std::vector<int> rows;
-    for (int i = 0; i < int(m_rows.size()); ++i) {
+    for (int i = 0; i < fileRows(); ++i) {
         if (m_rows[i].track == *track)
             rows.push_back(i);
     }
@@ -385,11 +405,60 @@ void GarageModel::removeRows(std::vector<int> rows)
         }
         const int track = m_rows[first].track;
         m_pass.stale = true;
+        const int gone = int(std::count_if(m_rows.begin() + first, m_rows.begin() + last + 1,
+                                           [](const Row& r) { return r.revision != 0; }));
         beginRemoveRows({}, first, last);
         m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        m_goneCount -= gone;
         endRemoveRows();
         countRows(track, -(last - first + 1));
     }
+}
+
+void GarageModel::setGoneSetups(std::vector<GoneSetup> gone)
+{
+    if (m_goneCount > 0) {
+        std::vector<int> rows(m_goneCount);
+        std::iota(rows.begin(), rows.end(), fileRows());
+        removeRows(std::move(rows));
+    }
+    if (gone.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + int(gone.size()) - 1);
+    for (GoneSetup& setup : gone) {
+        const int track = trackIndex(setup.folder);
+        m_rows.push_back({std::move(setup.file), track, 0, std::move(setup.note),
+                          std::max<qint64>(setup.revision, 1)});
+        ++m_goneCount;
+        countRows(track, 1);
+    }
+    endInsertRows();
+}
+
+void GarageModel::setNotes(const QHash<QString, QHash<QString, QString>>& notes)
+{
+    const QHash<QString, QString> none;
+    for (int i = 0; i < fileRows(); ++i) {
+        const auto folder = notes.constFind(m_tracks[m_rows[i].track].folder.path);
+        const QString note = (folder == notes.cend() ? none : *folder).value(m_rows[i].file.name);
+        if (note != m_rows[i].note)
+            setNote(i, note);
+    }
+}
+
+void GarageModel::setNote(int row, const QString& note)
+{
+    m_rows[row].note = note;
+    Q_EMIT dataChanged(index(row, NoteColumn), index(row, NoteColumn));
+}
+
+bool GarageModel::problemContains(int row, const QString& text) const
+{
+    // Most files are whole: no text to make and look through.
+    const SetupFile& f = m_rows[row].file;
+    return (!f.problem.isEmpty() || f.size < setup::SettingRecord::Size) &&
+           problem(m_rows[row]).contains(text, Qt::CaseInsensitive);
 }
 
 void GarageModel::countRows(int track, int change)

@@ -22,8 +22,18 @@ enum Column
     FileColumn,
     SizeColumn,
     ModifiedColumn,
-    NoteColumn,
+    NoteColumn,    // the newest note of the setup's history
+    ProblemColumn, // why the file cannot be read, or that it is short
     FirstSettingColumn
+};
+
+// A setup whose file is gone while its history keeps it, as the garage shows it.
+struct GoneSetup
+{
+    TrackFolder folder; // where it lay
+    SetupFile file;     // its newest revision; `modified` the time it was last seen
+    QString note;
+    qint64 revision = 0; // its newest revision in the history
 };
 
 // Every setup of every track folder of a game, one row a file: its track, name, size, time and
@@ -36,6 +46,8 @@ public:
     enum Role
     {
         PathRole = Qt::UserRole, // the file's full path
+        GoneRole,                // whether the setup's file is gone
+        RevisionRole,            // a gone setup's newest revision; 0 for a file there
     };
 
     explicit GarageModel(const setup::Game& game, QObject* parent = nullptr);
@@ -61,6 +73,21 @@ public:
     // Room for `rows` rows in all, so a large folder does not leave spare room behind.
     void reserve(int rows);
 
+    // The setups whose files are gone, shown after the others in place of those shown before;
+    // none takes them away. The passes over a folder leave them alone.
+    void setGoneSetups(std::vector<GoneSetup> gone);
+    [[nodiscard]] int goneCount() const { return m_goneCount; }
+    [[nodiscard]] bool isGone(int row) const { return m_rows[row].revision != 0; }
+    // The notes of the setups, by folder (a track's path as the model has it) and file name;
+    // every other setup there is, has none.
+    void setNotes(const QHash<QString, QHash<QString, QString>>& notes);
+    void setNote(int row, const QString& note);
+    [[nodiscard]] const QString& note(int row) const { return m_rows[row].note; }
+    // Why the file cannot be read as a whole setup; empty when it can.
+    [[nodiscard]] QString problem(int row) const { return problem(m_rows[row]); }
+    // Whether the row's problem holds `text`, in any letter case.
+    [[nodiscard]] bool problemContains(int row, const QString& text) const;
+
     // The settings, their lists and what the rows hold.
     [[nodiscard]] int settingCount() const { return m_lists->count(); }
     [[nodiscard]] const setup::ValueList& list(int setting) const { return m_lists->list(setting); }
@@ -74,7 +101,7 @@ public:
     [[nodiscard]] bool isReadable(int row) const { return m_rows[row].file.problem.isEmpty(); }
     // The paths of the files of a track folder.
     [[nodiscard]] QStringList filesOf(const QString& folder) const;
-    // The row of the file at `path`; -1 when there is none.
+    // The row of the file at `path`, not of a gone setup; -1 when there is none.
     [[nodiscard]] int rowOf(const QString& path) const;
 
     // The track folders seen, and the track of each row.
@@ -99,7 +126,9 @@ private:
     {
         SetupFile file;
         int track;
-        unsigned pass; // the last pass over its folder that named it
+        unsigned pass;       // the last pass over its folder that named it
+        QString note = {};   // the newest note of its history
+        qint64 revision = 0; // for a gone setup, its newest revision; 0 for a file there
     };
     struct Track
     {
@@ -125,7 +154,9 @@ private:
     // Removes rows of one track.
     void removeRows(std::vector<int> rows);
     void countRows(int track, int change);
-    [[nodiscard]] QString note(const Row& row) const;
+    [[nodiscard]] QString problem(const Row& row) const;
+    // The rows of files there, before the gone setups.
+    [[nodiscard]] int fileRows() const { return rowCount() - m_goneCount; }
     [[nodiscard]] QString display(const Row& row, int column) const;
     [[nodiscard]] QString toolTip(const Row& row, int column) const;
 
@@ -135,6 +166,7 @@ private:
     std::vector<Track> m_tracks;
     QHash<QString, int> m_trackByPath;
     Pass m_pass;
+    int m_goneCount = 0; // the last rows
 };
 
 } // namespace garage

@@ -1,8 +1,9 @@
 #include "history/database.h"
 
+#include "history/sqlitelibrary.h"
+
 #include <array>
 #include <cstring>
-#include <sqlite3.h>
 
 namespace history {
 namespace {
@@ -11,10 +12,10 @@ QString systemReason(sqlite3* db)
 {
     // Not every failure of the system is told: a write refused past the limit on the length of
     // files comes without its reason.
-    const int code = db ? sqlite3_system_errno(db) : 0;
+    const int code = db ? sqlite().system_errno(db) : 0;
     if (code != 0)
         return QString::fromLocal8Bit(std::strerror(code));
-    return QString::fromUtf8(db ? sqlite3_errmsg(db) : "unknown error");
+    return QString::fromUtf8(db ? sqlite().errmsg(db) : "unknown error");
 }
 
 // What went wrong, as a clause the caller puts after "no earlier version is being kept: ".
@@ -46,35 +47,42 @@ QString reasonOf(sqlite3* db, int code)
         }
     }
     return QStringLiteral("the history failed: ") +
-           QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+           QString::fromUtf8(db ? sqlite().errmsg(db) : sqlite().errstr(code));
 }
 
 } // namespace
 
 Database::Database(const QByteArray& path, int busyTimeoutMs)
 {
-    const int opened = sqlite3_open_v2(path.constData(), &m_db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                           SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
-                                       nullptr);
+    QString why;
+    if (!loadSqlite(why)) {
+        fail(why);
+        return;
+    }
+    const int opened = sqlite().open_v2(path.constData(), &m_db,
+                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                            SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                                        nullptr);
     if (opened != SQLITE_OK) {
         fail(opened);
         return;
     }
-    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    sqlite().busy_timeout(m_db, busyTimeoutMs);
     // The log and its index stay when the last connection closes: a database in WAL mode can
     // be read without them only where they can be made, and its folder or disk may have
     // become read-only.
     int persist = 1;
-    sqlite3_file_control(m_db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite().file_control(m_db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
 }
 
 Database::~Database()
 {
+    if (!m_db)
+        return;
     for (auto& [sql, statement] : m_statements)
-        sqlite3_finalize(statement);
+        sqlite().finalize(statement);
     rollback();
-    sqlite3_close_v2(m_db);
+    sqlite().close_v2(m_db);
 }
 
 Statement Database::prepare(const char* sql)
@@ -84,10 +92,10 @@ Statement Database::prepare(const char* sql)
     auto [found, fresh] = m_statements.try_emplace(sql, nullptr);
     if (fresh) {
         const int prepared =
-            sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &found->second, nullptr);
+            sqlite().prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &found->second, nullptr);
         if (prepared != SQLITE_OK) {
             fail(prepared);
-            sqlite3_finalize(found->second);
+            sqlite().finalize(found->second);
             m_statements.erase(found);
             return Statement(*this, nullptr);
         }
@@ -99,7 +107,7 @@ bool Database::exec(const char* sql)
 {
     if (failed())
         return false;
-    const int done = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    const int done = sqlite().exec(m_db, sql, nullptr, nullptr, nullptr);
     if (done != SQLITE_OK)
         fail(done);
     return !failed();
@@ -107,7 +115,7 @@ bool Database::exec(const char* sql)
 
 qint64 Database::lastInsertId() const
 {
-    return sqlite3_last_insert_rowid(m_db);
+    return sqlite().last_insert_rowid(m_db);
 }
 
 bool Database::damaged() const
@@ -123,7 +131,7 @@ bool Database::busy() const
 
 bool Database::readOnly() const
 {
-    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+    return m_db && sqlite().db_readonly(m_db, "main") == 1;
 }
 
 platform::Status Database::status() const
@@ -166,22 +174,22 @@ bool Database::commit()
 
 void Database::rollback()
 {
-    if (m_db && !sqlite3_get_autocommit(m_db))
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (m_db && !sqlite().get_autocommit(m_db))
+        sqlite().exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 Statement::~Statement()
 {
     if (m_statement) {
-        sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
+        sqlite().reset(m_statement);
+        sqlite().clear_bindings(m_statement);
     }
 }
 
 Statement& Statement::bind(int parameter, qint64 value)
 {
     if (m_statement)
-        sqlite3_bind_int64(m_statement, parameter, value);
+        sqlite().bind_int64(m_statement, parameter, value);
     return *this;
 }
 
@@ -189,8 +197,8 @@ Statement& Statement::bind(int parameter, const QByteArray& blob)
 {
     // A blob of no bytes is still a blob, not NULL.
     if (m_statement)
-        sqlite3_bind_blob64(m_statement, parameter, blob.constData() ? blob.constData() : "",
-                            sqlite3_uint64(blob.size()), SQLITE_TRANSIENT);
+        sqlite().bind_blob64(m_statement, parameter, blob.constData() ? blob.constData() : "",
+                             sqlite3_uint64(blob.size()), SQLITE_TRANSIENT);
     return *this;
 }
 
@@ -199,12 +207,12 @@ Statement& Statement::bind(int parameter, const QString& text)
     if (!m_statement)
         return *this;
     if (text.isNull()) {
-        sqlite3_bind_null(m_statement, parameter);
+        sqlite().bind_null(m_statement, parameter);
         return *this;
     }
     const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text64(m_statement, parameter, utf8.constData(), sqlite3_uint64(utf8.size()),
-                        SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite().bind_text64(m_statement, parameter, utf8.constData(), sqlite3_uint64(utf8.size()),
+                         SQLITE_TRANSIENT, SQLITE_UTF8);
     return *this;
 }
 
@@ -212,7 +220,7 @@ bool Statement::next()
 {
     if (!m_statement || m_db->failed())
         return false;
-    const int stepped = sqlite3_step(m_statement);
+    const int stepped = sqlite().step(m_statement);
     if (stepped == SQLITE_ROW)
         return true;
     if (stepped != SQLITE_DONE)
@@ -229,22 +237,22 @@ bool Statement::run()
 
 qint64 Statement::integer(int column) const
 {
-    return sqlite3_column_int64(m_statement, column);
+    return sqlite().column_int64(m_statement, column);
 }
 
 QByteArray Statement::blob(int column) const
 {
-    const void* data = sqlite3_column_blob(m_statement, column);
-    return QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, column));
+    const void* data = sqlite().column_blob(m_statement, column);
+    return QByteArray(static_cast<const char*>(data), sqlite().column_bytes(m_statement, column));
 }
 
 QString Statement::text(int column) const
 {
-    const auto* data = sqlite3_column_text(m_statement, column);
+    const auto* data = sqlite().column_text(m_statement, column);
     if (!data)
         return {};
     return QString::fromUtf8(reinterpret_cast<const char*>(data),
-                             sqlite3_column_bytes(m_statement, column));
+                             sqlite().column_bytes(m_statement, column));
 }
 
 } // namespace history

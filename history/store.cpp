@@ -500,6 +500,35 @@ Status Store::setNote(qint64 revision, const QString& note)
     });
 }
 
+Status Store::revive(qint64 revision)
+{
+    return attempt<Status>([&](Database& db) {
+        db.begin();
+        qint64 file = 0;
+        QByteArray path;
+        {
+            Statement q = db.prepare("SELECT f.id, f.path FROM revisions r JOIN files f ON f.id = "
+                                     "r.file WHERE r.id = ?1");
+            if (q.bind(1, revision).next()) {
+                file = q.integer(0);
+                path = q.blob(1);
+            }
+        }
+        if (file == 0)
+            db.fail(QStringLiteral("the revision is no longer kept"));
+        db.prepare("UPDATE files SET live = 0 WHERE path = ?1 AND live = 1 AND id <> ?2")
+            .bind(1, path)
+            .bind(2, file)
+            .run();
+        db.prepare("UPDATE files SET live = 1, seen = ?2 WHERE id = ?1")
+            .bind(1, file)
+            .bind(2, now())
+            .run();
+        db.commit();
+        return db.status();
+    });
+}
+
 Result<QString> Store::newestNote(const QString& path)
 {
     return select<QString>(

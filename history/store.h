@@ -121,6 +121,9 @@ public:
     Result<QByteArray> read(qint64 revision);
     // An empty note takes the note away.
     platform::Status setNote(qint64 revision, const QString& note);
+    // The history that holds `revision` is the live history of its file again: a gone setup
+    // brought back. The history that the file had meanwhile stays as a gone file's.
+    platform::Status revive(qint64 revision);
     // The newest note of the file's history; empty when it has none.
     Result<QString> newestNote(const QString& path);
     // The same for every file in `folder` or below it that has one, by path.

@@ -75,8 +75,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PADO_PACKAGE_MAINTAINER})
 # A tool for players, not a game: Debian's section "games" is for games, installed in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link, Qt's and SQLite's, found by dpkg-shlibdeps (package dpkg-dev).
+# The libraries the programs link, Qt's, found by dpkg-shlibdeps (package dpkg-dev), and SQLite's,
+# which the history of setups loads when it is first opened (history/sqlitelibrary.h).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsqlite3-0 (>= 3.37)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The long description below the summary; "." parts paragraphs.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

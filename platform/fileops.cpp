@@ -2,6 +2,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/filehead.h"
+#include "platform/filehistory.h"
 #include "platform/filename.h"
 #include "platform/filepath.h"
 #include "platform/savefile.h"
@@ -55,9 +56,7 @@ std::optional<Status> replaceByNewFile(const QByteArray& file, const QByteArray&
     return written;
 }
 
-} // namespace
-
-Status renameFile(const QString& from, const QString& to)
+Status renameInPlace(const QString& from, const QString& to)
 {
     const QByteArray a = fileNameBytes(from);
     const QByteArray b = fileNameBytes(to);
@@ -77,6 +76,16 @@ Status renameFile(const QString& from, const QString& to)
                                                        : Status::systemFailure(errno);
 }
 
+} // namespace
+
+Status renameFile(const QString& from, const QString& to)
+{
+    Status renamed = renameInPlace(from, to);
+    if (renamed.ok() && fileHistory())
+        fileHistory()->moved(from, to);
+    return renamed;
+}
+
 Status copyFile(const QString& source, const QString& target, qsizetype head)
 {
     const FileHead from = readHead(source, MaxCopyBytes);
@@ -88,6 +97,7 @@ Status copyFile(const QString& source, const QString& target, qsizetype head)
     const QByteArray written = from.bytes.size() < head
                                    ? from.bytes + QByteArray(head - from.bytes.size(), '\0')
                                    : from.bytes;
+    tellStartedFrom(target, source);
     return writeHead(target, written.size(), [&](const FileHead& now) {
         return now.kind == FileHead::Kind::Missing ? from.bytes : written;
     });

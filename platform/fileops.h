@@ -10,7 +10,8 @@
 namespace platform {
 
 // Gives the file `from` the name `to` on the same disk. Never replaces another file: a `to` that
-// exists is refused, unless it is `from` itself under another letter case.
+// exists is refused, unless it is `from` itself under another letter case. The history of setups
+// follows the file (platform/filehistory.h).
 Status renameFile(const QString& from, const QString& to);
 
 // The most copyFile() copies: far more than any setup, far less than memory.
@@ -19,7 +20,7 @@ inline constexpr qsizetype MaxCopyBytes = 16 * 1024 * 1024;
 // Makes `target` hold what `source` holds, as a save writes a setup of `head` bytes: a missing
 // target is made whole; an existing one is written in place, so its owner, mode and other names
 // stay, and so do its bytes past the length of `source`. A source shorter than `head` is written
-// with the bytes it lacks as 0, as it reads.
+// with the bytes it lacks as 0, as it reads. A new target's history starts from the source's.
 Status copyFile(const QString& source, const QString& target, qsizetype head);
 
 // Makes the existing regular file `path` hold `bytes` and nothing else, as the same file: through

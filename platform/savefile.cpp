@@ -1,6 +1,7 @@
 #include "platform/savefile.h"
 
 #include "platform/descriptor.h"
+#include "platform/filehistory.h"
 #include "platform/filename.h"
 
 #include <QDeadlineTimer>
@@ -181,6 +182,42 @@ Status lockForWriting(int fd, const QDeadlineTimer& deadline, std::chrono::milli
     }
 }
 
+// Makes the missing file `path` hold what `compose` gives; the history is told what it holds.
+WriteResult writeNew(const QString& path, const QByteArray& name, const FileHead& missing,
+                     const std::function<QByteArray(const FileHead&)>& compose)
+{
+    const QByteArray bytes = compose(missing);
+    WriteResult made(createNameless(name, bytes));
+    made.size = bytes.size();
+    if (made.ok() && fileHistory())
+        fileHistory()->written(path, bytes);
+    return made;
+}
+
+// Writes what `compose` makes of the first `count` bytes of the file open as `fd`, whose lock
+// this writer holds. The history is told what the file held before, while the lock is held,
+// and what it holds once written.
+WriteResult writeLocked(const QString& path, Descriptor& fd, qsizetype count,
+                        const std::function<QByteArray(const FileHead&)>& compose)
+{
+    FileHistory* history = fileHistory();
+    FileHead now =
+        readOpenHead(fd.get(), history ? std::max(count, FileHistory::MaxBytes + 1) : count);
+    if (!now.ok())
+        return WriteResult(now);
+    QByteArray before;
+    if (history) {
+        before = now.bytes;
+        now.bytes.truncate(count);
+        history->found(path, before);
+    }
+    const QByteArray bytes = compose(now);
+    WriteResult written = writeInPlace(fd, bytes, now);
+    if (written.ok() && history)
+        history->written(path, bytes + before.mid(bytes.size()));
+    return written;
+}
+
 } // namespace
 
 Status replaceFile(const QString& path, const QByteArray& bytes)
@@ -213,12 +250,8 @@ WriteResult writeHead(const QString& path, qsizetype count,
     for (int attempt = 0; attempt < 16; ++attempt) {
         Descriptor fd;
         const FileHead opened = openHead(path, count, O_RDWR, fd);
-        if (opened.kind == FileHead::Kind::Missing) {
-            const QByteArray bytes = compose(opened);
-            WriteResult made(createNameless(name, bytes));
-            made.size = bytes.size();
-            return made;
-        }
+        if (opened.kind == FileHead::Kind::Missing)
+            return writeNew(path, name, opened, compose);
         if (!opened.ok())
             return WriteResult(opened);
         if (Status locked = lockForWriting(fd.get(), deadline, wait); !locked.ok())
@@ -227,10 +260,7 @@ WriteResult writeHead(const QString& path, qsizetype count,
         if (!stillNamed(name, fd.get()))
             continue;
         // What the writer before left, read under the lock and written over before it goes.
-        const FileHead now = readOpenHead(fd.get(), count);
-        if (!now.ok())
-            return WriteResult(now);
-        return writeInPlace(fd, compose(now), now);
+        return writeLocked(path, fd, count, compose);
     }
     return WriteResult(
         Status::failure(QStringLiteral("other programs replaced it again and again meanwhile")));

@@ -37,7 +37,8 @@ inline constexpr std::chrono::milliseconds WriterWait{5000};
 // From the look at its bytes to the write, an existing file is held by the writers' lock, an
 // advisory flock() on the file itself that every writer of ours takes: another writer waits for
 // it, at most `wait`, and then says so. One that another writer replaced meanwhile is written as
-// the file now at `path`.
+// the file now at `path`. An installed history of setups (platform/filehistory.h) is told what
+// the file held, under the lock, and what it holds once written.
 WriteResult writeHead(const QString& path, qsizetype count,
                       const std::function<QByteArray(const FileHead&)>& compose,
                       std::chrono::milliseconds wait = WriterWait);

@@ -7,6 +7,9 @@
 
 namespace setup {
 
+// The help topic of the History dialog, whose rows say what each revision changed.
+inline constexpr int HistoryHelpTopic = 60;
+
 // At most this many changed settings are named; the rest are counted.
 inline constexpr int NamedChanges = 2;
 

@@ -38,6 +38,12 @@ SettingRecord SettingRecord::decode(std::span<const std::uint8_t> bytes)
     return r;
 }
 
+std::int32_t SettingRecord::field(std::span<const std::uint8_t> bytes, Field f)
+{
+    const std::uint32_t v = readLittleEndian(bytes, f.offset, f.width());
+    return f.isWord() ? static_cast<std::int16_t>(v) : static_cast<std::int32_t>(v);
+}
+
 std::array<std::uint8_t, SettingRecord::Size> SettingRecord::encode() const
 {
     std::array<std::uint8_t, Size> bytes{};

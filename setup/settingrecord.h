@@ -31,6 +31,8 @@ public:
     // Reads the fields from the first bytes of `bytes`; bytes past the end read as 0 and bytes
     // after 127 are ignored.
     [[nodiscard]] static SettingRecord decode(std::span<const std::uint8_t> bytes);
+    // One field of `bytes`, read as decode() reads it, without the others.
+    [[nodiscard]] static std::int32_t field(std::span<const std::uint8_t> bytes, Field f);
     [[nodiscard]] std::array<std::uint8_t, Size> encode() const;
 
     [[nodiscard]] std::int32_t operator[](Field f) const;

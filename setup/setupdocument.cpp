@@ -1,6 +1,7 @@
 #include "setup/setupdocument.h"
 
 #include "platform/filehead.h"
+#include "platform/filehistory.h"
 #include "platform/filepath.h"
 #include "platform/savefile.h"
 
@@ -76,7 +77,30 @@ int SetupDocument::editedCount() const
     int n = 0;
     for (int i = 0; i < settingCount(); ++i)
         n += isEdited(i) ? 1 : 0;
+    // Both with the boxes' values, the records differ only where no box shows.
+    if (m_restored && withShownValues(*m_restored, false) != withShownValues(m_record, false))
+        ++n;
     return n;
+}
+
+void SetupDocument::setRestoredRecord(std::optional<SettingRecord> record)
+{
+    m_restored = std::move(record);
+    Q_EMIT recordChanged();
+}
+
+void SetupDocument::showRecord(const SettingRecord& record)
+{
+    m_record = record;
+    for (int i = 0; i < settingCount(); ++i)
+        m_values[i] = m_record[m_game->settings[i].field];
+    m_saved = m_values;
+    m_currentFile.clear();
+    m_onDisk = {};
+    m_restored.reset();
+    m_carried = true;
+    m_fileGone = false;
+    Q_EMIT loaded();
 }
 
 bool SetupDocument::isEmpty() const
@@ -107,6 +131,7 @@ LoadResult SetupDocument::initDisplay(const QString& path)
         m_saved = m_values;
         m_currentFile.clear();
         m_onDisk = {};
+        m_restored.reset();
         m_carried = false;
         m_fileGone = false;
         Q_EMIT loaded();
@@ -124,6 +149,7 @@ LoadResult SetupDocument::initDisplay(const QString& path)
     m_saved = m_values;
     m_currentFile = path;
     m_onDisk = {head.bytes, head.size};
+    m_restored.reset();
     m_carried = false;
     m_fileGone = false;
     Q_EMIT loaded();
@@ -162,7 +188,7 @@ SettingRecord SetupDocument::withShownValues(SettingRecord record, bool current)
 
 SettingRecord SetupDocument::recordToSave() const
 {
-    return withShownValues(m_record, false);
+    return withShownValues(m_restored.value_or(m_record), false);
 }
 
 platform::WriteResult SetupDocument::saveFileAs(const QString& path)
@@ -179,13 +205,15 @@ platform::WriteResult SetupDocument::saveFileAs(const QString& path)
     SettingRecord record;
     QByteArray content;
     const auto compose = [&](const platform::FileHead& now) {
-        const bool current = shown && now.kind == platform::FileHead::Kind::File;
-        record =
-            current ? withShownValues(recordOf(now.bytes), true) : withShownValues(m_record, false);
+        const bool current = shown && now.kind == platform::FileHead::Kind::File && !m_restored;
+        record = current ? withShownValues(recordOf(now.bytes), true) : recordToSave();
         const auto bytes = record.encode();
         content = QByteArray(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
         return content;
     };
+    // A new file's history starts from the file shown.
+    if (!shown)
+        platform::tellStartedFrom(path, m_currentFile);
     platform::WriteResult written = platform::writeHead(path, SettingRecord::Size, compose);
     if (!written.ok())
         return written;
@@ -195,6 +223,7 @@ platform::WriteResult SetupDocument::saveFileAs(const QString& path)
     if (!shown)
         return written;
     m_record = record;
+    m_restored.reset();
     for (int i = 0; i < settingCount(); ++i) {
         // Each box holds what was written: one left on a value of no list, the file's own.
         if (m_values[i])

@@ -61,7 +61,8 @@ public:
     // The value a box holds that matches none of its entries.
     [[nodiscard]] std::optional<std::int32_t> offListValue(int setting) const;
 
-    // Whether a setting's value differs from what the file shown holds, and how many do.
+    // Whether a setting's value differs from what the file shown holds, and how many do (one
+    // more for the fields no box shows of a record brought back whole).
     [[nodiscard]] bool isEdited(int setting) const { return m_values[setting] != m_saved[setting]; }
     [[nodiscard]] int editedCount() const;
 
@@ -80,6 +81,16 @@ public:
     // The record of a whole panel copied into this one while it shows no file: the fields no box
     // shows come from it. With `carried` false, the record it held before, and no whole setup.
     void setCarriedRecord(const SettingRecord& record, bool carried);
+
+    // A record brought back whole, such as a revision of the file's history: the boxes hold its
+    // values (the caller sets them), and a save to the file shown writes it with them in place of
+    // what the file holds then, the fields no box shows included. Those fields, where they differ
+    // from the file's, count as one unsaved change. A load or a save ends it; none takes it back.
+    void setRestoredRecord(std::optional<SettingRecord> record);
+    [[nodiscard]] const std::optional<SettingRecord>& restoredRecord() const { return m_restored; }
+    // Shows `record` as a whole setup with no file behind it, as read: nothing is unsaved, and
+    // Save As writes it.
+    void showRecord(const SettingRecord& record);
 
     // The file shown now lies at `path` (renamed): the panel shows and saves it under that name,
     // its values and unsaved changes as they were.
@@ -145,6 +156,7 @@ private:
     std::vector<std::optional<std::int32_t>> m_values;
     std::vector<std::optional<std::int32_t>> m_saved; // the values the file holds
     SettingRecord m_record;
+    std::optional<SettingRecord> m_restored;
     QString m_currentFile;
     OnDisk m_onDisk;
     bool m_carried = false;

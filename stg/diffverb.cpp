@@ -1,6 +1,7 @@
 // diff: the comparison printout of two setting files, or its JSON; exits as diff(1) does.
 #include "setup/difference.h"
 #include "stg/setupfile.h"
+#include "stg/setupname.h"
 #include "stg/stgverbs.h"
 #include "stg/verb.h"
 
@@ -51,8 +52,8 @@ platform::Status readArguments(const QCommandLineParser& parser, StgCommand& c)
 
 int run(const StgCommand& c, QTextStream& out, QTextStream& err)
 {
-    const auto one = loadSetupFile(*c.game, c.files[0], err);
-    const auto two = one ? loadSetupFile(*c.game, c.files[1], err) : nullptr;
+    const auto one = loadNamedSetup(c, c.files[0], err);
+    const auto two = one ? loadNamedSetup(c, c.files[1], err) : nullptr;
     if (!two)
         return 2;
     if (c.format == Format::Json)

@@ -1,5 +1,6 @@
 // show: the single printout of a setting file, or its JSON.
 #include "stg/setupfile.h"
+#include "stg/setupname.h"
 #include "stg/stgverbs.h"
 #include "stg/verb.h"
 
@@ -17,7 +18,7 @@ platform::Status readArguments(const QCommandLineParser& parser, StgCommand& c)
 
 int run(const StgCommand& c, QTextStream& out, QTextStream& err)
 {
-    const auto setup = loadSetupFile(*c.game, c.files[0], err);
+    const auto setup = loadNamedSetup(c, c.files[0], err);
     if (!setup)
         return 1;
     printSetup(c, *setup, out);

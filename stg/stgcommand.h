@@ -11,6 +11,10 @@
 
 class QCommandLineParser;
 
+namespace history {
+class Store;
+}
+
 namespace stg {
 
 class Verb;
@@ -40,6 +44,7 @@ struct StgCommand
     QString fromJson;     // set: the file of show's JSON form, "-" for standard input
     QStringList files;    // show and the others: FILE; diff: FILE1 FILE2
     QStringList rest;     // set: the LABEL=VALUE settings; apply: the text file, if given
+    history::Store* history = nullptr; // the history of setups, while the command runs
 };
 
 // The command, or the reason it is wrong.

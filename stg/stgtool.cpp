@@ -1,6 +1,8 @@
 #include "stg/stgtool.h"
 
 #include "games/games.h"
+#include "history/keeper.h"
+#include "platform/filepath.h"
 #include "platform/version.h"
 #include "stg/gamechoice.h"
 #include "stg/stgcommand.h"
@@ -50,7 +52,8 @@ QString usage()
                "  --format     text (the printouts; the default) or json, for what show, diff\n"
                "               and --dry-run print\n"
                "  --changed    with diff: only the settings in which the files differ\n"
-               "  --dry-run    with set and apply: print what would be written, write nothing\n"
+               "  --dry-run    with set, apply and restore: print what would be written,\n"
+               "               write nothing\n"
                "  --help       this text\n"
                "  --version    the version of pado-stg\n"
                "  --           ends the options: a file name after it may start with a dash\n"
@@ -61,10 +64,17 @@ QString usage()
                "the file as it is then: another writer's changes stay. A text or JSON over\n"
                "1 MiB is refused.\n"
                "\n"
+               "FILE@{N} names revision N of the history of FILE (0 the newest) wherever show\n"
+               "and diff take a file: \"diff race.stg@{1} race.stg\" shows what the last save\n"
+               "changed. A file of that very name is that file. What set, apply and restore\n"
+               "write, and what the file held before, is kept in the history of setups\n"
+               "(~/.local/share/pado/), which the editors keep too.\n"
+               "\n"
                "Exit status: diff 0 when the files' settings are the same, 1 when they differ,\n"
-               "2 on trouble. show, set and apply 0 when done; 1 when a file cannot be read or\n"
-               "written, a value is refused or the output cannot be written; 2 when the\n"
-               "command is wrong or a file is a setup of another game.\n")
+               "2 on trouble. The others 0 when done; 1 when a file cannot be read or\n"
+               "written, a value is refused, the history holds no such revision or the output\n"
+               "cannot be written; 2 when the command is wrong or a file is a setup of another\n"
+               "game.\n")
                .arg(games.join(QStringLiteral(", ")));
 }
 
@@ -109,8 +119,19 @@ int runStgTool(const QStringList& arguments, QTextStream& out, QTextStream& err)
             err << '\n' << usage();
         return 2;
     }
+    // What set, apply and restore write goes to the history of setups.
+    history::Keeper keeper(history::Program::PadoStg);
+    keeper.install();
+    QObject::connect(&keeper, &history::Keeper::firstFailure, [&err](const QString& reason) {
+        err << "pado-stg: no earlier version of a setup is being kept: " << reason << '\n';
+    });
+    QObject::connect(&keeper, &history::Keeper::tooLarge, [&err](const QString& path) {
+        err << "pado-stg: " << platform::shownPath(path)
+            << " is larger than 64 KiB: no revision of it is kept\n";
+    });
     StgCommand run = command;
     run.game = chosen.game;
+    run.history = &keeper.store();
     return endOutput(run.verb->run(run, out, err), run.verb->troubleCode, out, err);
 }
 

@@ -8,7 +8,7 @@ namespace stg {
 
 std::span<const Verb> allVerbs()
 {
-    static const std::array<Verb, 4> verbs{{
+    static const std::array<Verb, 7> verbs{{
         {.name = "show",
          .synopsis = {QStringLiteral("show [--game G] [--force] [--format text|json] FILE")},
          .summary = {QStringLiteral("the single printout of FILE")},
@@ -42,6 +42,28 @@ std::span<const Verb> allVerbs()
          .options = apply::options,
          .readArguments = apply::readArguments,
          .run = apply::run},
+        {.name = "history",
+         .synopsis = {QStringLiteral("history [--game G] [--format text|json] FILE")},
+         .summary = {QStringLiteral("the revisions that the history of FILE keeps, newest first"),
+                     QStringLiteral("(number 0): when, by what, what each changed, the note;"),
+                     QStringLiteral("also for a file that no longer exists")},
+         .options = revisions::options,
+         .readArguments = revisions::readArguments,
+         .run = revisions::run},
+        {.name = "restore",
+         .synopsis = {QStringLiteral("restore [--game G] [--dry-run] FILE@{N}")},
+         .summary = {QStringLiteral("writes revision N of FILE back over FILE, as a save does"),
+                     QStringLiteral("(a FILE that is gone gets all of its bytes)")},
+         .options = restore::options,
+         .readArguments = restore::readArguments,
+         .run = restore::run},
+        {.name = "note",
+         .synopsis = {QStringLiteral("note [--game G] FILE[@{N}] TEXT")},
+         .summary = {QStringLiteral("sets the note of revision N of FILE, by default the newest;"),
+                     QStringLiteral("an empty TEXT takes it away")},
+         .options = note::options,
+         .readArguments = note::readArguments,
+         .run = note::run},
     }};
     return verbs;
 }

@@ -16,7 +16,8 @@ namespace stg {
 struct StgCommand;
 struct Verb;
 
-// The verbs of pado-stg, in the order its help lists them: show, diff, set and apply.
+// The verbs of pado-stg, in the order its help lists them: show, diff, set, apply, and those of
+// the history of setups: history, restore and note.
 [[nodiscard]] std::span<const Verb> allVerbs();
 
 // The verb named `name`; none when there is no such verb.
@@ -34,6 +35,9 @@ PADO_STG_VERB(show)
 PADO_STG_VERB(diff)
 PADO_STG_VERB(set)
 PADO_STG_VERB(apply)
+PADO_STG_VERB(revisions) // history: named so as not to hide the namespace history
+PADO_STG_VERB(restore)
+PADO_STG_VERB(note)
 #undef PADO_STG_VERB
 
 } // namespace stg

@@ -167,6 +167,7 @@ inline bool ranAsOrdinaryUser()
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     environment.remove(QStringLiteral("XDG_CONFIG_HOME")); // root's
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);

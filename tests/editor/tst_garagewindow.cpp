@@ -5,7 +5,9 @@
 #include "garage/garagefilter.h"
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
+#include "history/keeper.h"
 #include "platform/filehead.h"
+#include "platform/filehistory.h"
 #include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
@@ -61,6 +63,7 @@ enum
     Size,
     Modified,
     Note,
+    Problem,
     FirstSetting
 };
 
@@ -116,6 +119,11 @@ private Q_SLOTS:
     void csvFieldsSafeForSpreadsheets_data();
     void csvFieldsSafeForSpreadsheets();
     void exportIsSafeForSpreadsheets();
+    void notesFoundAndExported();
+    void noteEditedInPlace();
+    void deletedSetupsShownAndRestored_data();
+    void deletedSetupsShownAndRestored();
+    void renameTakesTheHistoryAlong();
 
 private:
     std::unique_ptr<EditorWindow> openEditor();
@@ -312,6 +320,7 @@ void TestGarageWindow::rowsShowEachSetupAsTheEditor()
             QCOMPARE(cell(g, shown, Track), panel.trackBox()->currentText());
             QCOMPARE(cell(g, shown, Size), "128");
             QCOMPARE(cell(g, shown, Note), QString());
+            QCOMPARE(cell(g, shown, Problem), QString());
             for (int s = 0; s < int(m_game->settings.size()); ++s) {
                 QComboBox* box = panel.valueBox(s);
                 const QString inBox =
@@ -364,13 +373,14 @@ void TestGarageWindow::fileThatCannotBeReadShowsWhy()
     auto* g = openGarage(*w);
     const int row = rowOf(g, "x-bad.stg");
     QVERIFY(row >= 0);
-    QVERIFY2(cell(g, row, Note).startsWith(note), qPrintable(cell(g, row, Note)));
+    QVERIFY2(cell(g, row, Problem).startsWith(note), qPrintable(cell(g, row, Problem)));
+    QCOMPARE(cell(g, row, Note), QString());
     for (int s = 0; s < int(m_game->settings.size()); ++s) {
         if (kind == "unreadable")
             QCOMPARE(cell(g, row, FirstSetting + s), QString());
     }
     if (kind == "unreadable") {
-        QVERIFY(cell(g, row, Note).size() > note.size()); // the reason
+        QVERIFY(cell(g, row, Problem).size() > note.size()); // the reason
         QVERIFY(platform::messages::take().isEmpty());
     }
 }
@@ -1198,7 +1208,8 @@ void TestGarageWindow::exportsShownRowsAsCsv()
     auto w = openEditor();
     auto* g = openGarage(*w);
     std::unique_ptr<QMenu> menu(g->columnsMenu());
-    for (const char* hidden : {"actColumnSize", "actColumnModified", "actColumnNote"})
+    for (const char* hidden :
+         {"actColumnSize", "actColumnModified", "actColumnNote", "actColumnProblem"})
         menu->findChild<QAction*>(hidden)->trigger();
     for (int s = 2; s < int(m_game->settings.size()); ++s)
         menu->findChild<QAction*>("actColumn" + QLatin1String(m_game->settings[s].code))->trigger();
@@ -1407,6 +1418,148 @@ void TestGarageWindow::exportIsSafeForSpreadsheets()
         }
     }
     QVERIFY(negatives > 0);
+}
+
+// The history's notes in the Note column, the filter finding them, the export writing them
+// beside each file's problem.
+void TestGarageWindow::notesFoundAndExported()
+{
+    history::Keeper keeper(history::Program::Braxo, m_dir->filePath("history"));
+    keeper.install();
+    const QString noted = track(0) + "/qualify.stg";
+    QVERIFY(writeBytes(track(0) + "/short.stg", tools::demoSetting(*m_game, 0).left(100)));
+    const auto newest = keeper.newestRevision(noted);
+    QVERIFY_OK(newest);
+    QVERIFY_OK(keeper.setNote(noted, newest.value, "Oversteer, 30 laps"));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const int row = rowOf(g, "qualify.stg", trackName(0));
+    QCOMPARE(cell(g, row, Note), "Oversteer, 30 laps");
+    QCOMPARE(cell(g, row, Problem), QString());
+    QTest::keyClicks(g->findChild<QLineEdit*>("txtFilter"), "OVERSTEER");
+    QCOMPARE(table(g)->model()->rowCount(), 1);
+    QCOMPARE(cell(g, 0, File), "qualify.stg");
+    g->findChild<QLineEdit*>("txtFilter")->setText("holds 100");
+    QCOMPARE(column(g, File), QStringList{"short.stg"});
+    g->findChild<QLineEdit*>("txtFilter")->clear();
+
+    const QString file = m_dir->filePath("table.csv");
+    platform::filedialog::setNextAnswers({file});
+    trigger(g, "mnuGarageExport");
+    const QStringList lines = QString::fromUtf8(readBytes(file)).split("\r\n");
+    QVERIFY2(lines[0].startsWith("Track,File,Size,Modified,Note,Problem,"), qPrintable(lines[0]));
+    const int exported = rowOf(g, "qualify.stg", trackName(0));
+    QVERIFY2(lines[exported + 1].contains(",\"Oversteer, 30 laps\",,"),
+             qPrintable(lines[exported + 1]));
+    const int shortRow = rowOf(g, "short.stg", trackName(0));
+    QVERIFY(lines[shortRow + 1].contains(",,Holds 100 bytes of 128"));
+}
+
+// Edit Note edits the cell of the row's note in place; the history keeps it on the newest
+// revision, made first from the file as it is.
+void TestGarageWindow::noteEditedInPlace()
+{
+    history::Keeper keeper(history::Program::Braxo, m_dir->filePath("history"));
+    keeper.install();
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    const QString path = track(0) + "/race.stg";
+    select(g, rowOf(g, "race.stg", trackName(0)));
+    std::unique_ptr<QMenu> menu(g->rowMenu());
+    QVERIFY(menu->actions().contains(g->findChild<QAction*>("actEditNote")));
+    trigger(g, "actEditNote");
+    auto* field = table(g)->viewport()->findChild<QLineEdit*>();
+    QVERIFY(field);
+    QCOMPARE(table(g)->currentIndex().column(), int(Note));
+    field->setText("wet race");
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(keeper.store().newestNote(path).value, QString("wet race"));
+    QCOMPARE(keeper.store().read(path, 0).value, readBytes(path));
+    QTRY_COMPARE(cell(g, rowOf(g, "race.stg", trackName(0)), Note), "wet race");
+}
+
+void TestGarageWindow::deletedSetupsShownAndRestored_data()
+{
+    QTest::addColumn<bool>("fileThere"); // a file of its name is there when it is restored
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("nothing there") << false << "";
+    QTest::newRow("a file there, kept") << true << "Cancel";
+    QTest::newRow("a file there, replaced") << true << "Replace";
+}
+
+// A setup moved to the trash is shown, greyed, among the deleted setups; Restore writes every
+// byte of it back, its history going on.
+void TestGarageWindow::deletedSetupsShownAndRestored()
+{
+    QFETCH(bool, fileThere);
+    QFETCH(QString, verb);
+    history::Keeper keeper(history::Program::Braxo, m_dir->filePath("history"));
+    keeper.install();
+    const QString path = track(0) + "/race.stg";
+    const QByteArray bytes = readBytes(path) + "tail";
+    QVERIFY(writeBytes(path, bytes));
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, "race.stg", trackName(0)));
+    platform::messages::setNextVerbs({"Move to Trash"});
+    trigger(g, "actTrash");
+    (void)platform::messages::take();
+    QTRY_COMPARE(rowOf(g, "race.stg", trackName(0)), -1);
+    auto* deleted = g->findChild<QCheckBox*>("chkDeleted");
+    QVERIFY(deleted && deleted->text().remove('&') == "Show deleted setups");
+    deleted->setChecked(true);
+    const int row = rowOf(g, "race.stg", trackName(0));
+    QVERIFY(row >= 0);
+    const QModelIndex gone = table(g)->model()->index(row, File);
+    QVERIFY(gone.data(garage::GarageModel::GoneRole).toBool());
+    QVERIFY(!(gone.flags() & Qt::ItemIsEditable));
+    QCOMPARE(cell(g, row, Size), QString::number(bytes.size()));
+    QCOMPARE(cell(g, row, Modified),
+             keeper.store().goneFiles(track(0)).value[0].lastSeen.toLocalTime().toString(
+                 "yyyy-MM-dd HH:mm"));
+    select(g, row);
+    std::unique_ptr<QMenu> menu(g->rowMenu());
+    QCOMPARE(menu->actions(), (QList<QAction*>{g->findChild<QAction*>("actRestoreDeleted"),
+                                               g->findChild<QAction*>("actEditNote")}));
+    QVERIFY(!g->findChild<QAction*>("actOpen1")->isEnabled());
+
+    const QByteArray other = tools::demoSetting(*m_game, 3);
+    if (fileThere)
+        QVERIFY(writeBytes(track(0) + "/RACE.STG", other));
+    platform::messages::setNextVerbs({verb});
+    trigger(g, "actRestoreDeleted");
+    const auto asked = platform::messages::take();
+    QCOMPARE(asked.size(), fileThere ? 1 : 0);
+    if (verb == "Cancel") {
+        QCOMPARE(readBytes(track(0) + "/RACE.STG"), other);
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    if (fileThere) {
+        QCOMPARE(asked[0].verbs, QStringList{"Replace"});
+        QCOMPARE(readBytes(m_home.filePath("data/Trash/files/RACE.STG")), other);
+    }
+    QCOMPARE(readBytes(path), bytes); // every byte, the tail too
+    QTRY_VERIFY(rowOf(g, "race.stg", trackName(0)) >= 0);
+    const int restored = rowOf(g, "race.stg", trackName(0));
+    QVERIFY(!table(g)->model()->index(restored, File).data(garage::GarageModel::GoneRole).toBool());
+    QCOMPARE(keeper.store().goneFiles(track(0)).value.size(), fileThere ? 1 : 0);
+    QCOMPARE(keeper.store().read(path, 0).value, bytes);
+}
+
+void TestGarageWindow::renameTakesTheHistoryAlong()
+{
+    history::Keeper keeper(history::Program::Braxo, m_dir->filePath("history"));
+    keeper.install();
+    const QString from = track(0) + "/qualify.stg";
+    const QByteArray bytes = readBytes(from);
+    platform::tellFound(from);
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    select(g, rowOf(g, "qualify.stg", trackName(0)));
+    renameTo(g, "wet.stg");
+    QCOMPARE(keeper.store().read(track(0) + "/wet.stg", 0).value, bytes);
+    QCOMPARE(keeper.store().revisions(from).value.size(), 0);
 }
 
 QTEST_MAIN(TestGarageWindow)

@@ -81,6 +81,8 @@ void TestGarageFilter::init()
                       {setupFile("mine.stg", demo(4)), setupFile("offlist.stg", off),
                        setupFile("broken.stg", {}, "permission denied")},
                       true);
+    m_model->setNotes({{"/game/tracks/first", {{"qualify.stg", "Tight in turn 2"}}},
+                       {"/game/tracks/second", {{"fast.stg", "loose on exit"}}}});
     m_filter->sort(FileColumn);
 }
 
@@ -112,7 +114,9 @@ std::vector<std::optional<std::int32_t>> TestGarageFilter::valuesOf(const QStrin
 bool TestGarageFilter::holds(int sourceRow, const QString& text) const
 {
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        if ((c < SizeColumn || c >= FirstSettingColumn) &&
+        const bool searched = c < SizeColumn || c == garage::NoteColumn ||
+                              c == garage::ProblemColumn || c >= FirstSettingColumn;
+        if (searched &&
             m_model->index(sourceRow, c).data().toString().contains(text, Qt::CaseInsensitive))
             return true;
     }
@@ -136,6 +140,9 @@ void TestGarageFilter::textKeepsTheRowsHoldingIt_data()
     QTest::newRow("a value on no list, its setting hidden")
         << "<off list>" << false << QStringList();
     QTest::newRow("a file name, the settings hidden") << "fast" << false << QStringList{"fast.stg"};
+    QTest::newRow("a note, in capitals") << "TIGHT" << true << QStringList{"qualify.stg"};
+    QTest::newRow("a note, the settings hidden") << "loose" << false << QStringList{"fast.stg"};
+    QTest::newRow("a problem") << "cannot be read" << true << QStringList{"broken.stg"};
     QTest::newRow("nothing holds it") << "no such text" << true << QStringList();
 }
 

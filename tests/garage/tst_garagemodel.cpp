@@ -56,8 +56,10 @@ private Q_SLOTS:
     void columnsOfTheGame();
     void cellsShowWhatThePanelShows_data() { fixtureRows(); }
     void cellsShowWhatThePanelShows();
-    void notesSayWhatIsWrong_data();
-    void notesSayWhatIsWrong();
+    void problemsSayWhatIsWrong_data();
+    void problemsSayWhatIsWrong();
+    void notesShownAndSorted();
+    void goneSetupsStayApart();
     void sortsByValueNotText_data();
     void sortsByValueNotText();
     void rowsComeAndGoAsFoldersAreRead_data();
@@ -97,7 +99,7 @@ void TestGarageModel::columnsOfTheGame()
 {
     QCOMPARE(m_model->columnCount(), garage::FirstSettingColumn + int(m_game->settings.size()));
     QCOMPARE(m_model->settingCount(), int(m_game->settings.size()));
-    const QStringList fixed{"Track", "File", "Size", "Modified", "Note"};
+    const QStringList fixed{"Track", "File", "Size", "Modified", "Note", "Problem"};
     for (int c = 0; c < garage::FirstSettingColumn; ++c)
         QCOMPARE(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), fixed[c]);
     for (int s = 0; s < m_model->settingCount(); ++s) {
@@ -109,11 +111,11 @@ void TestGarageModel::columnsOfTheGame()
         QCOMPARE(m_model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QLatin1String(m_game->settings[s].code));
     }
-    // Only a file's name is edited in place (the garage renames the file).
+    // Only a file's name (the garage renames the file) and its note are edited in place.
     m_model->addFiles(folder("mine"), {setupFile("a.stg", tools::demoSetting(*m_game, 0))}, true);
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const bool editable = m_model->flags(m_model->index(0, c)) & Qt::ItemIsEditable;
-        QCOMPARE(editable, c == garage::FileColumn);
+        QCOMPARE(editable, c == garage::FileColumn || c == garage::NoteColumn);
     }
 }
 
@@ -141,7 +143,7 @@ void TestGarageModel::cellsShowWhatThePanelShows()
     }
 }
 
-void TestGarageModel::notesSayWhatIsWrong_data()
+void TestGarageModel::problemsSayWhatIsWrong_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("problem");
@@ -158,15 +160,18 @@ void TestGarageModel::notesSayWhatIsWrong_data()
                                 << "Cannot be read: permission denied";
 }
 
-void TestGarageModel::notesSayWhatIsWrong()
+void TestGarageModel::problemsSayWhatIsWrong()
 {
     QFETCH(int, length);
     QFETCH(QString, problem);
     QFETCH(QString, note);
     const QByteArray bytes = (tools::demoSetting(*m_game, 0) + QByteArray(100, 'x')).left(length);
     m_model->addFiles(folder("mine"), {setupFile("a.stg", bytes, problem)}, true);
-    QCOMPARE(m_model->index(0, garage::NoteColumn).data().toString(), note);
-    QCOMPARE(m_model->index(0, garage::NoteColumn).data(Qt::ToolTipRole).toString(), note);
+    QCOMPARE(m_model->index(0, garage::ProblemColumn).data().toString(), note);
+    QCOMPARE(m_model->index(0, garage::ProblemColumn).data(Qt::ToolTipRole).toString(), note);
+    QCOMPARE(m_model->problemContains(0, "READ"), note.contains("read"));
+    // The note is the history's alone.
+    QCOMPARE(m_model->index(0, garage::NoteColumn).data().toString(), QString());
     QCOMPARE(m_model->isReadable(0), problem.isEmpty());
     QCOMPARE(m_model->index(0, garage::SizeColumn).data().toString(), QString::number(length));
     for (int s = 0; s < m_model->settingCount(); ++s) {
@@ -175,6 +180,78 @@ void TestGarageModel::notesSayWhatIsWrong()
         QCOMPARE(cell.isEmpty(), !problem.isEmpty());
         QCOMPARE(m_model->value(0, s).has_value(), problem.isEmpty());
     }
+}
+
+// Each setup's note as the history gives it, by folder and name, sorted in any letter case.
+void TestGarageModel::notesShownAndSorted()
+{
+    const QByteArray bytes = tools::demoSetting(*m_game, 0);
+    m_model->addFiles(folder("mine"), {setupFile("a.stg", bytes), setupFile("b.stg", bytes)}, true);
+    m_model->addFiles(folder("other"), {setupFile("a.stg", bytes)}, true);
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    m_model->setNotes({{"/game/tracks/mine", {{"a.stg", "tight"}, {"x.stg", "gone"}}},
+                       {"/game/tracks/other", {{"a.stg", "Loose"}}}});
+    const auto noteOf = [this](const QString& path) {
+        return m_model->index(m_model->rowOf(path), garage::NoteColumn).data().toString();
+    };
+    QCOMPARE(noteOf("/game/tracks/mine/a.stg"), QString("tight"));
+    QCOMPARE(noteOf("/game/tracks/mine/b.stg"), QString());
+    QCOMPARE(noteOf("/game/tracks/other/a.stg"), QString("Loose"));
+    QCOMPARE(changed.count(), 2);
+    const int a = m_model->rowOf("/game/tracks/mine/a.stg");
+    const int other = m_model->rowOf("/game/tracks/other/a.stg");
+    const int none = m_model->rowOf("/game/tracks/mine/b.stg");
+    QVERIFY(m_model->lessThan(garage::NoteColumn, none, other));
+    QVERIFY(m_model->lessThan(garage::NoteColumn, other, a));
+    QVERIFY(m_model->flags(m_model->index(a, garage::NoteColumn)) & Qt::ItemIsEditable);
+    // Notes the history no longer has go.
+    m_model->setNotes({});
+    QCOMPARE(noteOf("/game/tracks/mine/a.stg"), QString());
+    m_model->setNote(a, "new");
+    QCOMPARE(noteOf("/game/tracks/mine/a.stg"), QString("new"));
+}
+
+// Setups whose files are gone come after the others, marked, and no pass over a folder takes
+// them away or lists them as its files.
+void TestGarageModel::goneSetupsStayApart()
+{
+    const QByteArray bytes = tools::demoSetting(*m_game, 0);
+    const QByteArray old = tools::demoSetting(*m_game, 1);
+    m_model->addFiles(folder("mine"), {setupFile("a.stg", bytes)}, true);
+    garage::GoneSetup gone{folder("mine"), setupFile("a.stg", old), "the old one", 42};
+    garage::GoneSetup elsewhere{folder("removed"), setupFile("b.stg", old), {}, 43};
+    m_model->setGoneSetups({gone, elsewhere});
+    QCOMPARE(m_model->rowCount(), 3);
+    QCOMPARE(m_model->goneCount(), 2);
+    QVERIFY(!m_model->isGone(0));
+    QVERIFY(m_model->isGone(1) && m_model->isGone(2));
+    QCOMPARE(m_model->index(1, 0).data(GarageModel::RevisionRole).toLongLong(), 42);
+    QCOMPARE(m_model->index(1, 0).data(GarageModel::GoneRole).toBool(), true);
+    QCOMPARE(m_model->index(0, 0).data(GarageModel::GoneRole).toBool(), false);
+    QCOMPARE(m_model->note(1), QString("the old one"));
+    QCOMPARE(m_model->value(1, 0), decoded(old)[m_game->settings[0].field]);
+    QCOMPARE(m_model->rowOf("/game/tracks/mine/a.stg"), 0);
+    QCOMPARE(m_model->filesOf("/game/tracks/mine"), QStringList{"/game/tracks/mine/a.stg"});
+    QVERIFY(!(m_model->flags(m_model->index(1, garage::FileColumn)) & Qt::ItemIsEditable));
+    QCOMPARE(m_model->rowsOfTrack(m_model->trackOf(2)), 1);
+
+    // A pass adds a file before them, and removes one without touching them.
+    m_model->addFiles(folder("mine"), {setupFile("c.stg", bytes)}, true);
+    QCOMPARE(m_model->rowCount(), 3);
+    QCOMPARE(m_model->fileName(0), QString("c.stg"));
+    QVERIFY(m_model->isGone(1) && m_model->isGone(2));
+    m_model->addFiles(folder("mine"), {setupFile("a.stg", bytes), setupFile("c.stg", bytes)}, true);
+    QCOMPARE(m_model->rowCount(), 4);
+    QCOMPARE(m_model->goneCount(), 2);
+    QVERIFY(!m_model->isGone(1));
+    QVERIFY(m_model->isGone(2) && m_model->isGone(3));
+    QVERIFY(m_model->removeFolder("/game/tracks/mine"));
+    QCOMPARE(m_model->rowCount(), 2);
+    QCOMPARE(m_model->goneCount(), 2);
+
+    m_model->setGoneSetups({});
+    QCOMPARE(m_model->rowCount(), 0);
+    QCOMPARE(m_model->goneCount(), 0);
 }
 
 void TestGarageModel::sortsByValueNotText_data()

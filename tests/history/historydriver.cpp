@@ -1,12 +1,14 @@
 // Saves one setup file again and again, keeping its history as a program's save does, for the
 // tests that stop it at any moment or run two at once.
-//   historydriver DATA FILE COUNT PROGRAM
+//   historydriver DATA FILE COUNT PROGRAM [writers]
 //       FILE holds "TAG n" (the rest of its 128 bytes 0); each save keeps the bytes found, writes
 //       "TAG n+1" and keeps them as written by PROGRAM (braxo, torvek, pado or pado-stg). Saves
 //       COUNT times, or for ever for 0, the history in the folder DATA. Writes "saving" as it
-//       starts.
+//       starts. With "writers", each save is a save of the programs: a write in place under the
+//       writers' lock, which tells the history installed.
 // Exits non-zero with the reason when a read, a write or a call of the history fails.
 
+#include "history/keeper.h"
 #include "history/store.h"
 #include "platform/savefile.h"
 
@@ -59,22 +61,38 @@ int save(history::Store& store, const QString& file)
     return 0;
 }
 
+// A save as the programs make it: the writer tells the history.
+int saveAsWriters(history::Keeper& keeper, const QString& file)
+{
+    const platform::WriteResult written = platform::writeHead(
+        file, 128, [](const platform::FileHead& now) { return nextState(now.bytes); });
+    if (!written.ok())
+        return fail("write", written);
+    if (!keeper.problem().isEmpty())
+        return fail("keep", platform::Status::failure(keeper.problem()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fputs("usage: historydriver DATA FILE COUNT PROGRAM\n", stderr);
+    const bool writers = argc == 6 && QByteArray(argv[5]) == "writers";
+    if (argc != 5 && !writers) {
+        std::fputs("usage: historydriver DATA FILE COUNT PROGRAM [writers]\n", stderr);
         return 2;
     }
-    history::Store store(programNamed(QString::fromLocal8Bit(argv[4])),
-                         QString::fromLocal8Bit(argv[1]));
+    const history::Program program = programNamed(QString::fromLocal8Bit(argv[4]));
+    const QString data = QString::fromLocal8Bit(argv[1]);
+    history::Keeper keeper(program, data);
+    keeper.install();
+    history::Store& store = keeper.store();
     const QString file = QString::fromLocal8Bit(argv[2]);
     const int count = QByteArray(argv[3]).toInt();
     std::puts("saving");
     std::fflush(stdout);
     for (int i = 0; count == 0 || i < count; ++i) {
-        if (const int failed = save(store, file))
+        if (const int failed = writers ? saveAsWriters(keeper, file) : save(store, file))
             return failed;
     }
     return 0;

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void vanishedAndAppeared_data();
     void vanishedAndAppeared();
     void goneFiles();
+    void revivesAGoneHistory();
     void namesFilesByTheirBytes_data();
     void namesFilesByTheirBytes();
     void opensWhenFirstNeeded_data();
@@ -518,6 +519,30 @@ void TestStore::goneFiles()
     // Seen again, it is no longer gone.
     found(track("a.stg"), "A");
     QCOMPARE(store().goneFiles(m_dir->filePath("nascar")).value.size(), 1);
+}
+
+// A setup brought back where another took its place: its own history is the file's again, and the
+// other's stays as a gone file's.
+void TestStore::revivesAGoneHistory()
+{
+    found(track("a.stg"), "A");
+    QVERIFY_OK(store().keepWritten(track("a.stg"), stateBytes("B")));
+    found(track("x.stg"), "X");
+    QVERIFY(QFile::remove(track("a.stg")) && QFile::rename(track("x.stg"), track("a.stg")));
+    QVERIFY_OK(store().moveHistory(track("x.stg"), track("a.stg")));
+    const auto gone = store().goneFiles(m_track).value;
+    QCOMPARE(gone.size(), 1);
+    QCOMPARE(revisionTags(store(), track("a.stg")), QStringList{"X another program"});
+
+    QVERIFY_OK(store().revive(gone[0].newest));
+    QCOMPARE(revisionTags(store(), track("a.stg")), (QStringList{"B braxo", "A another program"}));
+    const auto now = store().goneFiles(m_track).value;
+    QCOMPARE(now.size(), 1);
+    QCOMPARE(store().read(now[0].newest).value, stateBytes("X"));
+    // Bringing back what is live already changes nothing.
+    QVERIFY_OK(store().revive(store().revisions(track("a.stg")).value[0].id));
+    QCOMPARE(revisionTags(store(), track("a.stg")).size(), 2);
+    QVERIFY(!store().revive(999999).ok());
 }
 
 void TestStore::namesFilesByTheirBytes_data()

@@ -69,9 +69,11 @@ private Q_SLOTS:
 
     void killedAtAnyMoment_data();
     void killedAtAnyMoment();
+    void twoWritersAtOnce_data();
     void twoWritersAtOnce();
 
 private:
+    void twoWritersOfOneFile();
     QString file(const char* name) const
     {
         return m_dir->filePath("track/") + QString::fromLatin1(name);
@@ -84,8 +86,11 @@ void TestStoreProcess::killedAtAnyMoment_data()
 {
     QTest::addColumn<bool>("newDatabase"); // each run starts without a database
     QTest::addColumn<int>("kills");
-    QTest::newRow("saving") << false << 200;
-    QTest::newRow("making the database") << true << 60;
+    QTest::addColumn<QStringList>("how"); // the driver's last arguments
+    QTest::newRow("saving") << false << 200 << QStringList{"braxo"};
+    QTest::newRow("making the database") << true << 60 << QStringList{"braxo"};
+    QTest::newRow("saving as the programs' writers do")
+        << false << 200 << QStringList{"braxo", "writers"};
 }
 
 // A save killed at any moment leaves the file whole, and the history with every state it had
@@ -94,13 +99,14 @@ void TestStoreProcess::killedAtAnyMoment()
 {
     QFETCH(bool, newDatabase);
     QFETCH(int, kills);
+    QFETCH(QStringList, how);
     QVERIFY(writeBytes(file("a.stg"), stateBytes("A 0")));
     QRandomGenerator random(QRandomGenerator::global()->generate());
     for (int kill = 1; kill <= kills; ++kill) {
         if (newDatabase)
             QVERIFY(QDir(m_data).removeRecursively());
         QProcess driver;
-        driver.start(HISTORY_DRIVER, {m_data, file("a.stg"), "0", "braxo"});
+        driver.start(HISTORY_DRIVER, QStringList{m_data, file("a.stg"), "0"} + how);
         QVERIFY2(driver.waitForReadyRead(30000), driver.readAllStandardError().constData());
         QThread::usleep(random.bounded(newDatabase ? 3000 : 12000));
         QCOMPARE(::kill(pid_t(driver.processId()), SIGKILL), 0);
@@ -127,10 +133,21 @@ void TestStoreProcess::killedAtAnyMoment()
     QCOMPARE(stateOf(store.read(file("a.stg"), 0).value), last);
 }
 
+void TestStoreProcess::twoWritersAtOnce_data()
+{
+    QTest::addColumn<bool>("sameFile");
+    QTest::newRow("each its own file") << false;
+    QTest::newRow("one file, as the programs' writers save it") << true;
+}
+
 // Two programs saving at once, each its own file, both keep every revision: neither is
-// refused for the other's lock, and the bytes both keep are stored once.
+// refused for the other's lock, and the bytes both keep are stored once. Saving one file as
+// the programs do, under the writers' lock, every state the file had is kept.
 void TestStoreProcess::twoWritersAtOnce()
 {
+    QFETCH(bool, sameFile);
+    if (sameFile)
+        return twoWritersOfOneFile();
     constexpr int Saves = 300;
     QProcess one;
     QProcess two;
@@ -154,6 +171,26 @@ void TestStoreProcess::twoWritersAtOnce()
     RawDatabase raw(m_data + "/history.sqlite");
     QCOMPARE(raw.count("contents"), Store::KeptWithoutNote);
     QCOMPARE(raw.tornEntries(), QString());
+}
+
+void TestStoreProcess::twoWritersOfOneFile()
+{
+    constexpr int Saves = 300;
+    QVERIFY(writeBytes(file("a.stg"), stateBytes("A 0")));
+    QProcess one;
+    QProcess two;
+    for (auto [driver, program] : {std::pair{&one, "braxo"}, std::pair{&two, "pado-stg"}})
+        driver->start(HISTORY_DRIVER,
+                      {m_data, file("a.stg"), QString::number(Saves), program, "writers"});
+    for (QProcess* driver : {&one, &two}) {
+        QVERIFY(driver->waitForFinished(120000));
+        QVERIFY2(driver->exitStatus() == QProcess::NormalExit && driver->exitCode() == 0,
+                 driver->readAllStandardError().constData());
+    }
+    QCOMPARE(readBytes(file("a.stg")), stateBytes("A " + QByteArray::number(2 * Saves)));
+    Store store(Program::Pado, m_data);
+    QCOMPARE(faultsIn(store, file("a.stg"), 2 * Saves, true), QString());
+    QCOMPARE(RawDatabase(m_data + "/history.sqlite").tornEntries(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestStoreProcess)

@@ -1,6 +1,7 @@
 #include "indycar/indycargame.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/helpviewer.h"
+#include "setup/changesummary.h"
 #include "setup/gearing.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -49,7 +50,8 @@ qreal anchorTop(QTextBrowser* b, const QString& anchor)
 
 std::set<int> topicsOf(const setup::Game& game)
 {
-    std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic, setup::GearingHelpTopic};
+    std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic, setup::GearingHelpTopic,
+                         setup::HistoryHelpTopic};
     for (const setup::Setting& s : game.settings)
         topics.insert(s.helpTopic);
     return topics;

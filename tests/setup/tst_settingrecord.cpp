@@ -28,6 +28,7 @@ private Q_SLOTS:
     void roundTripsAnyBytes();
     void fields_data();
     void fields();
+    void oneFieldAsTheRecordReadsIt();
     void shortInputReadsZeros();
     void setWritesExactlyItsBytes();
 };
@@ -65,10 +66,25 @@ void TestSettingRecord::fields()
     in.replace(offset, raw.size(), raw);
     const SettingRecord r = SettingRecord::decode(span(in));
     QCOMPARE(r[Field{offset}], value);
+    QCOMPARE(SettingRecord::field(span(in), Field{offset}), value);
 
     SettingRecord w;
     w.set(Field{offset}, value);
     QCOMPARE(bytes(w.encode()), in);
+}
+
+// One field read alone is that field of the whole record, from any bytes of any length.
+void TestSettingRecord::oneFieldAsTheRecordReadsIt()
+{
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 50; ++round) {
+        QByteArray in(int(rng.bounded(SettingRecord::Size + 8)), Qt::Uninitialized);
+        for (char& c : in)
+            c = char(rng.bounded(256));
+        const SettingRecord whole = SettingRecord::decode(span(in));
+        for (int offset = 0; offset < SettingRecord::Size; offset += Field{offset}.width())
+            QCOMPARE(SettingRecord::field(span(in), Field{offset}), whole[Field{offset}]);
+    }
 }
 
 void TestSettingRecord::shortInputReadsZeros()

@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 using nascar::NascarSetting;
 using setup::Game;
@@ -72,6 +74,10 @@ private Q_SLOTS:
     void saysWhatChanged_data();
     void saysWhatChanged();
     void goneFileLeavesAWholeSetup();
+    void restoredRecordIsSavedWhole_data() { gameRows(); }
+    void restoredRecordIsSavedWhole();
+    void recordShownWithoutFile_data() { gameRows(); }
+    void recordShownWithoutFile();
 
 private:
     QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -657,6 +663,98 @@ void TestSetupDocument::goneFileLeavesAWholeSetup()
     QVERIFY(!panel.holdsSetup());
     QVERIFY(panel.isEmpty());
     QVERIFY(!panel.saveFileAs(path("nothing.stg")).ok());
+}
+
+namespace {
+
+// The offset of the first byte that no setting of `game` shows.
+int unshownByte(const Game& game)
+{
+    std::vector<bool> shown(SettingRecord::Size);
+    for (const setup::Setting& s : game.settings)
+        std::fill_n(shown.begin() + s.field.offset, s.field.width(), true);
+    return int(std::find(shown.begin(), shown.end(), false) - shown.begin());
+}
+
+QByteArray withByte(QByteArray bytes, int at, char value)
+{
+    bytes[at] = value;
+    return bytes;
+}
+
+SettingRecord recordOfBytes(const QByteArray& bytes)
+{
+    return SettingRecord::decode(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
+// The document's boxes take the values of `record`, as a restore sets them.
+void setValuesOf(SetupDocument& panel, const SettingRecord& record)
+{
+    for (int i = 0; i < panel.settingCount(); ++i)
+        panel.setValue(i, record[panel.game().settings[i].field]);
+}
+
+} // namespace
+
+// A record brought back whole is what the next save writes over the file, the fields no box
+// shows included, whatever another program wrote there meanwhile; its bytes after 127 stay.
+void TestSetupDocument::restoredRecordIsSavedWhole()
+{
+    QFETCH(QString, game);
+    const Game& g = gameNamed(game);
+    const int unshown = unshownByte(g);
+    QVERIFY(unshown < SettingRecord::Size);
+    const QByteArray example =
+        fixture(game == "nascar" ? "nascar-example.stg" : "indycar-example.stg");
+    const QString file = path("race.stg");
+    QVERIFY(writeBytes(file, example + "tail"));
+    SetupDocument panel(g);
+    QVERIFY(panel.initDisplay(file).ok());
+
+    // The revision differs where no box shows alone: one unsaved change.
+    const QByteArray revision = withByte(example, unshown, '\x5a');
+    setValuesOf(panel, recordOfBytes(revision));
+    QSignalSpy record(&panel, &SetupDocument::recordChanged);
+    panel.setRestoredRecord(recordOfBytes(revision));
+    QCOMPARE(record.count(), 1);
+    QCOMPARE(panel.editedCount(), 1);
+
+    // Another program writes that byte meanwhile: the save writes the revision's.
+    QVERIFY(writeBytes(file, withByte(example, unshown, '\x11') + "tail"));
+    QVERIFY_OK(panel.saveFileAs(file));
+    QCOMPARE(readBytes(file), revision + "tail");
+    QCOMPARE(panel.editedCount(), 0);
+    QCOMPARE(panel.restoredRecord(), std::nullopt);
+
+    // A load ends it unsaved.
+    panel.setRestoredRecord(recordOfBytes(example));
+    QCOMPARE(panel.editedCount(), 1);
+    QVERIFY(panel.initDisplay(file).ok());
+    QCOMPARE(panel.restoredRecord(), std::nullopt);
+    QCOMPARE(panel.editedCount(), 0);
+}
+
+// A record shown with no file: nothing unsaved, a whole setup that Save As writes as it is.
+void TestSetupDocument::recordShownWithoutFile()
+{
+    QFETCH(QString, game);
+    const Game& g = gameNamed(game);
+    const QByteArray bytes = withByte(fixture(game == "nascar" ? "nascar-every-value-changed.stg"
+                                                               : "indycar-every-value-changed.stg"),
+                                      unshownByte(g), '\x33');
+    const QString file = path("race.stg");
+    QVERIFY(writeBytes(file, fixture("nascar-example.stg")));
+    SetupDocument panel(g);
+    QVERIFY(panel.initDisplay(file).ok());
+    QSignalSpy loaded(&panel, &SetupDocument::loaded);
+    panel.showRecord(recordOfBytes(bytes));
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(!panel.showsFile());
+    QVERIFY(panel.holdsSetup());
+    QCOMPARE(panel.editedCount(), 0);
+    QVERIFY_OK(panel.saveFileAs(path("copy.stg")));
+    QCOMPARE(readBytes(path("copy.stg")), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestSetupDocument)
