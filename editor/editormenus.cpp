@@ -192,7 +192,7 @@ void EditorWindow::buildFileMenu()
 
 void EditorWindow::buildEditMenu()
 {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&dit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addActions({m_actions.undo, m_actions.redo});
     edit->addSeparator()->setObjectName(QStringLiteral("mnuSep4"));

@@ -10,6 +10,7 @@
 #include "platform/counted.h"
 #include "platform/filepath.h"
 #include "platform/filewatcher.h"
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
@@ -137,6 +138,7 @@ EditorWindow::EditorWindow(const setup::Game& game, EditorContext context, QWidg
     followTheDisk();
     buildStatusBar();
     platform::installContextHelp(this, m_context.helpDocument);
+    platform::pressButtonsWithEnter(this);
     centre();
     // The marks once both panels have loaded, not first against an empty panel 2 and then
     // taken back: each mark sets a label's colour and font, which measures it again.

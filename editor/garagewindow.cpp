@@ -7,6 +7,7 @@
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
 #include "platform/counted.h"
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/windowplace.h"
 #include "shell/gamepaths.h"
 
@@ -109,6 +110,7 @@ GarageWindow::GarageWindow(EditorWindow& editor)
     setCentralWidget(central);
     buildStatusBar();
     restoreColumns();
+    platform::pressButtonsWithEnter(this);
     platform::fitAndCentre(this, QSize(1100, 600));
     connectScanner();
     connect(m_model, &GarageModel::tracksChanged, this, &GarageWindow::fillTrackChooser);
@@ -176,7 +178,7 @@ void GarageWindow::createActions()
         action("actCopyToTracks", QStringLiteral("Copy to &Tracks..."), [this] { copyToTracks(); });
     m_rename = action("actRename", QStringLiteral("&Rename"), [this] { startRename(); });
     m_rename->setShortcut(QKeySequence(Qt::Key_F2));
-    m_trash = action("actTrash", QStringLiteral("Move to &Trash"), [this] { trash(); });
+    m_trash = action("actTrash", QStringLiteral("Mo&ve to Trash"), [this] { trash(); });
     m_trash->setShortcut(QKeySequence::Delete);
     m_export = action("mnuGarageExport", QStringLiteral("&Export Table as CSV..."),
                       [this] { exportCsv(); });
@@ -225,7 +227,7 @@ QWidget* GarageWindow::buildFilterBar()
         followPanelOne();
         m_filter->setDiffersOnly(on);
     });
-    auto* label = new QLabel(QStringLiteral("&Filter:"), bar);
+    auto* label = new QLabel(QStringLiteral("Fi&lter:"), bar);
     label->setBuddy(m_text);
     row->addWidget(label);
     row->addWidget(m_text, 1);

@@ -1,6 +1,7 @@
 #include "editor/savetotracksdialog.h"
 
 #include "editor/dosnamequestion.h"
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/messagebox.h"
 
 #include <QDialogButtonBox>
@@ -42,6 +43,7 @@ SaveToTracksDialog::SaveToTracksDialog(QWidget* parent, const QString& title, co
     connect(m_tracks, &QListWidget::itemChanged, this, &SaveToTracksDialog::updateButtons);
     connect(m_name, &QLineEdit::textChanged, this, &SaveToTracksDialog::updateButtons);
     updateButtons();
+    platform::pressButtonsWithEnter(this);
 }
 
 QList<int> SaveToTracksDialog::checkedTracks() const

@@ -1,5 +1,7 @@
 #include "platform/gui/helpviewer.h"
 
+#include "platform/gui/buttonpress.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -122,6 +124,7 @@ QWidget* makeViewer(const QWidget* owner)
     layout->addLayout(buttons);
     layout->addWidget(browser);
     placeViewer(window, browser->font(), owner);
+    pressButtonsWithEnter(window);
 
     static const bool cleanup = [] {
         qAddPostRoutine(deleteViewer);

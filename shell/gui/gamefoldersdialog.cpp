@@ -1,5 +1,6 @@
 #include "shell/gui/gamefoldersdialog.h"
 
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 #include "platform/profile.h"
@@ -54,6 +55,7 @@ GameFoldersDialog::GameFoldersDialog(const Program& program, QString iniPath, QW
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &GameFoldersDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &GameFoldersDialog::reject);
+    platform::pressButtonsWithEnter(this);
 }
 
 void GameFoldersDialog::addRow(const setup::GameInfo& game)
