@@ -48,7 +48,8 @@ void EditorWindow::createActions()
     a.garage = makeAction("mnuGarage", QStringLiteral("Garage..."),
                           [this] { GarageWindow::showFor(*this); });
     a.garage->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    a.exit = makeAction("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
+    a.exit = makeAction("mnuExit", QStringLiteral("E&xit"), [this] { endProgram(); });
+    a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a.closeAndExit = makeAction(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
     a.undo->setObjectName(QStringLiteral("mnuUndo"));
@@ -102,7 +103,7 @@ std::array<PanelTexts, 2> panelTexts(const setup::WindowNames& names)
               {"mnuSave2", "Sa&ve File 2"},
               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
               {"mnuSaveAs2", "Sav&e File 2 As"},
-              QKeySequence(),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S),
               {"mnuSaveToTracks2", "Save 2 to Tracks..."},
               {names.printFile2Item, "Pri&nt File 2"},
               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P),

@@ -74,6 +74,8 @@ public:
     void openFiles(const QStringList& files);
 
     [[nodiscard]] bool mayLeave() override;
+    // Exit: ends the program once the unsaved changes of its windows are settled.
+    void endProgram() { exitProgram(false); }
 
 Q_SIGNALS:
     // The panels show another game folder, chosen with Game Folders.

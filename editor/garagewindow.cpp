@@ -186,6 +186,8 @@ void GarageWindow::createActions()
     m_refresh->setShortcut(QKeySequence::Refresh);
     m_close = action("mnuGarageClose", QStringLiteral("&Close"), [this] { close(); });
     m_close->setShortcut(QKeySequence::Close);
+    m_exit = action("mnuGarageExit", QStringLiteral("E&xit"), [this] { m_editor.endProgram(); });
+    m_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void GarageWindow::buildMenus()
@@ -194,7 +196,7 @@ void GarageWindow::buildMenus()
     file->setObjectName(QStringLiteral("mnuGarageFile"));
     file->addActions({m_export, m_refresh});
     file->addSeparator();
-    file->addAction(m_close);
+    file->addActions({m_close, m_exit});
     QMenu* setup = menuBar()->addMenu(QStringLiteral("&Setup"));
     setup->setObjectName(QStringLiteral("mnuGarageSetup"));
     setup->addActions({m_open1, m_open2, m_showFolder});

@@ -115,6 +115,7 @@ private:
     QAction* m_export = nullptr;
     QAction* m_refresh = nullptr;
     QAction* m_close = nullptr;
+    QAction* m_exit = nullptr; // ends the program, as the editor's Exit
 };
 
 } // namespace editor

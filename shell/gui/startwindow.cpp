@@ -133,8 +133,9 @@ void StartWindow::buildMenus()
     connect(action(file, "mnuGameFolders", QStringLiteral("&Game Folders...")), &QAction::triggered,
             this, [this] { chooseGameFolders(this, m_navigator); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep%1").arg(++separators));
-    connect(action(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &StartWindow::exitProgram);
+    QAction* exit = action(file, "mnuExit", QStringLiteral("E&xit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &StartWindow::exitProgram);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

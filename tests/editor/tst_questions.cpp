@@ -1,4 +1,5 @@
 #include "editor/editorwindow.h"
+#include "editor/garagewindow.h"
 #include "editor/panel.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/filedialog.h"
@@ -185,6 +186,17 @@ bool TestQuestions::perform(EditorWindow& w, const QString& action)
         action == "cmdExit" ? click("cmdExit") : trigger("mnuExit");
         return m_nav.exits == 1;
     }
+    if (action.startsWith("Ctrl+Q")) { // in the window, or in its garage
+        w.show();
+        QWidget* at = &w;
+        if (action.endsWith("garage"))
+            at = editor::GarageWindow::showFor(w);
+        at->activateWindow();
+        if (!QTest::qWaitForWindowActive(at))
+            return false;
+        QTest::keySequence(at, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        return m_nav.exits == 1;
+    }
     action == "toMain" ? click(n.toMainButton) : trigger(n.toOtherItem);
     return m_nav.moves.size() == 1 && m_nav.moves[0].second == &w &&
            m_nav.moves[0].first == (action == "toMain" ? shell::Window::start()
@@ -196,8 +208,8 @@ void TestQuestions::leavingAPanelOrTheWindow_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("edited");
     QTest::addColumn<Answer>("answer");
-    for (const char* action :
-         {"file", "track", "toMain", "toOther", "cmdExit", "mnuExit", "close"}) {
+    for (const char* action : {"file", "track", "toMain", "toOther", "cmdExit", "mnuExit", "Ctrl+Q",
+                               "Ctrl+Q in the garage", "close"}) {
         QTest::addRow("%s, no edit", action) << action << false << Answer::Cancel;
         QTest::addRow("%s, save", action) << action << true << Answer::Save;
         QTest::addRow("%s, discard", action) << action << true << Answer::Discard;

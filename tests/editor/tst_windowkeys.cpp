@@ -49,6 +49,8 @@ void TestWindowKeys::keysRunTheirCommands_data()
     const QList<std::pair<const char*, const char*>> items{{"mnuSave", "Ctrl+S"},
                                                            {"mnuSaveAs", "Ctrl+Shift+S"},
                                                            {"mnuSave2", "Ctrl+Alt+S"},
+                                                           {"mnuSaveAs2", "Ctrl+Alt+Shift+S"},
+                                                           {"mnuExit", "Ctrl+Q"},
                                                            {"mnuPrintFile1", "Ctrl+P"},
                                                            {"mnuPrintCompare", "Ctrl+Shift+P"}};
     for (const char* key : gameKeys()) {
