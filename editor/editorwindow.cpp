@@ -17,6 +17,7 @@
 #include "platform/gui/statusline.h"
 #include "platform/gui/windowplace.h"
 #include "setup/difference.h"
+#include "setup/setuptextreader.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
 
@@ -200,7 +201,8 @@ void EditorWindow::connectPanel(int number)
     connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
     // A pick is already shown; the stack keeps it to undo.
     connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
-        m_undo->push(new SetValue(panel->document(), setting, from, to));
+        m_undo->push(new PickValue(panel->document(), setting, from, to, panel->pickName(setting),
+                                   panel->pickStreak()));
     });
     connect(panel, &Panel::loaded, this, [this, panel] {
         dropStepsOf(*m_undo, panel->document());
@@ -266,7 +268,7 @@ QMenu* EditorWindow::valueMenu(int panel, int setting)
 
 void EditorWindow::copySetting(int from, int setting)
 {
-    copy(from, {setting}, QLatin1String(m_game.settings[setting].code));
+    copy(from, {setting}, setup::printedLabel(m_game.settings[setting]));
 }
 
 void EditorWindow::copyGroup(int from, setup::Group group)

@@ -6,11 +6,13 @@
 #include "platform/filepath.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
+#include "setup/setuptextreader.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QListView>
 #include <QMimeData>
 #include <QStringListModel>
@@ -138,6 +140,13 @@ void Panel::followDocument()
 QString Panel::spokenName(const QString& what) const
 {
     return QStringLiteral("Panel %1, %2").arg(m_number).arg(what);
+}
+
+QString Panel::pickName(int setting) const
+{
+    return QStringLiteral("Panel %1 %2")
+        .arg(m_number)
+        .arg(setup::printedLabel(m_game.settings[setting]));
 }
 
 QString Panel::shownPath() const
@@ -342,6 +351,10 @@ QString Panel::stillShows(const QString& then) const
 bool Panel::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    // A list of its own, or a menu, opened over a box leaves it the focus.
+    if (type == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        ++m_pickStreak;
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QObject::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);

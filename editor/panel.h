@@ -72,6 +72,10 @@ public:
     // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
     void selectFile(int position);
+    // What a pick in a value box is called as a step to undo: "Panel 2 RF Pressure".
+    [[nodiscard]] QString pickName(int setting) const;
+    // The picks in one box while it keeps the focus are one streak; the number of the streak now.
+    [[nodiscard]] int pickStreak() const { return m_pickStreak; }
     // Shows `position` (none: no entry) in a value box, as a pick of the user does, but with no
     // step to undo.
     void choose(int setting, std::optional<int> position);
@@ -153,6 +157,7 @@ private:
     ListBox* m_fileBox;
     std::vector<ListBox*> m_valueBoxes;
     bool m_changedOnDisk = false;
+    int m_pickStreak = 0;                    // grows each time a box loses the focus
     setup::SetupDocument::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };
 

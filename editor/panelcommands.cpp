@@ -48,6 +48,34 @@ SetValue* SetValue::copy(QUndoCommand* parent) const
     return c;
 }
 
+PickValue::PickValue(setup::SetupDocument& document, int setting, Value from, Value to,
+                     const QString& text, int streak, QUndoCommand* parent)
+    : SetValue(document, setting, from, to, parent), m_streak(streak)
+{
+    setText(text);
+}
+
+int PickValue::id() const
+{
+    return 1; // the one kind of step that merges
+}
+
+bool PickValue::mergeWith(const QUndoCommand* other)
+{
+    const auto& next = static_cast<const PickValue&>(*other);
+    if (&next.document() != &document() || next.setting() != setting() || m_streak < 0 ||
+        next.m_streak != m_streak)
+        return false;
+    setTo(next.to());
+    setObsolete(from() == to());
+    return true;
+}
+
+PickValue* PickValue::copy(QUndoCommand* parent) const
+{
+    return new PickValue(document(), setting(), from(), to(), text(), -1, parent);
+}
+
 SetSettings::SetSettings(setup::SetupDocument& target, const Values& values, const QString& text,
                          QUndoCommand* parent)
     : DocumentStep(target, text, parent)

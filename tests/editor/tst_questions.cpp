@@ -9,8 +9,10 @@
 #include "tools/demogame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -44,6 +46,13 @@ void pickIn(QComboBox* box, int position)
 {
     box->setCurrentIndex(position);
     Q_EMIT box->activated(position);
+}
+
+// The focus leaves a box, as Tab takes it on: the next pick in it is a step of its own.
+void leave(QComboBox* box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
 }
 
 // Picks, in a value box of `panel`, an entry other than the one shown.
@@ -532,6 +541,7 @@ void TestQuestions::changedWhileShown()
     // Panel 1 has steps to undo but no unsaved change; panel 2 has a change.
     const int was = one.valueBox(gear)->currentIndex();
     pickIn(one.valueBox(gear), otherEntry(one, gear));
+    leave(one.valueBox(gear));
     pickIn(one.valueBox(gear), was);
     edit(two, gear);
     QCOMPARE(w->undoStack().count(), 3);
