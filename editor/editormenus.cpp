@@ -4,7 +4,9 @@
 #include "editor/panel.h"
 #include "editor/savetotracks.h"
 #include "editor/setuppaste.h"
+#include "platform/counted.h"
 #include "platform/gui/helpviewer.h"
+#include "platform/gui/statusline.h"
 #include "shell/gui/gamefoldersdialog.h"
 
 #include <QAction>
@@ -127,8 +129,11 @@ void EditorWindow::createPanelActions()
         m_actions.open[p] = make(t.open, [this, n] { open(n); });
         m_actions.save[p] = make(t.save, [panel] { panel->save(); });
         m_actions.saveAs[p] = make(t.saveAs, [panel] { panel->saveAs(); });
-        m_actions.saveToTracks[p] =
-            make(t.saveToTracks, [this, n] { editor::saveToTracks(this, m_panels, n); });
+        m_actions.saveToTracks[p] = make(t.saveToTracks, [this, n] {
+            if (const int tracks = editor::saveToTracks(this, m_panels, n); tracks > 0)
+                platform::showStatus(this, QStringLiteral("Saved to ") +
+                                               platform::counted(tracks, "track", "tracks"));
+        });
         m_actions.print[p] = make(t.print, [this, n] { print(panelPrintout(n)); });
         m_actions.exportFile[p] = make(t.exportFile, [this, n] {
             exportTo(panelPrintout(n), QStringLiteral("Export Setting File %1").arg(n));

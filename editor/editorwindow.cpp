@@ -213,6 +213,8 @@ void EditorWindow::connectPanel(int number)
         watchFiles();
     });
     connect(panel, &Panel::moved, this, &EditorWindow::watchFiles);
+    connect(panel, &Panel::reported, this,
+            [this](const QString& what) { platform::showStatus(this, what); });
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         QComboBox* box = panel->valueBox(i);
         box->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -17,6 +17,7 @@
 #include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/statusline.h"
 #include "platform/savefile.h"
 #include "platform/trash.h"
 #include "setup/settingrecord.h"
@@ -148,11 +149,15 @@ void GarageWindow::copyToTracks()
     const QString path = currentPath();
     if (path.isEmpty())
         return;
-    editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
-                         {QStringLiteral("Copy to Tracks"), quoted(path), m_scanner->gameFolder(),
-                          QFileInfo(path).fileName(),
-                          [path](const QString& target) { return copySetup(path, target); }});
+    const int tracks =
+        editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
+                             {QStringLiteral("Copy to Tracks"), quoted(path),
+                              m_scanner->gameFolder(), QFileInfo(path).fileName(),
+                              [path](const QString& target) { return copySetup(path, target); }});
     m_scanner->rescan({}, true);
+    if (tracks > 0)
+        platform::showStatus(this, QStringLiteral("Copied to ") +
+                                       platform::counted(tracks, "track", "tracks"));
 }
 
 void GarageWindow::startRename()

@@ -492,7 +492,10 @@ void Panel::lookAtDisk(bool byOtherPanel)
     m_lookedAt = now;
     const bool whole = now.size >= setup::SettingRecord::Size;
     if (!byOtherPanel && whole && m_document.editedCount() == 0 && now != m_document.lastRead()) {
-        (void)load(m_document.currentFile());
+        const QString path = m_document.currentFile();
+        if (load(path))
+            Q_EMIT reported(QStringLiteral("%1 was changed by another program and read again")
+                                .arg(platform::shownFileName(QFileInfo(path).fileName())));
         return;
     }
     m_changedOnDisk = now != m_document.lastRead();

@@ -120,6 +120,8 @@ Q_SIGNALS:
     void saved(const QString& path);
     // The file shown was renamed or went: the same values, under another name or none.
     void moved();
+    // What the panel has done that the status line says: "Saved race.stg".
+    void reported(const QString& what);
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
@@ -144,6 +146,7 @@ private:
     bool show(const QString& file);
     [[nodiscard]] QString stillShows(const QString& then = {}) const;
     void showSaved(const QString& path);
+    void reportSaved(const QString& path);
     void noteSaved(const QString& path);
     [[nodiscard]] bool mayOverwriteShown();
 

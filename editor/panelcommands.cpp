@@ -87,10 +87,17 @@ SetSettings::SetSettings(setup::SetupDocument& target, const Values& values, con
 }
 
 SetSettings::SetSettings(const SetSettings& other, QUndoCommand* parent)
-    : DocumentStep(other.document(), other.text(), parent)
+    : DocumentStep(other.document(), other.text(), parent), m_whenUndone(other.m_whenUndone)
 {
     for (int i = 0; i < other.childCount(); ++i)
         (void)static_cast<const SetValue*>(other.child(i))->copy(this);
+}
+
+void SetSettings::undo()
+{
+    QUndoCommand::undo();
+    if (m_whenUndone)
+        m_whenUndone();
 }
 
 SetSettings* SetSettings::copy(QUndoCommand* parent) const
@@ -117,7 +124,7 @@ CopySettings* CopySettings::copy(QUndoCommand* parent) const
 
 void CopySettings::undo()
 {
-    QUndoCommand::undo();
+    SetSettings::undo();
     if (m_carried)
         document().setCarriedRecord(m_former, false);
 }

@@ -5,6 +5,7 @@
 #include <QUndoCommand>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -84,12 +85,18 @@ public:
                 QUndoCommand* parent = nullptr);
     // Whether it would change no box.
     [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+    // Runs `run` each time the step is undone: what was said of it is taken back.
+    void setWhenUndone(std::function<void()> run) { m_whenUndone = std::move(run); }
 
+    void undo() override;
     [[nodiscard]] SetSettings* copy(QUndoCommand* parent) const override;
 
 protected:
     // A copy of `other`'s values.
     SetSettings(const SetSettings& other, QUndoCommand* parent);
+
+private:
+    std::function<void()> m_whenUndone;
 };
 
 // Settings carried from one panel's document to the other's. A whole panel copied into one that
