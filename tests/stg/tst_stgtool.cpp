@@ -423,6 +423,12 @@ void TestStgTool::setChangesWhatItNames_data()
     QTest::newRow("a shown number above the stored")
         << "indycar" << QStringList{"Boost=4", "Front Anti-Roll=8"}
         << QStringList{"BST=3", "ARF=8"};
+    QTest::newRow("labels the window shows")
+        << "indycar" << QStringList{"Boost Level=4", "Front Anti-Roll Bar=7", "Fuel (gallons)=20"}
+        << QStringList{"BST=3", "ARF=7", "GAS=2000"};
+    QTest::newRow("a tyre's wheel and column")
+        << "nascar" << QStringList{"Right Front Pressure=51", "Left Rear Tire Compound=Hard"}
+        << QStringList{"PRF=51", "CLR=2"};
 }
 
 // Only the settings named change; every other byte and the tail stay.
@@ -503,9 +509,14 @@ void TestStgTool::refusedChangesWriteNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("a value on no list")
         << QStringList{"set", "--game", "nascar", "COPY", "Fuel=18", "RF Pressure=99"} << ""
-        << "pado-stg: \"RF Pressure=99\": \"99\" is not on the list of RF Pressure.\n";
+        << "pado-stg: \"RF Pressure=99\": \"99\" is not on the list of RF Pressure: 30 to 60 "
+           "psi.\n";
     QTest::newRow("no such label") << QStringList{"set", "--game", "nascar", "COPY", "Wing=3"} << ""
                                    << "no setting is labelled \"Wing\"";
+    QTest::newRow("a label mistyped")
+        << QStringList{"set", "--game", "nascar", "COPY", "RF Presure=51"} << ""
+        << "pado-stg: \"RF Presure=51\": no setting is labelled \"RF Presure\"; did you mean \"RF "
+           "Pressure\"?\n";
     QTest::newRow("two values") << QStringList{"set",  "--game",  "nascar",
                                                "COPY", "Fuel=18", "fuel=19"}
                                 << ""
@@ -514,7 +525,7 @@ void TestStgTool::refusedChangesWriteNothing_data()
         << QStringList{"apply", "--game", "nascar", "COPY", "TEXT"}
         << "Fuel: 18\nRF Pressure: 99 psi.\n"
         << "pado-stg: Line 2 \"RF Pressure: 99 psi.\": \"99 psi.\" is not on the list of RF "
-           "Pressure.\n";
+           "Pressure: 30 to 60 psi.\n";
     QTest::newRow("a text with no setting line")
         << QStringList{"apply", "--game", "nascar", "COPY", "TEXT"} << "Hello!\n"
         << "The text holds no setting line with a value.";
