@@ -45,7 +45,7 @@ QString groupName(setup::Group g)
 {
     switch (g) {
     case setup::Group::Tyres:
-        return QStringLiteral("Tyres");
+        return QStringLiteral("Tires"); // as the window's heading spells it
     case setup::Group::Cambers:
         return QStringLiteral("Cambers");
     case setup::Group::Shocks:

@@ -214,6 +214,16 @@ void Panel::showTrackPlace()
     else if (!hasEntry && m_place.isOutside())
         m_trackBox->addItem(QLatin1String(OutsideEntry));
     m_trackBox->setCurrentIndex(m_place.trackBoxPosition());
+    showOutsideFolder();
+}
+
+// The track box of a file from outside names the folder it lies in.
+void Panel::showOutsideFolder()
+{
+    m_trackBox->setToolTip(
+        m_place.isOutside() && m_document.showsFile()
+            ? QStringLiteral("Outside the game's tracks, in %1").arg(platform::shownPath(folder()))
+            : QString());
 }
 
 QString Panel::folder() const
@@ -398,6 +408,7 @@ void Panel::showFileMoved()
         m_fileBox->clear();
     else if (m_place.isOutside())
         m_fileBox->setItemText(0, platform::shownFileName(QFileInfo(path).fileName()));
+    showOutsideFolder();
     refreshFiles();
     Q_EMIT moved();
     Q_EMIT changed();

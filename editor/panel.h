@@ -132,6 +132,7 @@ private:
     void showRelistedTracks();
     void fillTrackBox();
     void showTrackPlace();
+    void showOutsideFolder();
     void fillFileBox();
     void openTrack(int position);
     void openFile(int position);

@@ -257,6 +257,9 @@ void TestCompareWindow::copyOneSettingAndItsGroup()
     std::unique_ptr<QMenu> back(w->valueMenu(2, indexOf(*m_game, "GAS")));
     QCOMPARE(back->findChild<QAction*>("actCopySetting")->text(), "Copy to Panel 1");
     QVERIFY(!back->findChild<QAction*>("actCopyGroup"));
+    // The tyres' group in the window's word.
+    std::unique_ptr<QMenu> tyres(w->valueMenu(1, indexOf(*m_game, "CRF")));
+    QCOMPARE(tyres->findChild<QAction*>("actCopyGroup")->text(), "Copy Tires to Panel 2");
 }
 
 void TestCompareWindow::copyWholePanelThenUndoRedo()
