@@ -138,6 +138,28 @@ QStringList windowLabels(const Game& game, int setting)
     return {wheel + withoutWheel(heading), wheel + withoutWheel(printedLabel(s))};
 }
 
+QStringList changeLines(const Game& game, const QStringList& before, const QStringList& after)
+{
+    QStringList lines;
+    for (int i = 0; i < int(game.settings.size()); ++i) {
+        const QString from = before.value(i).trimmed();
+        const QString to = after.value(i).trimmed();
+        if (from == to)
+            continue;
+        QString unit = QString::fromLatin1(game.settings[i].print.unit.text).trimmed();
+        if (unit.endsWith(u'.'))
+            unit.chop(1);
+        QString line = QStringLiteral("%1: %2 -> %3")
+                           .arg(printedLabel(game.settings[i]),
+                                from.isEmpty() ? QStringLiteral("none") : from, to);
+        if (!unit.isEmpty())
+            line += u' ' + unit;
+        // A value on no list ends in its mark.
+        lines << (line.endsWith(u'?') ? line : line + u'.');
+    }
+    return lines;
+}
+
 SetupTextReader::SetupTextReader(const Game& game) : m_game(&game)
 {
     const GameLists& lists = GameLists::of(game);

@@ -22,6 +22,10 @@ namespace setup {
 // ("Right Front Pressure", "Right Front Tire Compound"), and the tyre's setting in words
 // ("right front compound").
 [[nodiscard]] QStringList windowLabels(const Game& game, int setting);
+// The settings whose shown values differ between `before` and `after` (shown values in the
+// table's order), a line each: "RF Pressure: 46 -> 51 psi."
+[[nodiscard]] QStringList changeLines(const Game& game, const QStringList& before,
+                                      const QStringList& after);
 
 // What a value text gives a setting: a value; nothing (an empty text, or its unit alone); or a
 // problem, in words.

@@ -123,8 +123,22 @@ QString changedOnly(const setup::Game& game, const Setup& one, const Setup& two)
     return setup::printoutText(setup::comparisonPrintout(changed, shown[0], shown[1]));
 }
 
-// Sets what `reading` gives, then saves the file (or, with --dry-run, prints what it would
-// write).
+// What a change did: a line a setting changed; as JSON, the setup as it is written.
+void printChanges(const StgCommand& c, const Setup& setup, const QStringList& before,
+                  QTextStream& out)
+{
+    if (c.format == Format::Json) {
+        printSetup(c, setup, out);
+        return;
+    }
+    const QStringList lines = setup::changeLines(*c.game, before, setup.panel.shownValues());
+    out << (lines.isEmpty()
+                ? QStringLiteral("No setting changed: the file holds these values already.\n")
+                : lines.join(u'\n') + u'\n');
+}
+
+// Sets what `reading` gives, then saves the file (with --dry-run, writes nothing), and prints
+// what changed.
 int change(const StgCommand& c, Setup& setup, const setup::SetupReading& reading, QTextStream& out,
            QTextStream& err)
 {
@@ -134,21 +148,20 @@ int change(const StgCommand& c, Setup& setup, const setup::SetupReading& reading
         err << "pado-stg: " << native(setup.path) << " was not changed\n";
         return 1;
     }
+    const QStringList before = setup.panel.shownValues();
     for (int i = 0; i < setup.panel.settingCount(); ++i) {
         if (const auto value = reading.values()[i])
             setup.panel.setValue(i, *value);
     }
-    if (c.dryRun) {
-        printSetup(c, setup, out);
-        return 0;
-    }
-    const platform::Status saved = setup.panel.saveFileAs(setup.path);
+    const platform::Status saved =
+        c.dryRun ? platform::Status::success() : setup.panel.saveFileAs(setup.path);
     if (!saved.ok()) {
         err << "pado-stg: " << native(setup.path)
             << " could not be written: " << platform::sentence(saved.error())
             << " Nothing was saved.\n";
         return 1;
     }
+    printChanges(c, setup, before, out);
     return 0;
 }
 
