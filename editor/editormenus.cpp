@@ -38,12 +38,11 @@ void EditorWindow::createActions()
         makeAction(names.toMainItem, QStringLiteral("To &Main Menu"), [this] { moveTo(true); });
     a.toOther = makeAction(names.toOtherItem, QLatin1String(names.toOtherCaption),
                            [this] { moveTo(false); });
-    a.printComparison = makeAction("mnuPrintCompare", QStringLiteral("Print &Comparison"),
-                                   [this] { print(comparisonPrintout()); });
+    a.printComparison =
+        makeAction("mnuPrintCompare", QStringLiteral("Print &Comparison"), [this] { print(0); });
     a.printComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    a.exportComparison =
-        makeAction("mnuExportCompare", QStringLiteral("Export Comparison..."),
-                   [this] { exportTo(comparisonPrintout(), QStringLiteral("Export Comparison")); });
+    a.exportComparison = makeAction("mnuExportCompare", QStringLiteral("Export Comparison..."),
+                                    [this] { exportTo(0, QStringLiteral("Export Comparison")); });
     a.gameFolders = makeAction("mnuGameFolders", QStringLiteral("&Game Folders..."),
                                [this] { shell::chooseGameFolders(this, *m_context.navigator); });
     a.gameFolders->setEnabled(m_context.navigator != nullptr);
@@ -134,9 +133,9 @@ void EditorWindow::createPanelActions()
                 platform::showStatus(this, QStringLiteral("Saved to ") +
                                                platform::counted(tracks, "track", "tracks"));
         });
-        m_actions.print[p] = make(t.print, [this, n] { print(panelPrintout(n)); });
+        m_actions.print[p] = make(t.print, [this, n] { print(n); });
         m_actions.exportFile[p] = make(t.exportFile, [this, n] {
-            exportTo(panelPrintout(n), QStringLiteral("Export Setting File %1").arg(n));
+            exportTo(n, QStringLiteral("Export Setting File %1").arg(n));
         });
         m_actions.copyPanel[p] = make(t.copy, [this, n] { copyAll(n); });
         m_actions.open[p]->setShortcut(t.openKey);

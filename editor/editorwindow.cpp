@@ -441,10 +441,16 @@ void EditorWindow::openFiles(const QStringList& files)
         (void)m_panels[p]->open(files[p]);
 }
 
-QString EditorWindow::printFolder() const
+ExportPlace EditorWindow::exportPlace(int panel) const
 {
-    const QString folder = m_panels[0]->folder();
-    return folder.isEmpty() ? QDir::homePath() : folder;
+    const auto name = [this](int p) {
+        const QString& file = m_panels[p - 1]->document().currentFile();
+        return file.isEmpty() ? QStringLiteral("Panel %1").arg(p)
+                              : QFileInfo(file).completeBaseName();
+    };
+    const QString folder = m_panels[std::max(panel, 1) - 1]->folder();
+    return {panel == 0 ? name(1) + QStringLiteral(" vs ") + name(2) : name(panel),
+            folder.isEmpty() ? QDir::homePath() : folder};
 }
 
 void EditorWindow::exitProgram(bool closeFirst)
@@ -461,14 +467,15 @@ void EditorWindow::exitProgram(bool closeFirst)
     });
 }
 
-void EditorWindow::print(const setup::Printout& printout)
+void EditorWindow::print(int panel)
 {
-    printNow(this, printout, printFolder());
+    printNow(this, panel == 0 ? comparisonPrintout() : panelPrintout(panel), exportPlace(panel));
 }
 
-void EditorWindow::exportTo(const setup::Printout& printout, const QString& title)
+void EditorWindow::exportTo(int panel, const QString& title)
 {
-    exportPrintout(this, printout, title, printFolder());
+    exportPrintout(this, panel == 0 ? comparisonPrintout() : panelPrintout(panel), title,
+                   exportPlace(panel));
 }
 
 void EditorWindow::about()

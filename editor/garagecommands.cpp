@@ -4,6 +4,7 @@
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
+#include "editor/printing.h"
 #include "editor/savetotracks.h"
 #include "garage/csv.h"
 #include "garage/garagefilter.h"
@@ -320,8 +321,8 @@ void GarageWindow::exportCsv()
 {
     const QString title = QStringLiteral("Export Garage Table");
     const QString path = platform::getSaveFileName(
-        this,
-        {title, QDir::homePath(), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+        this, {title, exportFolder(QDir::homePath()), QStringLiteral("CSV files (*.csv)"),
+               QStringLiteral("csv"), QStringLiteral("garage.csv")});
     if (path.isEmpty())
         return;
     // The columns shown, in the order the header shows them.
@@ -335,7 +336,9 @@ void GarageWindow::exportCsv()
     platform::Status written = platform::regularOrMissing(path);
     if (written.ok())
         written = platform::replaceFile(path, garage::toCsv(*m_filter, columns));
-    if (!written.ok())
+    if (written.ok())
+        rememberExport(path);
+    else
         platform::message(this, title,
                           {QStringLiteral("The table could not be saved as \"%1\".")
                                .arg(QDir::toNativeSeparators(path)),
