@@ -1,6 +1,7 @@
 #include "editor/garagewindow.h"
 
 #include "editor/editorwindow.h"
+#include "editor/frozentableview.h"
 #include "editor/listbox.h"
 #include "editor/panel.h"
 #include "garage/garagefilter.h"
@@ -241,25 +242,27 @@ QWidget* GarageWindow::buildFilterBar()
 
 void GarageWindow::buildTable()
 {
-    m_table = new QTableView(this);
+    // The track and the file name stay in view beside the settings.
+    m_table = new FrozenTableView(garage::SizeColumn, this);
     m_table->setObjectName(QStringLiteral("tblSetups"));
-    m_table->setModel(m_filter);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_table->setWordWrap(false);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(garage::TrackColumn, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
     // Rows of one height, so the view need not measure forty thousand of them.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->setItemDelegate(
-        new GarageDelegate(m_table, [this](const QModelIndex& i, QString name) {
-            const QString path = i.data(GarageModel::PathRole).toString();
-            // After the field has closed: the rename may ask first.
-            QTimer::singleShot(0, this, [this, path, name] { rename(path, name); });
-        }));
+    m_table->setModel(m_filter);
+    m_table->sortByColumn(garage::TrackColumn, Qt::AscendingOrder);
+    const auto renameTo = [this](const QModelIndex& i, QString name) {
+        const QString path = i.data(GarageModel::PathRole).toString();
+        // After the field has closed: the rename may ask first.
+        QTimer::singleShot(0, this, [this, path, name] { rename(path, name); });
+    };
+    m_table->setItemDelegates(new GarageDelegate(m_table, renameTo),
+                              new GarageDelegate(m_table, renameTo));
     for (QAction* a :
          {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename, m_trash}) {
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -274,23 +277,26 @@ void GarageWindow::buildTable()
     sizeColumns();
 }
 
-// The rows' commands on the right mouse button, and the columns shown on the header's.
+// The rows' commands on the right mouse button, and the columns shown on the header's, in the
+// table and over its frozen columns.
 void GarageWindow::addContextMenus()
 {
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_table, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
-        QMenu* menu = rowMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(m_table->viewport()->mapToGlobal(at));
-    });
-    QHeaderView* header = m_table->horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header, &QWidget::customContextMenuRequested, this, [this, header](QPoint at) {
-        QMenu* menu = columnsMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(header->mapToGlobal(at));
-    });
+    m_table->horizontalHeader()->setSectionsMovable(true);
+    for (QTableView* view : {static_cast<QTableView*>(m_table), m_table->frozenView()}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](QPoint at) {
+            QMenu* menu = rowMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(view->viewport()->mapToGlobal(at));
+        });
+        QHeaderView* header = view->horizontalHeader();
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(header, &QWidget::customContextMenuRequested, this, [this, header](QPoint at) {
+            QMenu* menu = columnsMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(header->mapToGlobal(at));
+        });
+    }
 }
 
 // Each column as wide as its title or its widest entry, found without measuring every row.
@@ -349,7 +355,12 @@ void GarageWindow::setColumnShown(int column, bool shown)
 
 void GarageWindow::restoreColumns()
 {
-    const QStringList hidden = programSettings().value(hiddenColumnsKey(*m_model)).toStringList();
+    // The first time, all but the size, which the player seldom needs.
+    const QSettings settings = programSettings();
+    const QString key = hiddenColumnsKey(*m_model);
+    const QStringList hidden = settings.contains(key)
+                                   ? settings.value(key).toStringList()
+                                   : QStringList{columnKey(*m_model, garage::SizeColumn)};
     std::vector<int> searched;
     for (int c = garage::SizeColumn; c < m_model->columnCount(); ++c) {
         const bool hide = hidden.contains(columnKey(*m_model, c));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/frozentableview.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -95,7 +97,7 @@ private:
     garage::GarageModel* m_model;
     garage::GarageFilter* m_filter;
     garage::TrackScanner* m_scanner;
-    QTableView* m_table = nullptr;
+    FrozenTableView* m_table = nullptr;
     QLineEdit* m_text = nullptr;
     QComboBox* m_tracks = nullptr;
     QCheckBox* m_differs = nullptr;
