@@ -9,8 +9,10 @@
 #include "garage/trackscanner.h"
 #include "platform/counted.h"
 #include "platform/gui/buttonpress.h"
+#include "platform/gui/helpviewer.h"
 #include "platform/gui/windowplace.h"
 #include "shell/gamepaths.h"
+#include "shell/helptopics.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,6 +114,7 @@ GarageWindow::GarageWindow(EditorWindow& editor)
     buildStatusBar();
     restoreColumns();
     platform::pressButtonsWithEnter(this);
+    platform::installWindowHelp(this, &editor, shell::help::Garage);
     platform::fitAndCentre(this, QSize(1100, 600));
     connectScanner();
     connect(m_model, &GarageModel::tracksChanged, this, &GarageWindow::fillTrackChooser);
@@ -203,6 +206,13 @@ void GarageWindow::buildMenus()
     setup->addActions({m_open1, m_open2, m_showFolder});
     setup->addSeparator();
     setup->addActions({m_duplicate, m_copyToTracks, m_rename, m_trash});
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuGarageHelpMenu"));
+    QAction* topic = help->addAction(QStringLiteral("&Garage Help"));
+    topic->setObjectName(QStringLiteral("mnuGarageHelp"));
+    connect(topic, &QAction::triggered, this, [this] {
+        platform::showHelp(this, platform::helpDocumentOf(&m_editor), shell::help::Garage);
+    });
 }
 
 QWidget* GarageWindow::buildFilterBar()

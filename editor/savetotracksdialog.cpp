@@ -2,7 +2,9 @@
 
 #include "editor/dosnamequestion.h"
 #include "platform/gui/buttonpress.h"
+#include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
+#include "shell/helptopics.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -44,6 +46,7 @@ SaveToTracksDialog::SaveToTracksDialog(QWidget* parent, const QString& title, co
     connect(m_name, &QLineEdit::textChanged, this, &SaveToTracksDialog::updateButtons);
     updateButtons();
     platform::pressButtonsWithEnter(this);
+    platform::installWindowHelp(this, parent, shell::help::SaveToTracks);
 }
 
 QList<int> SaveToTracksDialog::checkedTracks() const

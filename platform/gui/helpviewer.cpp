@@ -202,4 +202,24 @@ void installContextHelp(QWidget* window, const QString& document)
     });
 }
 
+QString helpDocumentOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget ? widget->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const QString document = w->property(DocumentProperty).toString();
+        if (!document.isEmpty())
+            return document;
+    }
+    return {};
+}
+
+void installWindowHelp(QWidget* window, const QWidget* owner, int topic)
+{
+    const QString document = helpDocumentOf(owner);
+    if (document.isEmpty())
+        return;
+    setHelpTopic(window, topic);
+    installContextHelp(window, document);
+}
+
 } // namespace platform
