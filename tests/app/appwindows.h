@@ -42,6 +42,13 @@ inline void windowRows(const QStringList& without = {})
     }
 }
 
+// Closes every window a test showed.
+inline void closeWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+}
+
 // One window of a windowRows() row, shown on a demo folder.
 class AppWindow
 {
@@ -53,6 +60,16 @@ public:
         QFETCH(QString, game);
         QFETCH(bool, alone);
         return open(window, game, alone);
+    }
+
+    // The same, and the active window, which takes the keys; null when it could not be either.
+    QWidget* openRowActive()
+    {
+        QWidget* w = openRow();
+        if (!w)
+            return nullptr;
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }) ? w : nullptr;
     }
 
     // The window, shown; null when it could not be opened.

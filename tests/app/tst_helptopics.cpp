@@ -76,8 +76,7 @@ private Q_SLOTS:
 
 void TestHelpTopics::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
+    closeWindows();
     QCOMPARE(platform::messages::take().size(), 0);
 }
 

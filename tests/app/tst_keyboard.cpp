@@ -194,8 +194,7 @@ private Q_SLOTS:
 
 void TestKeyboard::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
+    closeWindows();
     (void)platform::messages::take(); // what the commands walked said
 }
 
@@ -242,10 +241,8 @@ void TestKeyboard::noTwoControlsShareAKey()
 void TestKeyboard::onePressOpensEachMenu()
 {
     AppWindow shown;
-    QWidget* window = shown.openRow();
+    QWidget* window = shown.openRowActive();
     QVERIFY(window);
-    window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
     int menus = 0;
     for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
         for (const QAction* title : bar->actions()) {
@@ -269,10 +266,8 @@ void TestKeyboard::onePressOpensEachMenu()
 void TestKeyboard::enterAndSpacePressButtons()
 {
     AppWindow shown;
-    QWidget* window = shown.openRow();
+    QWidget* window = shown.openRowActive();
     QVERIFY(window);
-    window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
     const QList<QAbstractButton*> buttons = pressable(window);
     QVERIFY(!buttons.isEmpty());
     const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{{Qt::Key_Return, Qt::NoModifier},

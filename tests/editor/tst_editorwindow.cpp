@@ -549,12 +549,16 @@ void TestEditorWindow::exportsSuggestTheSetupsNames_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("panel"); // whose track folder the first export opens in
-    QTest::newRow("panel 1") << "mnuExportFile1"
-                             << "qualify.txt" << 1;
-    QTest::newRow("panel 2") << "mnuExportFile2"
-                             << "long-run.txt" << 2;
-    QTest::newRow("comparison") << "mnuExportCompare"
-                                << "qualify vs long-run.txt" << 1;
+    struct Export
+    {
+        const char* action;
+        const char* name;
+        int panel;
+    };
+    for (const Export& e :
+         {Export{"mnuExportFile1", "qualify.txt", 1}, Export{"mnuExportFile2", "long-run.txt", 2},
+          Export{"mnuExportCompare", "qualify vs long-run.txt", 1}})
+        QTest::newRow(e.action) << e.action << e.name << e.panel;
 }
 
 // An export offers the setup's name with the export's suffix, in its track's folder; once an

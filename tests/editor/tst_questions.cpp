@@ -102,6 +102,17 @@ int otherEntry(const Panel& panel, int setting)
     return at + 1 < panel.valueBox(setting)->count() ? at + 1 : at - 1;
 }
 
+// Two picks in a box, apart, the second back to the value it showed: two steps to undo, and no
+// unsaved change.
+void pickAndBack(Panel& panel, int setting)
+{
+    QComboBox* box = panel.valueBox(setting);
+    const int was = box->currentIndex();
+    pickIn(box, otherEntry(panel, setting));
+    leave(box);
+    pickIn(box, was);
+}
+
 // Writes `bytes` over `path` in place, as a program that opens and rewrites it.
 bool writeInPlace(const QString& path, const QByteArray& bytes)
 {
@@ -539,10 +550,7 @@ void TestQuestions::changedWhileShown()
     pickIn(two.fileBox(), 1);
     const int gear = indexOf(*m_game, "GR1");
     // Panel 1 has steps to undo but no unsaved change; panel 2 has a change.
-    const int was = one.valueBox(gear)->currentIndex();
-    pickIn(one.valueBox(gear), otherEntry(one, gear));
-    leave(one.valueBox(gear));
-    pickIn(one.valueBox(gear), was);
+    pickAndBack(one, gear);
     edit(two, gear);
     QCOMPARE(w->undoStack().count(), 3);
     const std::int32_t mine = valueShown(two, gear);
@@ -568,7 +576,6 @@ void TestQuestions::changedWhileShown()
     QTRY_COMPARE(valueShown(one, gear), valueAt(3));
     QVERIFY(writeInPlace(third, withField(readBytes(third), field, valueAt(0))));
     QTRY_COMPARE(valueShown(one, gear), valueAt(0));
-
     // Panel 2's file changes under its change: the panel keeps it and says so.
     const QString second = two.document().currentFile();
     QVERIFY(writeInPlace(second, withField(readBytes(second), field, valueAt(3))));

@@ -22,7 +22,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 
 using editor::EditorWindow;
 using editor::Panel;
@@ -69,50 +68,28 @@ class TestStatusLine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
+    void init() { platform::messages::startRecording(); }
+    void cleanup() { QVERIFY(!QApplication::activeModalWidget()); }
 
     void saysWhatWasDone_data();
     void saysWhatWasDone();
-
-private:
-    std::optional<QTemporaryDir> m_dir;
-    FakeNavigator m_nav;
 };
-
-void TestStatusLine::init()
-{
-    platform::messages::startRecording();
-    m_dir.emplace();
-    QVERIFY(m_dir->isValid());
-    m_nav.setFolders(m_dir->path());
-}
-
-void TestStatusLine::cleanup()
-{
-    QCOMPARE(platform::messages::take().size(), 0);
-    QVERIFY(!QApplication::activeModalWidget());
-}
 
 void TestStatusLine::saysWhatWasDone_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("said"); // FILE: the name of the file panel 1 shows
+    const QList<std::pair<const char*, const char*>> commands{
+        {"mnuSave", "Saved FILE"},
+        {"mnuSave2", "Saved FILE"},
+        {"mnuSaveAs", "Saved new.stg"},
+        {"mnuSaveToTracks", "Saved to 2 tracks"},
+        {"actCopyToTracks", "Copied to 2 tracks"},
+        {"another program", "FILE was changed by another program and read again"}};
     for (const char* key : gameKeys()) {
-        QTest::addRow("%s save", key) << key << "mnuSave"
-                                      << "Saved FILE";
-        QTest::addRow("%s save 2", key) << key << "mnuSave2"
-                                        << "Saved FILE";
-        QTest::addRow("%s save as", key) << key << "mnuSaveAs"
-                                         << "Saved new.stg";
-        QTest::addRow("%s save to tracks", key) << key << "mnuSaveToTracks"
-                                                << "Saved to 2 tracks";
-        QTest::addRow("%s copy to tracks", key) << key << "actCopyToTracks"
-                                                << "Copied to 2 tracks";
-        QTest::addRow("%s changed by another program", key)
-            << key << "another program"
-            << "FILE was changed by another program and read again";
+        for (const auto& [command, said] : commands)
+            QTest::addRow("%s %s", key, command) << key << command << said;
     }
 }
 
@@ -122,8 +99,11 @@ void TestStatusLine::saysWhatWasDone()
     QFETCH(QString, command);
     QFETCH(QString, said);
     const setup::Game& g = gameNamed(game);
-    QVERIFY_OK(tools::makeDemoGame(g, m_dir->path()));
-    EditorWindow w(g, {&m_nav, nullptr, {}, {}});
+    QTemporaryDir dir;
+    QVERIFY_OK(tools::makeDemoGame(g, dir.path()));
+    FakeNavigator nav;
+    nav.setFolders(dir.path());
+    EditorWindow w(g, {&nav, nullptr, {}, {}});
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     Panel& one = w.panel(1);
     const QString file = one.document().currentFile();
@@ -152,6 +132,7 @@ void TestStatusLine::saysWhatWasDone()
         w.findChild<QAction*>(command)->trigger();
     }
     QTRY_COMPARE(saying->statusBar()->currentMessage(), said);
+    // Nothing else was said.
     for (const platform::ShownMessage& asked : platform::messages::take())
         QCOMPARE(asked.title, "Replace Setting File?");
 }

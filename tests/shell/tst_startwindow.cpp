@@ -75,6 +75,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void controlsAndMenus();
+    void menuBarItemByItem();
     void buttonsFollowTheGames_data();
     void buttonsFollowTheGames();
     void firstRunWritesIni();
@@ -171,8 +172,12 @@ void TestStartWindow::controlsAndMenus()
     }
     QCOMPARE(found[0]->nextInFocusChain(), found[1]);
     QCOMPARE(found[1]->nextInFocusChain(), found[2]);
+}
 
-    // The menu bar, item for item: names, captions, separators, no shortcut keys but Exit's.
+// The menu bar, item for item: names, captions, separators, no shortcut keys but Exit's.
+void TestStartWindow::menuBarItemByItem()
+{
+    StartWindow* w = open();
     const QList<std::pair<QString, QStringList>> menus = {
         {"mnuFile &File",
          {"mnuIndyCar &Torvek", "mnuSep1 -", "mnuNascar &Braxo", "mnuSep2 -",

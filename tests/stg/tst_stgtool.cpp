@@ -112,6 +112,9 @@ private:
     QString copyOf(const char* fixture, const QString& name = "copy.stg");
     // A file of the test's folder that holds `text`.
     QString textFile(const QString& text, const QString& name = "setup.txt");
+    // Runs `args` with COPY a copy of nascar-example.stg, which `copy` names, and TEXT a file of
+    // `text`.
+    Run runOnCopy(QStringList args, const QString& text, QString& copy);
     std::optional<QTemporaryDir> m_dir;
 };
 
@@ -129,6 +132,14 @@ QString TestStgTool::textFile(const QString& text, const QString& name)
     if (!writeBytes(path, text.toUtf8()))
         qFatal("cannot write %s", qPrintable(name));
     return path;
+}
+
+Run TestStgTool::runOnCopy(QStringList args, const QString& text, QString& copy)
+{
+    copy = copyOf("nascar-example.stg");
+    args.replaceInStrings("COPY", copy);
+    args.replaceInStrings("TEXT", textFile(text));
+    return run(args);
 }
 
 void TestStgTool::init()
@@ -487,10 +498,8 @@ void TestStgTool::dryRunWritesNothing()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, shows);
-    const QString copy = copyOf("nascar-example.stg");
-    args.replaceInStrings("COPY", copy);
-    args.replaceInStrings("TEXT", textFile("Fuel: 20 gallons\n"));
-    const Run r = run(args);
+    QString copy;
+    const Run r = runOnCopy(args, "Fuel: 20 gallons\n", copy);
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY2(r.out.contains(shows), qPrintable(r.out));
     QVERIFY(!readBytes(dataFile("nascar-example.stg")).isEmpty());
@@ -542,10 +551,8 @@ void TestStgTool::printsWhatItChanged()
     QFETCH(QString, text);
     QFETCH(QString, printed);
     QFETCH(bool, written);
-    const QString copy = copyOf("nascar-example.stg");
-    args.replaceInStrings("COPY", copy);
-    args.replaceInStrings("TEXT", textFile(text));
-    const Run r = run(args);
+    QString copy;
+    const Run r = runOnCopy(args, text, copy);
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(r.out, printed);
     QCOMPARE(readBytes(copy) != fixture("nascar-example.stg"),
@@ -664,10 +671,8 @@ void TestStgTool::refusedChangesWriteNothing()
     QFETCH(QStringList, args);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    const QString copy = copyOf("nascar-example.stg");
-    args.replaceInStrings("COPY", copy);
-    args.replaceInStrings("TEXT", textFile(text));
-    const Run r = run(args);
+    QString copy;
+    const Run r = runOnCopy(args, text, copy);
     QCOMPARE(r.code, 1);
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
