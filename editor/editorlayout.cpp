@@ -173,10 +173,9 @@ void Builder::addTyres(QGridLayout* tyres)
     for (int c = 0; c < 4; ++c)
         tyres->addWidget(label(m_central, QLatin1String(m_names.tyreHeadings[c])), 0, 1 + 2 * c, 1,
                          2);
-    const char* wheels[] = {"Right Front:", "Right Rear:", "Left Rear:", "Left Front:"};
     std::array<QLabel*, 4> wheelLabels{};
     for (int w = 0; w < 4; ++w) {
-        wheelLabels[w] = label(m_central, QLatin1String(wheels[w]));
+        wheelLabels[w] = label(m_central, QLatin1String(setup::wheelLabels[w]));
         tyres->addWidget(wheelLabels[w], 1 + w, 0);
     }
     for (int i = 0; i < int(m_game.settings.size()); ++i) {

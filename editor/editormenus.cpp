@@ -6,7 +6,9 @@
 #include "editor/panel.h"
 #include "editor/savetotracks.h"
 #include "editor/setuppaste.h"
+#include "platform/counted.h"
 #include "platform/gui/helpviewer.h"
+#include "platform/gui/statusline.h"
 #include "shell/gui/gamefoldersdialog.h"
 
 #include <QAction>
@@ -38,12 +40,11 @@ void EditorWindow::createActions()
         makeAction(names.toMainItem, QStringLiteral("To &Main Menu"), [this] { moveTo(true); });
     a.toOther = makeAction(names.toOtherItem, QLatin1String(names.toOtherCaption),
                            [this] { moveTo(false); });
-    a.printComparison = makeAction("mnuPrintCompare", QStringLiteral("Print &Comparison"),
-                                   [this] { print(comparisonPrintout()); });
+    a.printComparison =
+        makeAction("mnuPrintCompare", QStringLiteral("Print &Comparison"), [this] { print(0); });
     a.printComparison->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    a.exportComparison =
-        makeAction("mnuExportCompare", QStringLiteral("Export Comparison..."),
-                   [this] { exportTo(comparisonPrintout(), QStringLiteral("Export Comparison")); });
+    a.exportComparison = makeAction("mnuExportCompare", QStringLiteral("Export Comparison..."),
+                                    [this] { exportTo(0, QStringLiteral("Export Comparison")); });
     a.gameFolders = makeAction("mnuGameFolders", QStringLiteral("&Game Folders..."),
                                [this] { shell::chooseGameFolders(this, *m_context.navigator); });
     a.gameFolders->setEnabled(m_context.navigator != nullptr);
@@ -53,7 +54,8 @@ void EditorWindow::createActions()
     a.gearing = makeAction("mnuGearing", QStringLiteral("Gear&ing..."), [this] {
         GearingWindow::showFor(*this, TopSpeeds::inProgramSettings());
     });
-    a.exit = makeAction("mnuExit", QStringLiteral("E&xit"), [this] { exitProgram(false); });
+    a.exit = makeAction("mnuExit", QStringLiteral("E&xit"), [this] { endProgram(); });
+    a.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     a.closeAndExit = makeAction(nullptr, QStringLiteral("E&xit"), [this] { exitProgram(true); });
     a.undo = m_undo->createUndoAction(this, QStringLiteral("&Undo"));
     a.undo->setObjectName(QStringLiteral("mnuUndo"));
@@ -107,7 +109,7 @@ std::array<PanelTexts, 2> panelTexts(const setup::WindowNames& names)
               {"mnuSave2", "Sa&ve File 2"},
               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
               {"mnuSaveAs2", "Sav&e File 2 As"},
-              QKeySequence(),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S),
               {"mnuSaveToTracks2", "Save 2 to Tracks..."},
               {names.printFile2Item, "Pri&nt File 2"},
               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P),
@@ -131,11 +133,14 @@ void EditorWindow::createPanelActions()
         m_actions.open[p] = make(t.open, [this, n] { open(n); });
         m_actions.save[p] = make(t.save, [panel] { panel->save(); });
         m_actions.saveAs[p] = make(t.saveAs, [panel] { panel->saveAs(); });
-        m_actions.saveToTracks[p] =
-            make(t.saveToTracks, [this, n] { editor::saveToTracks(this, m_panels, n); });
-        m_actions.print[p] = make(t.print, [this, n] { print(panelPrintout(n)); });
+        m_actions.saveToTracks[p] = make(t.saveToTracks, [this, n] {
+            if (const int tracks = editor::saveToTracks(this, m_panels, n); tracks > 0)
+                platform::showStatus(this, QStringLiteral("Saved to ") +
+                                               platform::counted(tracks, "track", "tracks"));
+        });
+        m_actions.print[p] = make(t.print, [this, n] { print(n); });
         m_actions.exportFile[p] = make(t.exportFile, [this, n] {
-            exportTo(panelPrintout(n), QStringLiteral("Export Setting File %1").arg(n));
+            exportTo(n, QStringLiteral("Export Setting File %1").arg(n));
         });
         m_actions.copyPanel[p] = make(t.copy, [this, n] { copyAll(n); });
         m_actions.open[p]->setShortcut(t.openKey);
@@ -157,7 +162,8 @@ void EditorWindow::createTextActions()
                        QStringLiteral("Paste Setup into Panel %1").arg(n),
                        [this, n] { pasteSetupText(this, *m_undo, panel(n).document(), n); });
         m_actions.history[n - 1] = makeAction(n == 1 ? "mnuHistory1" : "mnuHistory2",
-                                              QStringLiteral("&History of Setup %1...").arg(n),
+                                              n == 1 ? QStringLiteral("&History of Setup 1...")
+                                                     : QStringLiteral("Histor&y of Setup 2..."),
                                               [this, n] { HistoryDialog::showFor(*this, n); });
     }
     m_actions.history[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -202,7 +208,7 @@ void EditorWindow::buildFileMenu()
 
 void EditorWindow::buildEditMenu()
 {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&dit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addActions({m_actions.undo, m_actions.redo});
     edit->addSeparator()->setObjectName(QStringLiteral("mnuSep4"));

@@ -12,12 +12,14 @@
 #include "platform/counted.h"
 #include "platform/filepath.h"
 #include "platform/filewatcher.h"
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/statusline.h"
 #include "platform/gui/windowplace.h"
 #include "setup/difference.h"
+#include "setup/setuptextreader.h"
 #include "setup/stepsapart.h"
 #include "shell/gamepaths.h"
 #include "shell/navigator.h"
@@ -46,7 +48,7 @@ QString groupName(setup::Group g)
 {
     switch (g) {
     case setup::Group::Tyres:
-        return QStringLiteral("Tyres");
+        return QStringLiteral("Tires"); // as the window's heading spells it
     case setup::Group::Cambers:
         return QStringLiteral("Cambers");
     case setup::Group::Shocks:
@@ -152,6 +154,7 @@ EditorWindow::EditorWindow(const setup::Game& game, EditorContext context, QWidg
     buildStatusBar();
     showHistoryProblems(this);
     platform::installContextHelp(this, m_context.helpDocument);
+    platform::pressButtonsWithEnter(this);
     centre();
     // The marks once both panels have loaded, not first against an empty panel 2 and then
     // taken back: each mark sets a label's colour and font, which measures it again.
@@ -219,7 +222,8 @@ void EditorWindow::connectPanel(int number)
     connect(panel, &Panel::changed, this, &EditorWindow::updateMarks);
     // A pick is already shown; the stack keeps it to undo.
     connect(panel, &Panel::edited, this, [this, panel](int setting, auto from, auto to) {
-        m_undo->push(new SetValue(panel->document(), setting, from, to));
+        m_undo->push(new PickValue(panel->document(), setting, from, to, panel->pickName(setting),
+                                   panel->pickStreak()));
     });
     connect(panel, &Panel::loaded, this, [this, panel] {
         dropStepsOf(*m_undo, panel->document());
@@ -231,6 +235,8 @@ void EditorWindow::connectPanel(int number)
         watchFiles();
     });
     connect(panel, &Panel::moved, this, &EditorWindow::watchFiles);
+    connect(panel, &Panel::reported, this,
+            [this](const QString& what) { platform::showStatus(this, what); });
     for (int i = 0; i < int(m_game.settings.size()); ++i) {
         QComboBox* box = panel->valueBox(i);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -286,7 +292,7 @@ QMenu* EditorWindow::valueMenu(int panel, int setting)
 
 void EditorWindow::copySetting(int from, int setting)
 {
-    copy(from, {setting}, QLatin1String(m_game.settings[setting].code));
+    copy(from, {setting}, setup::printedLabel(m_game.settings[setting]));
 }
 
 void EditorWindow::copyGroup(int from, setup::Group group)
@@ -476,10 +482,16 @@ void EditorWindow::openFiles(const QStringList& files, bool chosen)
         (void)m_panels[p]->open(files[p], chosen);
 }
 
-QString EditorWindow::printFolder() const
+ExportPlace EditorWindow::exportPlace(int panel) const
 {
-    const QString folder = m_panels[0]->folder();
-    return folder.isEmpty() ? QDir::homePath() : folder;
+    const auto name = [this](int p) {
+        const QString& file = m_panels[p - 1]->document().currentFile();
+        return file.isEmpty() ? QStringLiteral("Panel %1").arg(p)
+                              : QFileInfo(file).completeBaseName();
+    };
+    const QString folder = m_panels[std::max(panel, 1) - 1]->folder();
+    return {panel == 0 ? name(1) + QStringLiteral(" vs ") + name(2) : name(panel),
+            folder.isEmpty() ? QDir::homePath() : folder};
 }
 
 void EditorWindow::exitProgram(bool closeFirst)
@@ -496,14 +508,15 @@ void EditorWindow::exitProgram(bool closeFirst)
     });
 }
 
-void EditorWindow::print(const setup::Printout& printout)
+void EditorWindow::print(int panel)
 {
-    printNow(this, printout, printFolder());
+    printNow(this, panel == 0 ? comparisonPrintout() : panelPrintout(panel), exportPlace(panel));
 }
 
-void EditorWindow::exportTo(const setup::Printout& printout, const QString& title)
+void EditorWindow::exportTo(int panel, const QString& title)
 {
-    exportPrintout(this, printout, title, printFolder());
+    exportPrintout(this, panel == 0 ? comparisonPrintout() : panelPrintout(panel), title,
+                   exportPlace(panel));
 }
 
 void EditorWindow::about()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editoractions.h"
+#include "editor/printing.h"
 #include "setup/game.h"
 #include "setup/printout.h"
 #include "shell/navigator.h"
@@ -81,6 +82,8 @@ public:
     void openFiles(const QStringList& files, bool chosen = false);
 
     [[nodiscard]] bool mayLeave() override;
+    // Exit: ends the program once the unsaved changes of its windows are settled.
+    void endProgram() { exitProgram(false); }
 
 Q_SIGNALS:
     // The panels show another game folder, chosen with Game Folders.
@@ -126,11 +129,12 @@ private:
     // Lists the tracks of the game folder and shows them in both panels, each on its first.
     void initTracks();
     void exitProgram(bool closeFirst);
-    void print(const setup::Printout& printout);
-    void exportTo(const setup::Printout& printout, const QString& title);
+    // The printout of panel 1 or 2, or for 0 the comparison: printed, or exported under `title`.
+    void print(int panel);
+    void exportTo(int panel, const QString& title);
     [[nodiscard]] setup::Printout panelPrintout(int panel) const;
     [[nodiscard]] setup::Printout comparisonPrintout() const;
-    [[nodiscard]] QString printFolder() const;
+    [[nodiscard]] ExportPlace exportPlace(int panel) const;
     void about();
     void copy(int from, const std::vector<int>& settings, const QString& what,
               bool wholePanel = false);

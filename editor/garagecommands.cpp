@@ -4,6 +4,7 @@
 #include "editor/editorwindow.h"
 #include "editor/garagewindow.h"
 #include "editor/panel.h"
+#include "editor/printing.h"
 #include "editor/savetotracks.h"
 #include "garage/csv.h"
 #include "garage/garagefilter.h"
@@ -18,6 +19,7 @@
 #include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/statusline.h"
 #include "platform/savefile.h"
 #include "platform/trash.h"
 #include "setup/settingrecord.h"
@@ -161,11 +163,15 @@ void GarageWindow::copyToTracks()
     const QString path = currentPath();
     if (path.isEmpty())
         return;
-    editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
-                         {QStringLiteral("Copy to Tracks"), quoted(path), m_scanner->gameFolder(),
-                          QFileInfo(path).fileName(),
-                          [path](const QString& target) { return copySetup(path, target); }});
+    const int tracks =
+        editor::copyToTracks(this, {&m_editor.panel(1), &m_editor.panel(2)},
+                             {QStringLiteral("Copy to Tracks"), quoted(path),
+                              m_scanner->gameFolder(), QFileInfo(path).fileName(),
+                              [path](const QString& target) { return copySetup(path, target); }});
     m_scanner->rescan({}, true);
+    if (tracks > 0)
+        platform::showStatus(this, QStringLiteral("Copied to ") +
+                                       platform::counted(tracks, "track", "tracks"));
 }
 
 void GarageWindow::startRename()
@@ -364,8 +370,8 @@ void GarageWindow::exportCsv()
 {
     const QString title = QStringLiteral("Export Garage Table");
     const QString path = platform::getSaveFileName(
-        this,
-        {title, QDir::homePath(), QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
+        this, {title, exportFolder(QDir::homePath()), QStringLiteral("CSV files (*.csv)"),
+               QStringLiteral("csv"), QStringLiteral("garage.csv")});
     if (path.isEmpty())
         return;
     // The columns shown, in the order the header shows them.
@@ -379,7 +385,9 @@ void GarageWindow::exportCsv()
     platform::Status written = platform::regularOrMissing(path);
     if (written.ok())
         written = platform::replaceFile(path, garage::toCsv(*m_filter, columns));
-    if (!written.ok())
+    if (written.ok())
+        rememberExport(path);
+    else
         platform::message(this, title,
                           {QStringLiteral("The table could not be saved as \"%1\".")
                                .arg(QDir::toNativeSeparators(path)),

@@ -1,14 +1,18 @@
 #include "editor/garagewindow.h"
 
 #include "editor/editorwindow.h"
+#include "editor/frozentableview.h"
 #include "editor/listbox.h"
 #include "editor/panel.h"
 #include "garage/garagefilter.h"
 #include "garage/garagemodel.h"
 #include "garage/trackscanner.h"
 #include "platform/counted.h"
+#include "platform/gui/buttonpress.h"
+#include "platform/gui/helpviewer.h"
 #include "platform/gui/windowplace.h"
 #include "shell/gamepaths.h"
+#include "shell/helptopics.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -113,6 +117,8 @@ GarageWindow::GarageWindow(EditorWindow& editor)
     setCentralWidget(central);
     buildStatusBar();
     restoreColumns();
+    platform::pressButtonsWithEnter(this);
+    platform::installWindowHelp(this, &editor, shell::help::Garage);
     platform::fitAndCentre(this, QSize(1100, 600));
     connectScanner();
     followHistory();
@@ -181,17 +187,19 @@ void GarageWindow::createActions()
         action("actCopyToTracks", QStringLiteral("Copy to &Tracks..."), [this] { copyToTracks(); });
     m_rename = action("actRename", QStringLiteral("&Rename"), [this] { startRename(); });
     m_rename->setShortcut(QKeySequence(Qt::Key_F2));
-    m_trash = action("actTrash", QStringLiteral("Move to &Trash"), [this] { trash(); });
+    m_trash = action("actTrash", QStringLiteral("Mo&ve to Trash"), [this] { trash(); });
     m_trash->setShortcut(QKeySequence::Delete);
     m_editNote = action("actEditNote", QStringLiteral("Edit &Note"), [this] { editNote(); });
     m_restoreDeleted =
-        action("actRestoreDeleted", QStringLiteral("&Restore"), [this] { restoreDeleted(); });
+        action("actRestoreDeleted", QStringLiteral("R&estore"), [this] { restoreDeleted(); });
     m_export = action("mnuGarageExport", QStringLiteral("&Export Table as CSV..."),
                       [this] { exportCsv(); });
     m_refresh = action("mnuGarageRefresh", QStringLiteral("&Read Again"), [this] { startScan(); });
     m_refresh->setShortcut(QKeySequence::Refresh);
     m_close = action("mnuGarageClose", QStringLiteral("&Close"), [this] { close(); });
     m_close->setShortcut(QKeySequence::Close);
+    m_exit = action("mnuGarageExit", QStringLiteral("E&xit"), [this] { m_editor.endProgram(); });
+    m_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void GarageWindow::buildMenus()
@@ -200,7 +208,7 @@ void GarageWindow::buildMenus()
     file->setObjectName(QStringLiteral("mnuGarageFile"));
     file->addActions({m_export, m_refresh});
     file->addSeparator();
-    file->addAction(m_close);
+    file->addActions({m_close, m_exit});
     QMenu* setup = menuBar()->addMenu(QStringLiteral("&Setup"));
     setup->setObjectName(QStringLiteral("mnuGarageSetup"));
     setup->addActions({m_open1, m_open2, m_showFolder});
@@ -208,6 +216,13 @@ void GarageWindow::buildMenus()
     setup->addActions({m_duplicate, m_copyToTracks, m_rename, m_trash});
     setup->addSeparator();
     setup->addActions({m_editNote, m_restoreDeleted});
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuGarageHelpMenu"));
+    QAction* topic = help->addAction(QStringLiteral("&Garage Help"));
+    topic->setObjectName(QStringLiteral("mnuGarageHelp"));
+    connect(topic, &QAction::triggered, this, [this] {
+        platform::showHelp(this, platform::helpDocumentOf(&m_editor), shell::help::Garage);
+    });
 }
 
 QWidget* GarageWindow::buildFilterBar()
@@ -235,9 +250,9 @@ QWidget* GarageWindow::buildFilterBar()
         followPanelOne();
         m_filter->setDiffersOnly(on);
     });
-    m_deleted = new QCheckBox(QStringLiteral("Show de&leted setups"), bar);
+    m_deleted = new QCheckBox(QStringLiteral("Sho&w deleted setups"), bar);
     m_deleted->setObjectName(QStringLiteral("chkDeleted"));
-    auto* label = new QLabel(QStringLiteral("&Filter:"), bar);
+    auto* label = new QLabel(QStringLiteral("Fi&lter:"), bar);
     label->setBuddy(m_text);
     row->addWidget(label);
     row->addWidget(m_text, 1);
@@ -250,29 +265,31 @@ QWidget* GarageWindow::buildFilterBar()
 
 void GarageWindow::buildTable()
 {
-    m_table = new QTableView(this);
+    // The track and the file name stay in view beside the settings.
+    m_table = new FrozenTableView(garage::SizeColumn, this);
     m_table->setObjectName(QStringLiteral("tblSetups"));
-    m_table->setModel(m_filter);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_table->setWordWrap(false);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(garage::TrackColumn, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
     // Rows of one height, so the view need not measure forty thousand of them.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->setItemDelegate(
-        new GarageDelegate(m_table, [this](const QModelIndex& i, QString text) {
-            if (i.column() == garage::NoteColumn) {
-                setNoteOf(i, text);
-                return;
-            }
-            const QString path = i.data(GarageModel::PathRole).toString();
-            // After the field has closed: the rename may ask first.
-            QTimer::singleShot(0, this, [this, path, text] { rename(path, text); });
-        }));
+    m_table->setModel(m_filter);
+    m_table->sortByColumn(garage::TrackColumn, Qt::AscendingOrder);
+    const auto edited = [this](const QModelIndex& i, QString text) {
+        if (i.column() == garage::NoteColumn) {
+            setNoteOf(i, text);
+            return;
+        }
+        const QString path = i.data(GarageModel::PathRole).toString();
+        // After the field has closed: the rename may ask first.
+        QTimer::singleShot(0, this, [this, path, text] { rename(path, text); });
+    };
+    m_table->setItemDelegates(new GarageDelegate(m_table, edited),
+                              new GarageDelegate(m_table, edited));
     for (QAction* a : {m_open1, m_open2, m_showFolder, m_duplicate, m_copyToTracks, m_rename,
                        m_trash, m_editNote, m_restoreDeleted}) {
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -287,23 +304,26 @@ void GarageWindow::buildTable()
     sizeColumns();
 }
 
-// The rows' commands on the right mouse button, and the columns shown on the header's.
+// The rows' commands on the right mouse button, and the columns shown on the header's, in the
+// table and over its frozen columns.
 void GarageWindow::addContextMenus()
 {
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_table, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
-        QMenu* menu = rowMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(m_table->viewport()->mapToGlobal(at));
-    });
-    QHeaderView* header = m_table->horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header, &QWidget::customContextMenuRequested, this, [this, header](QPoint at) {
-        QMenu* menu = columnsMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(header->mapToGlobal(at));
-    });
+    m_table->horizontalHeader()->setSectionsMovable(true);
+    for (QTableView* view : {static_cast<QTableView*>(m_table), m_table->frozenView()}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](QPoint at) {
+            QMenu* menu = rowMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(view->viewport()->mapToGlobal(at));
+        });
+        QHeaderView* header = view->horizontalHeader();
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(header, &QWidget::customContextMenuRequested, this, [this, header](QPoint at) {
+            QMenu* menu = columnsMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(header->mapToGlobal(at));
+        });
+    }
 }
 
 // Each column as wide as its title or its widest entry, found without measuring every row.
@@ -363,7 +383,12 @@ void GarageWindow::setColumnShown(int column, bool shown)
 
 void GarageWindow::restoreColumns()
 {
-    const QStringList hidden = programSettings().value(hiddenColumnsKey(*m_model)).toStringList();
+    // The first time, all but the size, which the player seldom needs.
+    const QSettings settings = programSettings();
+    const QString key = hiddenColumnsKey(*m_model);
+    const QStringList hidden = settings.contains(key)
+                                   ? settings.value(key).toStringList()
+                                   : QStringList{columnKey(*m_model, garage::SizeColumn)};
     std::vector<int> searched;
     for (int c = garage::SizeColumn; c < m_model->columnCount(); ++c) {
         const bool hide = hidden.contains(columnKey(*m_model, c));

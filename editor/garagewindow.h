@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/frozentableview.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -109,7 +111,7 @@ private:
     garage::GarageModel* m_model;
     garage::GarageFilter* m_filter;
     garage::TrackScanner* m_scanner;
-    QTableView* m_table = nullptr;
+    FrozenTableView* m_table = nullptr;
     QLineEdit* m_text = nullptr;
     QComboBox* m_tracks = nullptr;
     QCheckBox* m_differs = nullptr;
@@ -133,6 +135,7 @@ private:
     QAction* m_export = nullptr;
     QAction* m_refresh = nullptr;
     QAction* m_close = nullptr;
+    QAction* m_exit = nullptr; // ends the program, as the editor's Exit
 };
 
 } // namespace editor

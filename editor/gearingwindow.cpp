@@ -7,6 +7,7 @@
 #include "editor/windowstyle.h"
 #include "platform/filekind.h"
 #include "platform/filepath.h"
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
@@ -125,6 +126,7 @@ GearingWindow::GearingWindow(EditorWindow& editor, TopSpeeds topSpeeds)
     setCentralWidget(central);
     platform::setHelpTopic(this, setup::GearingHelpTopic);
     platform::installContextHelp(this, editor.helpDocument());
+    platform::pressButtonsWithEnter(this);
     for (int p = 1; p <= 2; ++p)
         connect(&editor.panel(p), &Panel::changed, this, &GearingWindow::followEditor);
     platform::fitAndCentre(this, QSize(1100, 760));

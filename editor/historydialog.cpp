@@ -7,6 +7,7 @@
 #include "editor/unsavedquestion.h"
 #include "history/keeper.h"
 #include "platform/filename.h"
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
 #include "setup/changesummary.h"
@@ -60,6 +61,7 @@ HistoryDialog::HistoryDialog(EditorWindow& editor, int panel)
     build();
     platform::setHelpTopic(this, setup::HistoryHelpTopic);
     platform::installContextHelp(this, editor.helpDocument());
+    platform::pressButtonsWithEnter(this);
     // The panel shows another file, or its own under another name: its history is listed.
     connect(&this->panel(), &Panel::loaded, this, &HistoryDialog::fill);
     connect(&this->panel(), &Panel::moved, this, &HistoryDialog::fill);

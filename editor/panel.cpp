@@ -6,11 +6,13 @@
 #include "platform/filepath.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
+#include "setup/setuptextreader.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QListView>
 #include <QMimeData>
 #include <QStringListModel>
@@ -142,6 +144,13 @@ QString Panel::spokenName(const QString& what) const
     return QStringLiteral("Panel %1, %2").arg(m_number).arg(what);
 }
 
+QString Panel::pickName(int setting) const
+{
+    return QStringLiteral("Panel %1 %2")
+        .arg(m_number)
+        .arg(setup::printedLabel(m_game.settings[setting]));
+}
+
 QString Panel::shownPath() const
 {
     return platform::shownPath(m_document.currentFile());
@@ -207,6 +216,16 @@ void Panel::showTrackPlace()
     else if (!hasEntry && m_place.isOutside())
         m_trackBox->addItem(QLatin1String(OutsideEntry));
     m_trackBox->setCurrentIndex(m_place.trackBoxPosition());
+    showOutsideFolder();
+}
+
+// The track box of a file from outside names the folder it lies in.
+void Panel::showOutsideFolder()
+{
+    m_trackBox->setToolTip(
+        m_place.isOutside() && m_document.showsFile()
+            ? QStringLiteral("Outside the game's tracks, in %1").arg(platform::shownPath(folder()))
+            : QString());
 }
 
 QString Panel::folder() const
@@ -346,6 +365,10 @@ QString Panel::stillShows(const QString& then) const
 bool Panel::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    // A list of its own, or a menu, opened over a box leaves it the focus.
+    if (type == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        ++m_pickStreak;
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QObject::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
@@ -389,6 +412,7 @@ void Panel::showFileMoved()
         m_fileBox->clear();
     else if (m_place.isOutside())
         m_fileBox->setItemText(0, platform::shownFileName(QFileInfo(path).fileName()));
+    showOutsideFolder();
     refreshFiles();
     Q_EMIT moved();
     Q_EMIT changed();
@@ -485,7 +509,10 @@ void Panel::lookAtDisk(bool byOtherPanel)
     m_lookedAt = now;
     const bool whole = now.size >= setup::SettingRecord::Size;
     if (!byOtherPanel && whole && m_document.editedCount() == 0 && now != m_document.lastRead()) {
-        (void)load(m_document.currentFile());
+        const QString path = m_document.currentFile();
+        if (load(path))
+            Q_EMIT reported(QStringLiteral("%1 was changed by another program and read again")
+                                .arg(platform::shownFileName(QFileInfo(path).fileName())));
         return;
     }
     m_changedOnDisk = now != m_document.lastRead();

@@ -76,6 +76,10 @@ public:
     // user keeps them, the panel and its track and file boxes stay as they were.
     void selectTrack(int position);
     void selectFile(int position);
+    // What a pick in a value box is called as a step to undo: "Panel 2 RF Pressure".
+    [[nodiscard]] QString pickName(int setting) const;
+    // The picks in one box while it keeps the focus are one streak; the number of the streak now.
+    [[nodiscard]] int pickStreak() const { return m_pickStreak; }
     // Shows `position` (none: no entry) in a value box, as a pick of the user does, but with no
     // step to undo.
     void choose(int setting, std::optional<int> position);
@@ -126,6 +130,8 @@ Q_SIGNALS:
     void saved(const QString& path);
     // The file shown was renamed or went: the same values, under another name or none.
     void moved();
+    // What the panel has done that the status line says: "Saved race.stg".
+    void reported(const QString& what);
 
 private:
     [[nodiscard]] QString objectName(QString stem) const;
@@ -136,6 +142,7 @@ private:
     void showRelistedTracks();
     void fillTrackBox();
     void showTrackPlace();
+    void showOutsideFolder();
     void fillFileBox();
     void openTrack(int position);
     void openFile(int position);
@@ -150,6 +157,7 @@ private:
     bool show(const QString& file);
     [[nodiscard]] QString stillShows(const QString& then = {}) const;
     void showSaved(const QString& path);
+    void reportSaved(const QString& path);
     void noteSaved(const QString& path);
     [[nodiscard]] bool mayOverwriteShown();
 
@@ -165,6 +173,7 @@ private:
     std::vector<ListBox*> m_valueBoxes;
     QString m_setupName; // of a setup shown with no file
     bool m_changedOnDisk = false;
+    int m_pickStreak = 0;                    // grows each time a box loses the focus
     setup::SetupDocument::OnDisk m_lookedAt; // the file shown as the panel last looked at it
 };
 

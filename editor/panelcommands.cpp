@@ -48,6 +48,34 @@ SetValue* SetValue::copy(QUndoCommand* parent) const
     return c;
 }
 
+PickValue::PickValue(setup::SetupDocument& document, int setting, Value from, Value to,
+                     const QString& text, int streak, QUndoCommand* parent)
+    : SetValue(document, setting, from, to, parent), m_streak(streak)
+{
+    setText(text);
+}
+
+int PickValue::id() const
+{
+    return 1; // the one kind of step that merges
+}
+
+bool PickValue::mergeWith(const QUndoCommand* other)
+{
+    const auto& next = static_cast<const PickValue&>(*other);
+    if (&next.document() != &document() || next.setting() != setting() || m_streak < 0 ||
+        next.m_streak != m_streak)
+        return false;
+    setTo(next.to());
+    setObsolete(from() == to());
+    return true;
+}
+
+PickValue* PickValue::copy(QUndoCommand* parent) const
+{
+    return new PickValue(document(), setting(), from(), to(), text(), -1, parent);
+}
+
 SetSettings::SetSettings(setup::SetupDocument& target, const Values& values, const QString& text,
                          QUndoCommand* parent)
     : DocumentStep(target, text, parent)
@@ -59,10 +87,17 @@ SetSettings::SetSettings(setup::SetupDocument& target, const Values& values, con
 }
 
 SetSettings::SetSettings(const SetSettings& other, QUndoCommand* parent)
-    : DocumentStep(other.document(), other.text(), parent)
+    : DocumentStep(other.document(), other.text(), parent), m_whenUndone(other.m_whenUndone)
 {
     for (int i = 0; i < other.childCount(); ++i)
         (void)static_cast<const SetValue*>(other.child(i))->copy(this);
+}
+
+void SetSettings::undo()
+{
+    QUndoCommand::undo();
+    if (m_whenUndone)
+        m_whenUndone();
 }
 
 SetSettings* SetSettings::copy(QUndoCommand* parent) const
@@ -89,7 +124,7 @@ CopySettings* CopySettings::copy(QUndoCommand* parent) const
 
 void CopySettings::undo()
 {
-    QUndoCommand::undo();
+    SetSettings::undo();
     if (m_carried)
         document().setCarriedRecord(m_former, false);
 }

@@ -5,6 +5,7 @@
 #include <QUndoCommand>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -46,10 +47,33 @@ public:
 
     [[nodiscard]] SetValue* copy(QUndoCommand* parent) const override;
 
+protected:
+    [[nodiscard]] int setting() const { return m_setting; }
+    [[nodiscard]] const Value& from() const { return m_from; }
+    [[nodiscard]] const Value& to() const { return m_to; }
+    void setTo(Value to) { m_to = to; }
+
 private:
     int m_setting;
     Value m_from;
     Value m_to;
+};
+
+// A pick of the user in one box, named "Panel 2 RF Pressure". The picks that follow it in the
+// same box while it keeps the focus (one `streak`) join it as one step; picks that lead back to
+// where it began leave no step. A copy joins nothing: the steps it is pushed after were apart.
+class PickValue : public SetValue
+{
+public:
+    PickValue(setup::SetupDocument& document, int setting, Value from, Value to,
+              const QString& text, int streak, QUndoCommand* parent = nullptr);
+
+    [[nodiscard]] int id() const override;
+    [[nodiscard]] bool mergeWith(const QUndoCommand* other) override;
+    [[nodiscard]] PickValue* copy(QUndoCommand* parent) const override;
+
+private:
+    int m_streak; // -1: joins no other
 };
 
 // Values given to some of a document's boxes at once: one step however many boxes it changes.
@@ -61,12 +85,18 @@ public:
                 QUndoCommand* parent = nullptr);
     // Whether it would change no box.
     [[nodiscard]] bool isEmpty() const { return childCount() == 0; }
+    // Runs `run` each time the step is undone: what was said of it is taken back.
+    void setWhenUndone(std::function<void()> run) { m_whenUndone = std::move(run); }
 
+    void undo() override;
     [[nodiscard]] SetSettings* copy(QUndoCommand* parent) const override;
 
 protected:
     // A copy of `other`'s values.
     SetSettings(const SetSettings& other, QUndoCommand* parent);
+
+private:
+    std::function<void()> m_whenUndone;
 };
 
 // Settings carried from one panel's document to the other's. A whole panel copied into one that

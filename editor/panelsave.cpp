@@ -3,6 +3,7 @@
 #include "editor/panel.h"
 #include "platform/filehead.h"
 #include "platform/filehistory.h"
+#include "platform/filename.h"
 #include "platform/filepath.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
@@ -87,7 +88,17 @@ bool Panel::save()
 {
     if (!m_document.showsFile())
         return !refuseWithoutSetup() && offerSaveAs();
-    return mayOverwriteShown() && saveTo(m_document.currentFile());
+    const QString path = m_document.currentFile();
+    if (!mayOverwriteShown() || !saveTo(path))
+        return false;
+    reportSaved(path);
+    return true;
+}
+
+void Panel::reportSaved(const QString& path)
+{
+    Q_EMIT reported(
+        QStringLiteral("Saved %1").arg(platform::shownFileName(QFileInfo(path).fileName())));
 }
 
 bool Panel::saveAs()
@@ -105,6 +116,7 @@ bool Panel::saveAs()
         !saveTo(*path))
         return false;
     showSaved(*path);
+    reportSaved(*path);
     return true;
 }
 

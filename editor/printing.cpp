@@ -5,7 +5,9 @@
 #include "platform/gui/lineprinter.h"
 #include "platform/gui/messagebox.h"
 #include "platform/savefile.h"
+#include "shell/gamepaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,18 +59,44 @@ platform::Status write(const setup::Printout& printout, const QString& path, For
     return platform::replaceFile(path, pdf);
 }
 
+// The name an export of `place` is offered under, with `suffix`; none when it has no name.
+QString named(const ExportPlace& place, const char* suffix)
+{
+    return place.name.isEmpty() ? QString() : place.name + u'.' + QLatin1String(suffix);
+}
+
+QString exportsKey()
+{
+    return QStringLiteral("Exports/Folder");
+}
+
 // Writes the printout to `path`; a failure is told under `title`.
 void save(QWidget* parent, const setup::Printout& printout, const QString& path, Format format,
           const QString& title)
 {
     const platform::Status result = write(printout, path, format);
-    if (!result.ok())
+    if (result.ok())
+        rememberExport(path);
+    else
         tellNotSaved(parent, title, QStringLiteral("The printout"), path, result);
 }
 
 } // namespace
 
-void printNow(QWidget* parent, const setup::Printout& printout, const QString& suggestedFolder)
+QString exportFolder(const QString& first)
+{
+    const QString last =
+        shell::programSettings(QCoreApplication::applicationName()).value(exportsKey()).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : first;
+}
+
+void rememberExport(const QString& path)
+{
+    shell::programSettings(QCoreApplication::applicationName())
+        .setValue(exportsKey(), QFileInfo(path).absolutePath());
+}
+
+void printNow(QWidget* parent, const setup::Printout& printout, const ExportPlace& place)
 {
     const platform::PrintStatus status =
         platform::printOnDefaultPrinter(documentName(printout), drawing(printout));
@@ -83,18 +111,19 @@ void printNow(QWidget* parent, const setup::Printout& printout, const QString& s
         return;
     const QString title = QStringLiteral("Save Printout as PDF");
     const QString path = platform::getSaveFileName(
-        parent,
-        {title, suggestedFolder, QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+        parent, {title, exportFolder(place.firstFolder), QStringLiteral("PDF files (*.pdf)"),
+                 QStringLiteral("pdf"), named(place, "pdf")});
     if (!path.isEmpty())
         save(parent, printout, path, Format::Pdf, title);
 }
 
 void exportPrintout(QWidget* parent, const setup::Printout& printout, const QString& title,
-                    const QString& suggestedFolder)
+                    const ExportPlace& place)
 {
-    const QString path = platform::getSaveFileName(
-        parent, {title, suggestedFolder, QStringLiteral("Text files (*.txt);;PDF files (*.pdf)"),
-                 QStringLiteral("txt")});
+    const QString path =
+        platform::getSaveFileName(parent, {title, exportFolder(place.firstFolder),
+                                           QStringLiteral("Text files (*.txt);;PDF files (*.pdf)"),
+                                           QStringLiteral("txt"), named(place, "txt")});
     if (path.isEmpty())
         return;
     const bool pdf =

@@ -98,19 +98,19 @@ void report(QWidget* window, const Saves& saves)
 
 } // namespace
 
-void saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from)
+int saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from)
 {
     Panel& source = *panels[from - 1];
     if (source.refuseWithoutSetup())
-        return;
-    copyToTracks(window, panels,
-                 {QStringLiteral("Save %1 to Tracks").arg(from),
-                  QStringLiteral("the setup of panel %1").arg(from), source.gameFolder(),
-                  QFileInfo(source.document().currentFile()).fileName(),
-                  [&source](const QString& target) { return source.writeCopy(target); }});
+        return 0;
+    return copyToTracks(window, panels,
+                        {QStringLiteral("Save %1 to Tracks").arg(from),
+                         QStringLiteral("the setup of panel %1").arg(from), source.gameFolder(),
+                         QFileInfo(source.document().currentFile()).fileName(),
+                         [&source](const QString& target) { return source.writeCopy(target); }});
 }
 
-void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const TrackCopy& copy)
+int copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const TrackCopy& copy)
 {
     const tracks::TrackList tracks =
         tracks::existingTracks(panels[0]->document().game().catalogue, copy.gameFolder);
@@ -120,11 +120,11 @@ void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const Tr
                                .arg(platform::shownPath(copy.gameFolder)),
                            QStringLiteral("Choose the game's folder with Game Folders in the "
                                           "editor's File menu.")});
-        return;
+        return 0;
     }
     SaveToTracksDialog dialog(window, copy.title, copy.what, tracks.names, copy.fileName);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return 0;
     const Saves saves = write(window, copy, tracks, dialog.checkedTracks(), dialog.fileName());
     for (Panel* panel : panels) {
         if (!saves.written.isEmpty())
@@ -133,6 +133,7 @@ void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const Tr
             panel->refreshFiles();
     }
     report(window, saves);
+    return int(saves.written.size());
 }
 
 } // namespace editor

@@ -18,8 +18,8 @@ class Panel;
 // ("Replace", "Skip", "Replace All" or Cancel, which stops before the next file). An existing name
 // matches in any letter case and keeps its spelling. Afterwards both panels list their tracks and
 // the files of the tracks written to again; what could not be written, or was left when
-// cancelled, is said in one message.
-void saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from);
+// cancelled, is said in one message. The number of tracks written to.
+int saveToTracks(QWidget* window, const std::array<Panel*, 2>& panels, int from);
 
 // A setup that Save to Tracks writes.
 struct TrackCopy
@@ -31,7 +31,8 @@ struct TrackCopy
     std::function<platform::Status(const QString& target)> writeTo;
 };
 
-// Save to Tracks of `copy`, as above: both panels list what was written.
-void copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const TrackCopy& copy);
+// Save to Tracks of `copy`, as above: both panels list what was written. The number of tracks
+// written to.
+int copyToTracks(QWidget* window, const std::array<Panel*, 2>& panels, const TrackCopy& copy);
 
 } // namespace editor

@@ -1,7 +1,10 @@
 #include "editor/savetotracksdialog.h"
 
 #include "editor/dosnamequestion.h"
+#include "platform/gui/buttonpress.h"
+#include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
+#include "shell/helptopics.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -42,6 +45,8 @@ SaveToTracksDialog::SaveToTracksDialog(QWidget* parent, const QString& title, co
     connect(m_tracks, &QListWidget::itemChanged, this, &SaveToTracksDialog::updateButtons);
     connect(m_name, &QLineEdit::textChanged, this, &SaveToTracksDialog::updateButtons);
     updateButtons();
+    platform::pressButtonsWithEnter(this);
+    platform::installWindowHelp(this, parent, shell::help::SaveToTracks);
 }
 
 QList<int> SaveToTracksDialog::checkedTracks() const

@@ -3,13 +3,14 @@
 #include "editor/panelcommands.h"
 #include "platform/counted.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/statusline.h"
 #include "setup/setupdocument.h"
 #include "setup/setuptextreader.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QStatusBar>
+#include <QPointer>
 #include <QUndoStack>
 
 namespace editor {
@@ -17,7 +18,6 @@ namespace {
 
 // A message lists this many problems at the most, then how many more there are.
 constexpr qsizetype ListedProblems = 20;
-constexpr int StatusMs = 20000;
 
 void refuse(QWidget* window, int panel, const QStringList& problems)
 {
@@ -29,14 +29,23 @@ void refuse(QWidget* window, int panel, const QStringList& problems)
     platform::message(window, QStringLiteral("Cannot Paste Setup"), lines);
 }
 
-QString pastedText(int panel, int given, const QStringList& notGiven)
+// What the status line says of a paste: short, beside the line's counters, and whole, with
+// every setting the text does not hold.
+struct Pasted
 {
-    QString text = QStringLiteral("Panel %1: %2 set from the text")
-                       .arg(panel)
-                       .arg(platform::counted(given, "setting", "settings"));
-    if (!notGiven.isEmpty())
-        text += QStringLiteral("; not in it: ") + notGiven.join(QStringLiteral(", "));
-    return text + u'.';
+    QString text;
+    QString details;
+};
+
+Pasted pastedText(int panel, int given, const QStringList& notGiven)
+{
+    const QString set = QStringLiteral("Panel %1: %2 set from the text")
+                            .arg(panel)
+                            .arg(platform::counted(given, "setting", "settings"));
+    if (notGiven.isEmpty())
+        return {set + u'.', {}};
+    return {set + QStringLiteral("; %L1 not in it.").arg(notGiven.size()),
+            set + QStringLiteral("; not in it: ") + notGiven.join(QStringLiteral(", ")) + u'.'};
 }
 
 } // namespace
@@ -60,14 +69,18 @@ void pasteSetupText(QMainWindow* window, QUndoStack& undo, setup::SetupDocument&
         if (reading.values()[i])
             values.emplace_back(i, reading.values()[i]);
     }
+    const Pasted said = pastedText(panel, reading.givenCount(), reader.labelsNotGiven(reading));
     auto* step =
         new SetSettings(document, values, QStringLiteral("Paste Setup into Panel %1").arg(panel));
+    step->setWhenUndone([window = QPointer(window), said] {
+        if (window)
+            platform::clearStatus(window, said.text);
+    });
     if (step->isEmpty())
         delete step;
     else
         undo.push(step);
-    window->statusBar()->showMessage(
-        pastedText(panel, reading.givenCount(), reader.labelsNotGiven(reading)), StatusMs);
+    platform::showStatus(window, said.text, said.details);
 }
 
 } // namespace editor

@@ -16,8 +16,9 @@ void copySetupText(const setup::Printout& single);
 
 // Paste Setup into Panel: reads the clipboard's text into the document of panel `panel` as one
 // step on `undo`, when every setting line it holds is valid; then the status line of `window` says
-// how many settings were set and names those the text does not hold. Otherwise one message lists
-// each line at fault and why, and nothing is set.
+// how many settings were set and how many the text does not hold, naming those in its tooltip,
+// until the step is undone. Otherwise one message lists each line at fault and why, and nothing
+// is set.
 void pasteSetupText(QMainWindow* window, QUndoStack& undo, setup::SetupDocument& document,
                     int panel);
 

@@ -86,7 +86,10 @@ QVariant GarageModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return toolTip(row, index.column());
     case Qt::TextAlignmentRole:
-        if (index.column() == SizeColumn)
+        // Numbers line up by their last digit.
+        if (index.column() == SizeColumn ||
+            (index.column() >= FirstSettingColumn &&
+             m_game->settings[settingOf(index.column())].list.form != setup::TextForm::Compound))
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case PathRole:

@@ -5,6 +5,7 @@
 #include "setup/valuelist.h"
 #include "tracks/catalogue.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,10 @@ enum class Block
            // column: 0 compound, 1 pressure, 2 camber, 3 shock
     Lower, // row: from the top; column: 0 left, 1 middle, 2 right group
 };
+
+// The labels of the tyre block's rows, a wheel each, in the order of Place::row.
+inline constexpr std::array<const char*, 4> wheelLabels{
+    "Right Front:", "Right Rear:", "Left Rear:", "Left Front:"};
 
 struct Place
 {

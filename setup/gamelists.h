@@ -20,8 +20,8 @@ public:
     [[nodiscard]] int count() const { return static_cast<int>(m_lists.size()); }
     [[nodiscard]] const ValueList& list(int setting) const { return m_lists[setting]; }
     // The entries of a setting's list as one read-only model that every box of that list shows,
-    // so that a box builds no items of its own; made at its first use, on the application's
-    // thread, which owns it.
+    // so that a box builds no items of its own, and in which typing finds an entry without its
+    // leading blank; made at its first use, on the application's thread, which owns it.
     [[nodiscard]] QAbstractItemModel* entries(int setting) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "setup/setuptextreader.h"
 
 #include "setup/gamelists.h"
+#include "setup/printout.h"
 
 #include <algorithm>
 #include <limits>
@@ -65,6 +66,42 @@ bool isInteger(QStringView text)
            std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
 }
 
+// How many letters must be added, left out or changed to make `a` into `b`.
+int editDistance(const QString& a, const QString& b)
+{
+    std::vector<int> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// "A, B or C".
+QString oneOf(QStringList words)
+{
+    const QString last = words.takeLast();
+    return words.isEmpty() ? last
+                           : words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// A label without the wheel it begins with: "RF Camber" gives "Camber".
+QString withoutWheel(const QString& label)
+{
+    for (const char* wheel : {"RF ", "RR ", "LR ", "LF "}) {
+        if (label.startsWith(QLatin1String(wheel)))
+            return label.mid(3);
+    }
+    return label;
+}
+
 // The lines of a text, ended by a line break of Unix, DOS or old Macs.
 std::vector<QStringView> linesOf(QStringView text)
 {
@@ -88,6 +125,39 @@ std::vector<QStringView> linesOf(QStringView text)
 QString printedLabel(const Setting& setting)
 {
     return bareLabel(QString::fromLatin1(setting.print.label));
+}
+
+QStringList windowLabels(const Game& game, int setting)
+{
+    const Setting& s = game.settings[setting];
+    if (s.place.block == Block::Lower)
+        return {bareLabel(QString::fromLatin1(s.label))};
+    const QString wheel = bareLabel(QString::fromLatin1(wheelLabels[s.place.row])) + u' ';
+    // "RF Camber:" heads the cambers of both front wheels.
+    const QString heading = bareLabel(QString::fromLatin1(game.names.tyreHeadings[s.place.column]));
+    return {wheel + withoutWheel(heading), wheel + withoutWheel(printedLabel(s))};
+}
+
+QStringList changeLines(const Game& game, const QStringList& before, const QStringList& after)
+{
+    QStringList lines;
+    for (int i = 0; i < int(game.settings.size()); ++i) {
+        const QString from = before.value(i).trimmed();
+        const QString to = after.value(i).trimmed();
+        if (from == to)
+            continue;
+        QString unit = QString::fromLatin1(game.settings[i].print.unit.text).trimmed();
+        if (unit.endsWith(u'.'))
+            unit.chop(1);
+        QString line = QStringLiteral("%1: %2 -> %3")
+                           .arg(printedLabel(game.settings[i]),
+                                from.isEmpty() ? QStringLiteral("none") : from, to);
+        if (!unit.isEmpty())
+            line += u' ' + unit;
+        // A value on no list ends in its mark.
+        lines << (line.endsWith(u'?') ? line : line + u'.');
+    }
+    return lines;
 }
 
 SetupTextReader::SetupTextReader(const Game& game) : m_game(&game)
@@ -115,21 +185,70 @@ SetupTextReader::SetupTextReader(const Game& game) : m_game(&game)
         std::sort(texts.units.begin(), texts.units.end(),
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
         m_texts.push_back(std::move(texts));
+        addNames(int(i));
     }
-    m_longestFirst.resize(m_labels.size());
-    std::iota(m_longestFirst.begin(), m_longestFirst.end(), 0);
-    std::stable_sort(m_longestFirst.begin(), m_longestFirst.end(),
-                     [this](int a, int b) { return m_labels[a].size() > m_labels[b].size(); });
+    std::stable_sort(m_names.begin(), m_names.end(),
+                     [](const Name& a, const Name& b) { return a.text.size() > b.text.size(); });
+}
+
+void SetupTextReader::addNames(int setting)
+{
+    for (const QString& name : QStringList{m_labels[setting]} + windowLabels(*m_game, setting)) {
+        const bool known = std::any_of(m_names.begin(), m_names.end(), [&](const Name& n) {
+            return n.text.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!known)
+            m_names.push_back({name, setting});
+    }
 }
 
 int SetupTextReader::settingLabelled(QStringView label) const
 {
     const QString wanted = bareLabel(label);
-    for (int i = 0; i < settingCount(); ++i) {
-        if (wanted.compare(m_labels[i], Qt::CaseInsensitive) == 0)
-            return i;
+    for (const Name& name : m_names) {
+        if (wanted.compare(name.text, Qt::CaseInsensitive) == 0)
+            return name.setting;
     }
     return -1;
+}
+
+// Why `label` names no setting, with the labels nearest to it.
+QString SetupTextReader::unknownLabel(QStringView label) const
+{
+    const QString wanted = bareLabel(label);
+    const QString key = squeezed(wanted);
+    int best = std::max(1, int(key.size()) / 4); // the most letters a slip of the fingers changes
+    QStringList nearest;
+    for (const Name& name : m_names) {
+        const int distance = editDistance(key, squeezed(name.text));
+        if (distance > best)
+            continue;
+        if (distance < best)
+            nearest.clear();
+        best = distance;
+        nearest << quoted(name.text);
+    }
+    const QString unknown = QStringLiteral("no setting is labelled %1").arg(quoted(wanted));
+    return nearest.isEmpty() ? unknown + u'.'
+                             : unknown + QStringLiteral("; did you mean %1?").arg(oneOf(nearest));
+}
+
+QString SetupTextReader::rangeOf(int setting) const
+{
+    const ValueList& list = GameLists::of(*m_game).list(setting);
+    const Setting& s = m_game->settings[setting];
+    if (s.list.form == TextForm::Compound) {
+        QStringList words;
+        for (const QString& text : list.texts())
+            words << text.trimmed();
+        return oneOf(words);
+    }
+    QString unit = QString::fromLatin1(s.print.unit.text).trimmed();
+    if (unit.endsWith(u'.'))
+        unit.chop(1);
+    const QString range =
+        list.text(0).trimmed() + QStringLiteral(" to ") + list.text(list.count() - 1).trimmed();
+    return unit.isEmpty() ? range : range + u' ' + unit;
 }
 
 ValueText SetupTextReader::valueOf(int setting, QStringView text) const
@@ -148,8 +267,8 @@ ValueText SetupTextReader::valueOf(int setting, QStringView text) const
         return {*entry, {}};
     if (value.endsWith(u'?') && isInteger(QStringView(value).chopped(1)))
         return offListValue(setting, QStringView(value).chopped(1));
-    return {std::nullopt,
-            QStringLiteral("%1 is not on the list of %2.").arg(quoted(text), m_labels[setting])};
+    return {std::nullopt, QStringLiteral("%1 is not on the list of %2: %3.")
+                              .arg(quoted(text), m_labels[setting], rangeOf(setting))};
 }
 
 // A number written as a box shows a value on no list: that value, when the field can hold it.
@@ -194,8 +313,7 @@ SetupReading SetupTextReader::read(QStringView text) const
 void SetupTextReader::readLine(QStringView line, int number, SetupReading& reading) const
 {
     const QString simple = line.toString().simplified();
-    for (int i : m_longestFirst) {
-        const QString& label = m_labels[i];
+    for (const auto& [label, i] : m_names) {
         if (!simple.startsWith(label, Qt::CaseInsensitive))
             continue;
         QStringView rest = QStringView(simple).mid(label.size());
@@ -213,7 +331,7 @@ void SetupTextReader::readLine(QStringView line, int number, SetupReading& readi
         if (!v.problem.isEmpty())
             reading.refuse(where, v.problem);
         else if (v.value)
-            reading.give(i, *v.value, where, label);
+            reading.give(i, *v.value, where, m_labels[i]);
         return;
     }
 }
@@ -228,8 +346,7 @@ SetupReading SetupTextReader::readAssignments(const QStringList& assignments) co
         if (equals < 0) {
             reading.refuse(where, QStringLiteral("a setting is given as LABEL=VALUE."));
         } else if (setting < 0) {
-            reading.refuse(where, QStringLiteral("no setting is labelled %1.")
-                                      .arg(quoted(bareLabel(QStringView(a).left(equals)))));
+            reading.refuse(where, unknownLabel(QStringView(a).left(equals)));
         } else if (const ValueText v = valueOf(setting, QStringView(a).mid(equals + 1)); v.value) {
             reading.give(setting, *v.value, where, m_labels[setting]);
         } else {

@@ -3,6 +3,7 @@
 #include "platform/descriptor.h"
 #include "platform/filename.h"
 #include "platform/filepath.h"
+#include "setup/setuptextreader.h"
 #include "setup/setupwrite.h"
 
 #include <QDir>
@@ -121,6 +122,20 @@ void printSetup(const StgCommand& c, const SetupFile& setup, QTextStream& out)
         out << setup::printoutText(setup::singlePrintout(*c.game, 1, setup.snapshot()));
 }
 
+// What a change did: a line a setting changed; as JSON, the setup as it is written.
+void printChanges(const StgCommand& c, const SetupFile& setup, const QStringList& before,
+                  QTextStream& out)
+{
+    if (c.format == Format::Json) {
+        printSetup(c, setup, out);
+        return;
+    }
+    const QStringList lines = setup::changeLines(*c.game, before, setup.document.shownValues());
+    out << (lines.isEmpty()
+                ? QStringLiteral("No setting changed: the file holds these values already.\n")
+                : lines.join(u'\n') + u'\n');
+}
+
 int writeReading(const StgCommand& c, SetupFile& setup, const setup::SetupReading& reading,
                  QTextStream& out, QTextStream& err)
 {
@@ -130,24 +145,24 @@ int writeReading(const StgCommand& c, SetupFile& setup, const setup::SetupReadin
         err << "pado-stg: " << platform::shownPath(setup.path) << " was not changed\n";
         return 1;
     }
+    const QStringList before = setup.document.shownValues();
     for (int i = 0; i < setup.document.settingCount(); ++i) {
         if (const auto value = reading.values()[i])
             setup.document.setValue(i, *value);
     }
-    if (c.dryRun) {
-        printSetup(c, setup, out);
-        return 0;
-    }
     // Re-read under the writers' lock: only the settings named change, so what another writer
     // wrote meanwhile stays.
     const platform::Status saved =
-        setup::writeSetupValues(setup.path, *c.game, reading.values(), setup.document.record());
+        c.dryRun ? platform::Status::success()
+                 : setup::writeSetupValues(setup.path, *c.game, reading.values(),
+                                           setup.document.record());
     if (!saved.ok()) {
         err << "pado-stg: " << platform::shownPath(setup.path)
             << " could not be written: " << platform::sentence(saved.error())
             << " Nothing was saved.\n";
         return 1;
     }
+    printChanges(c, setup, before, out);
     return 0;
 }
 

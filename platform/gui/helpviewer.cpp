@@ -1,5 +1,6 @@
 #include "platform/gui/helpviewer.h"
 
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/windowplace.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ QWidget* makeViewer(const QWidget* owner)
     layout->addLayout(buttons);
     layout->addWidget(browser);
     placeViewer(window, browser->font(), owner);
+    pressButtonsWithEnter(window);
 
     static const bool cleanup = [] {
         qAddPostRoutine(deleteViewer);
@@ -191,6 +193,26 @@ void installContextHelp(QWidget* window, const QString& document)
         showHelp(window, window->property(DocumentProperty).toString(),
                  topicOf(window->focusWidget()));
     });
+}
+
+QString helpDocumentOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget ? widget->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const QString document = w->property(DocumentProperty).toString();
+        if (!document.isEmpty())
+            return document;
+    }
+    return {};
+}
+
+void installWindowHelp(QWidget* window, const QWidget* owner, int topic)
+{
+    const QString document = helpDocumentOf(owner);
+    if (document.isEmpty())
+        return;
+    setHelpTopic(window, topic);
+    installContextHelp(window, document);
 }
 
 } // namespace platform

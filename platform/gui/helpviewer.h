@@ -25,5 +25,11 @@ void setHelpTopic(QWidget* control, int topic);
 // F1 anywhere in `window` opens `document` at the topic of the focused control (or of its
 // nearest parent with one), at the contents when none has a topic.
 void installContextHelp(QWidget* window, const QString& document);
+// The document F1 opens in the window of `widget`, or in the window it stands over; empty when
+// none has one.
+[[nodiscard]] QString helpDocumentOf(const QWidget* widget);
+// A window or dialog of its own topic, over `owner`: F1 in it opens that topic of the owner's
+// document, when it has one.
+void installWindowHelp(QWidget* window, const QWidget* owner, int topic);
 
 } // namespace platform

@@ -6,6 +6,11 @@
 #include <QStatusBar>
 
 namespace platform {
+namespace {
+
+constexpr int StatusMs = 20000;
+
+} // namespace
 
 void showProblem(QMainWindow* window, const QString& problem)
 {
@@ -24,6 +29,27 @@ void showProblem(QMainWindow* window, const QString& problem)
     }
     label->setText(problem);
     label->setToolTip(problem);
+}
+
+void showStatus(QMainWindow* window, const QString& text, const QString& details)
+{
+    QStatusBar* line = window->statusBar();
+    // The details go with the text they belong to.
+    if (!line->property("statusDetails").isValid()) {
+        line->setProperty("statusDetails", true);
+        QObject::connect(line, &QStatusBar::messageChanged, line, [line](const QString& now) {
+            if (now.isEmpty())
+                line->setToolTip({});
+        });
+    }
+    line->showMessage(text, StatusMs);
+    line->setToolTip(details);
+}
+
+void clearStatus(QMainWindow* window, const QString& text)
+{
+    if (window->statusBar()->currentMessage() == text)
+        window->statusBar()->clearMessage();
 }
 
 } // namespace platform

@@ -1,9 +1,12 @@
 #include "shell/gui/gamefoldersdialog.h"
 
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/filedialog.h"
+#include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
 #include "platform/profile.h"
 #include "shell/gamepaths.h"
+#include "shell/helptopics.h"
 #include "shell/navigator.h"
 
 #include <QDialogButtonBox>
@@ -54,6 +57,8 @@ GameFoldersDialog::GameFoldersDialog(const Program& program, QString iniPath, QW
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &GameFoldersDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &GameFoldersDialog::reject);
+    platform::pressButtonsWithEnter(this);
+    platform::installWindowHelp(this, parent, help::GameFolders);
 }
 
 void GameFoldersDialog::addRow(const setup::GameInfo& game)

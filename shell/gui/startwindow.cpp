@@ -1,6 +1,7 @@
 #include "shell/gui/startwindow.h"
 
 #include "images/pictures.h"
+#include "platform/gui/buttonpress.h"
 #include "platform/gui/helpviewer.h"
 #include "platform/gui/messagebox.h"
 #include "platform/gui/statusline.h"
@@ -58,6 +59,7 @@ StartWindow::StartWindow(Navigator& navigator, const Program& program, QString p
     for (std::size_t i = 0; i < m_games.size(); ++i)
         platform::setHelpTopic(m_games[i], m_program.games[i]->start.helpTopic);
     platform::installContextHelp(this, m_helpDocument);
+    platform::pressButtonsWithEnter(this);
     m_navigator.whenFoldersChange(this, [this] { showGames(); });
     load();
 }
@@ -131,8 +133,9 @@ void StartWindow::buildMenus()
     connect(action(file, "mnuGameFolders", QStringLiteral("&Game Folders...")), &QAction::triggered,
             this, [this] { chooseGameFolders(this, m_navigator); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep%1").arg(++separators));
-    connect(action(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &StartWindow::exitProgram);
+    QAction* exit = action(file, "mnuExit", QStringLiteral("E&xit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &StartWindow::exitProgram);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

@@ -18,23 +18,37 @@ namespace testsupport {
 
 // Columns "window", "game" and "alone", and a row for each window the programs show: the start
 // window, the help viewer, each program's Game Folders dialog, the Save to Tracks dialog, each
-// game's garage and gearing window, and each editor, with and without the start window.
-inline void windowRows()
+// game's garage and gearing window, and each editor, with and without the start window; but the
+// windows named in `without`.
+inline void windowRows(const QStringList& without = {})
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("game"); // the program, for the Game Folders dialog
     QTest::addColumn<bool>("alone");
-    QTest::newRow("start window") << "frmPADO" << QString() << false;
-    QTest::newRow("help viewer") << "helpViewer" << QString() << false;
-    for (const char* program : {"pado", "braxo", "torvek"})
-        QTest::addRow("%s game folders", program) << "dlgGameFolders" << program << false;
-    QTest::newRow("save to tracks") << "dlgSaveToTracks" << QString() << false;
-    for (const char* key : gameKeys()) {
-        QTest::addRow("%s garage", key) << "frmGarage" << key << false;
-        QTest::addRow("%s gearing", key) << "frmGearing" << key << false;
-        QTest::addRow("%s editor", key) << QString() << key << false;
-        QTest::addRow("%s editor alone", key) << QString() << key << true;
+    const auto row = [&without](const QString& name, const QString& window, const QString& game,
+                                bool alone) {
+        if (!without.contains(window))
+            QTest::newRow(qPrintable(name)) << window << game << alone;
+    };
+    row(QStringLiteral("start window"), QStringLiteral("frmPADO"), {}, false);
+    row(QStringLiteral("help viewer"), QStringLiteral("helpViewer"), {}, false);
+    for (const QString program : {"pado", "braxo", "torvek"})
+        row(program + QStringLiteral(" game folders"), QStringLiteral("dlgGameFolders"), program,
+            false);
+    row(QStringLiteral("save to tracks"), QStringLiteral("dlgSaveToTracks"), {}, false);
+    for (const QString key : gameKeys()) {
+        row(key + QStringLiteral(" garage"), QStringLiteral("frmGarage"), key, false);
+        row(key + QStringLiteral(" gearing"), QStringLiteral("frmGearing"), key, false);
+        row(key + QStringLiteral(" editor"), {}, key, false);
+        row(key + QStringLiteral(" editor alone"), {}, key, true);
     }
+}
+
+// Closes every window a test showed.
+inline void closeWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
 }
 
 // One window of a windowRows() row, shown on a demo folder.
@@ -48,6 +62,16 @@ public:
         QFETCH(QString, game);
         QFETCH(bool, alone);
         return open(window, game, alone);
+    }
+
+    // The same, and the active window, which takes the keys; null when it could not be either.
+    QWidget* openRowActive()
+    {
+        QWidget* w = openRow();
+        if (!w)
+            return nullptr;
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }) ? w : nullptr;
     }
 
     // The window, shown; null when it could not be opened.

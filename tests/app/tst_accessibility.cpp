@@ -64,8 +64,7 @@ private Q_SLOTS:
 
 void TestAccessibility::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
+    closeWindows();
     QCOMPARE(platform::messages::take().size(), 0);
 }
 

@@ -243,10 +243,14 @@ void TestCompareWindow::copyOneSettingAndItsGroup()
     QCOMPARE(single->text(), "Copy to Panel 2");
     QCOMPARE(group->text(), "Copy Gears to Panel 2");
 
+    if (two.document().position(gear) == one.document().position(gear))
+        two.choose(gear, *one.document().position(gear) == 0 ? 1 : 0);
     auto before = positions(two);
     single->trigger();
     before[gear] = one.document().position(gear);
     QCOMPARE(positions(two), before);
+    // The step to undo names the setting as the printouts do.
+    QCOMPARE(w->undoStack().undoText(), "Copy 2nd Gear to Panel 2");
 
     group->trigger();
     for (int i = 0; i < int(m_game->settings.size()); ++i) {
@@ -258,6 +262,9 @@ void TestCompareWindow::copyOneSettingAndItsGroup()
     std::unique_ptr<QMenu> back(w->valueMenu(2, indexOf(*m_game, "GAS")));
     QCOMPARE(back->findChild<QAction*>("actCopySetting")->text(), "Copy to Panel 1");
     QVERIFY(!back->findChild<QAction*>("actCopyGroup"));
+    // The tyres' group in the window's word.
+    std::unique_ptr<QMenu> tyres(w->valueMenu(1, indexOf(*m_game, "CRF")));
+    QCOMPARE(tyres->findChild<QAction*>("actCopyGroup")->text(), "Copy Tires to Panel 2");
 }
 
 void TestCompareWindow::copyWholePanelThenUndoRedo()

@@ -6,6 +6,7 @@
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
 #include "platform/profile.h"
+#include "shell/gamepaths.h"
 #include "shell/gui/gamefoldersdialog.h"
 #include "shell/navigator.h"
 #include "shell/program.h"
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void saveWithoutFileSaysSo();
     void offListValueShownRawAndKept();
     void printoutsShowOffListValuesAsTheBoxes();
+    void exportsSuggestTheSetupsNames_data();
+    void exportsSuggestTheSetupsNames();
     void unreadableFileKeepsFormerFile();
     void navigationAndExit();
     void folderProblemSaidOnce_data();
@@ -539,6 +542,45 @@ void TestEditorWindow::printoutsShowOffListValuesAsTheBoxes()
         }
         QVERIFY(offList.contains("-255 ?"));
     }
+}
+
+void TestEditorWindow::exportsSuggestTheSetupsNames_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("panel"); // whose track folder the first export opens in
+    struct Export
+    {
+        const char* action;
+        const char* name;
+        int panel;
+    };
+    for (const Export& e :
+         {Export{"mnuExportFile1", "qualify.txt", 1}, Export{"mnuExportFile2", "long-run.txt", 2},
+          Export{"mnuExportCompare", "qualify vs long-run.txt", 1}})
+        QTest::newRow(e.action) << e.action << e.name << e.panel;
+}
+
+// An export offers the setup's name with the export's suffix, in its track's folder; once an
+// export is saved, the next opens where it went.
+void TestEditorWindow::exportsSuggestTheSetupsNames()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(int, panel);
+    shell::programSettings(QCoreApplication::applicationName()).clear();
+    auto w = open(*m_game);
+    w->panel(2).selectTrack(1);
+    w->panel(2).selectFile(1);
+    QCOMPARE(QFileInfo(w->panel(2).document().currentFile()).fileName(), "long-run.stg");
+    platform::filedialog::setNextAnswers({m_dir->filePath(name)});
+    w->findChild<QAction*>(action)->trigger();
+    QCOMPARE(platform::filedialog::lastOptions().name, name);
+    QCOMPARE(platform::filedialog::lastOptions().folder, w->panel(panel).folder());
+    QVERIFY(QFileInfo::exists(m_dir->filePath(name)));
+    platform::filedialog::setNextAnswers({QString()});
+    w->findChild<QAction*>(action)->trigger();
+    QCOMPARE(platform::filedialog::lastOptions().folder, m_dir->path());
 }
 
 void TestEditorWindow::unreadableFileKeepsFormerFile()

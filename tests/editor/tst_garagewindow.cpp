@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -86,6 +88,9 @@ private Q_SLOTS:
     void filterNarrowsRows();
     void trackChooserAndDiffersFromPanelOne();
     void columnChoiceRemembered();
+    void sizeHiddenAtFirst();
+    void trackAndFileStayInView_data() { gameRows(); }
+    void trackAndFileStayInView();
     void settingsNeverTouchTheIni_data();
     void settingsNeverTouchTheIni();
     void opensInEitherPanel_data();
@@ -259,11 +264,12 @@ void TestGarageWindow::trigger(editor::GarageWindow* g, const char* action)
     a->trigger();
 }
 
-// Renames the selected row's file as a user does: F2, the name typed in its field, Enter.
+// Renames the selected row's file as a user does: F2, the name typed in its field, Enter. The
+// field is over the file's cell, which stays in view beside the settings.
 void TestGarageWindow::renameTo(editor::GarageWindow* g, const QString& name)
 {
     trigger(g, "actRename");
-    auto* field = table(g)->viewport()->findChild<QLineEdit*>();
+    auto* field = table(g)->findChild<QLineEdit*>();
     QVERIFY(field);
     field->setText(name);
     QTest::keyClick(field, Qt::Key_Return);
@@ -547,8 +553,8 @@ void TestGarageWindow::settingsNeverTouchTheIni()
     QCOMPARE(shell::settingsPath(program), config + "/" + program + "-settings.ini");
 }
 
-// Every column of the garage of m_game hidden, shown again and hidden, each choice remembered for
-// the next garage.
+// Every column of the garage of m_game shown or hidden, back and again (the size hidden at first,
+// the others shown), each choice remembered for the next garage.
 void TestGarageWindow::changeEveryColumn()
 {
     for (int round = 0; round < 3; ++round) {
@@ -558,14 +564,82 @@ void TestGarageWindow::changeEveryColumn()
         const QList<QAction*> columns = menu->actions();
         QVERIFY(columns.size() > 5);
         for (QAction* a : columns) {
-            QCOMPARE(a->isChecked(), round % 2 == 0);
+            const bool atFirst = a->objectName() != "actColumnSize";
+            QCOMPARE(a->isChecked(), round % 2 == 0 ? atFirst : !atFirst);
             a->trigger();
         }
     }
     auto w = openEditor();
     auto* g = openGarage(*w);
     for (int c = Size; c < table(g)->model()->columnCount(); ++c)
-        QVERIFY(table(g)->isColumnHidden(c));
+        QCOMPARE(table(g)->isColumnHidden(c), c != Size);
+}
+
+// The size is hidden the first time, and shown once it is chosen, as a setting's column.
+void TestGarageWindow::sizeHiddenAtFirst()
+{
+    {
+        auto w = openEditor();
+        auto* g = openGarage(*w);
+        QVERIFY(table(g)->isColumnHidden(Size));
+        for (int c = 0; c < table(g)->model()->columnCount(); ++c)
+            QCOMPARE(table(g)->isColumnHidden(c), c == Size);
+        std::unique_ptr<QMenu> menu(g->columnsMenu());
+        QAction* size = menu->findChild<QAction*>("actColumnSize");
+        QVERIFY(!size->isChecked());
+        size->trigger();
+        QVERIFY(!table(g)->isColumnHidden(Size));
+    }
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    QVERIFY(!table(g)->isColumnHidden(Size));
+}
+
+// The track and the file name stay at the left while the settings scroll sideways, in step with
+// the rows, sorted and sized as the table's columns, in their places.
+void TestGarageWindow::trackAndFileStayInView()
+{
+    auto w = openEditor();
+    auto* g = openGarage(*w);
+    g->resize(500, 200);
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    auto* t = static_cast<editor::FrozenTableView*>(table(g));
+    QTableView* frozen = t->frozenView();
+    QVERIFY(frozen->isVisible());
+    for (int c = 0; c < t->model()->columnCount(); ++c)
+        QCOMPARE(frozen->isColumnHidden(c), c > File);
+    QCOMPARE(frozen->width(), t->columnWidth(Track) + t->columnWidth(File));
+    const QModelIndex first = t->model()->index(0, Track);
+    const QModelIndex last = t->model()->index(0, t->model()->columnCount() - 1);
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    QVERIFY(t->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(t->visualRect(first).right() < 0); // the table's own column scrolled away
+    QCOMPARE(frozen->visualRect(first).left(), 0);
+    QVERIFY(t->viewport()->rect().contains(t->visualRect(last)));
+    // A setting's cell made current comes out beside the frozen columns.
+    t->setCurrentIndex(t->model()->index(0, FirstSetting));
+    QVERIFY(t->visualRect(t->currentIndex()).left() >= frozen->width());
+    // Up and down together.
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(writeBytes(track(0) + QStringLiteral("/more%1.stg").arg(i),
+                           tools::demoSetting(*m_game, 0)));
+    trigger(g, "mnuGarageRefresh");
+    QTRY_VERIFY(t->verticalScrollBar()->maximum() > 0);
+    t->verticalScrollBar()->setValue(3);
+    QCOMPARE(frozen->verticalScrollBar()->value(), 3);
+    // Wider in the table, wider over it; a column moved before them goes back after them.
+    t->setColumnWidth(File, t->columnWidth(File) + 20);
+    QCOMPARE(frozen->columnWidth(File), t->columnWidth(File));
+    QCOMPARE(frozen->width(), t->columnWidth(Track) + t->columnWidth(File));
+    t->horizontalHeader()->moveSection(t->horizontalHeader()->visualIndex(FirstSetting), 0);
+    QCOMPARE(t->horizontalHeader()->visualIndex(Track), 0);
+    QCOMPARE(t->horizontalHeader()->visualIndex(File), 1);
+    // Its header sorts the table, and shows the table's order.
+    QTest::mouseClick(frozen->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(frozen->columnWidth(Track) + 5, 5));
+    QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), int(File));
+    QCOMPARE(frozen->horizontalHeader()->sortIndicatorSection(), int(File));
+    QCOMPARE(static_cast<QSortFilterProxyModel*>(t->model())->sortColumn(), int(File));
 }
 
 // A top speed entered in the gearing window of m_game, remembered for the next window.
@@ -1210,7 +1284,7 @@ void TestGarageWindow::exportsShownRowsAsCsv()
     std::unique_ptr<QMenu> menu(g->columnsMenu());
     for (const char* hidden :
          {"actColumnSize", "actColumnModified", "actColumnNote", "actColumnProblem"})
-        menu->findChild<QAction*>(hidden)->trigger();
+        menu->findChild<QAction*>(hidden)->setChecked(false);
     for (int s = 2; s < int(m_game->settings.size()); ++s)
         menu->findChild<QAction*>("actColumn" + QLatin1String(m_game->settings[s].code))->trigger();
     QTest::keyClicks(g->findChild<QLineEdit*>("txtFilter"), trackName(0));
@@ -1398,6 +1472,9 @@ void TestGarageWindow::exportIsSafeForSpreadsheets()
     QVERIFY(writeBytes(track(0) + "/=cmd|' calc'!A1.stg", tools::demoSetting(*m_game, 0)));
     auto w = openEditor();
     auto* g = openGarage(*w);
+    // Every column shown: a field's place is its column's.
+    std::unique_ptr<QMenu> menu(g->columnsMenu());
+    menu->findChild<QAction*>("actColumnSize")->setChecked(true);
     const QString file = m_dir->filePath("table.csv");
     platform::filedialog::setNextAnswers({file});
     trigger(g, "mnuGarageExport");
@@ -1447,7 +1524,7 @@ void TestGarageWindow::notesFoundAndExported()
     platform::filedialog::setNextAnswers({file});
     trigger(g, "mnuGarageExport");
     const QStringList lines = QString::fromUtf8(readBytes(file)).split("\r\n");
-    QVERIFY2(lines[0].startsWith("Track,File,Size,Modified,Note,Problem,"), qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith("Track,File,Modified,Note,Problem,"), qPrintable(lines[0]));
     const int exported = rowOf(g, "qualify.stg", trackName(0));
     QVERIFY2(lines[exported + 1].contains(",\"Oversteer, 30 laps\",,"),
              qPrintable(lines[exported + 1]));

@@ -38,7 +38,7 @@ void turnWheel(QWidget* box, int steps)
 
 } // namespace
 
-// How a panel's drop-down lists open and how the wheel treats them.
+// How a panel's drop-down lists open, how the wheel treats them and what typing in them picks.
 class TestListBox : public QObject
 {
     Q_OBJECT
@@ -58,6 +58,8 @@ private Q_SLOTS:
     void valueBoxSizeFollowsItsFont_data() { gameRows(); }
     void valueBoxSizeFollowsItsFont();
     void markedBoxShowsAValueOnNoList();
+    void typingSelectsTheEntry_data();
+    void typingSelectsTheEntry();
 };
 
 void TestListBox::popupIsAShortListCentredOnTheCurrentEntry_data()
@@ -228,3 +230,56 @@ void TestListBox::markedBoxShowsAValueOnNoList()
 
 QTEST_MAIN(TestListBox)
 #include "tst_listbox.moc"
+
+void TestListBox::typingSelectsTheEntry_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<bool>("open"); // typed into the open list, and picked with Enter
+    const QList<std::array<const char*, 3>> rows{
+        {"PRF", "40", " 40"}, // entries that begin with a blank
+        {"GAS", "18", " 18"},       {"SRF", "55", " 55%"}, {"STL", "12", " 12"},
+        {"CamRF", "-2.4", "-2.40"}, // entries that begin with their first character
+        {"CRF", "h", "Hard"},       {"CLF", "S", "Soft"},
+    };
+    for (const char* key : gameKeys()) {
+        for (const auto& [code, typed, picked] : rows) {
+            for (const bool open : {false, true})
+                QTest::addRow("%s %s \"%s\"%s", key, code, typed, open ? " open" : "")
+                    << key << code << typed << picked << open;
+        }
+    }
+}
+
+// Typing the first characters of an entry picks it, as a pick of the user does.
+void TestListBox::typingSelectsTheEntry()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, code);
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    QFETCH(bool, open);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    const setup::Game& g = demo.window->game();
+    const int setting = indexOf(g, qPrintable(code));
+    QComboBox* box = demo.window->panel(1).valueBox(setting);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    if (open) {
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClicks(box->view(), typed);
+        QCOMPARE(box->view()->currentIndex().data().toString(), picked);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+    } else {
+        QTest::keyClicks(box, typed);
+    }
+    QCOMPARE(box->currentText(), picked);
+    const setup::SetupDocument& document = demo.window->panel(1).document();
+    QVERIFY(document.position(setting));
+    QCOMPARE(setup::ValueList(g.settings[setting].list).text(*document.position(setting)), picked);
+}

@@ -216,6 +216,9 @@ void TestOpenFiles::fileFromOutsideTheTracks()
     const int tracks = int(tools::demoTracks(*m_game).size());
     QCOMPARE(two.trackBox()->count(), tracks + 1);
     QCOMPARE(two.trackBox()->currentText(), Outside);
+    // Its tip names the folder.
+    QCOMPARE(two.trackBox()->toolTip(), "Outside the game's tracks, in " +
+                                            QDir::toNativeSeparators(m_dir->filePath("downloads")));
     QCOMPARE(two.fileBox()->count(), 1);
     QCOMPARE(two.fileBox()->currentText(), "Fast Qualifying.stg");
     QCOMPARE(two.document().currentFile(), path);
@@ -285,7 +288,9 @@ void TestOpenFiles::pickingATrackRemovesTheOutsideEntry()
     Q_EMIT one.trackBox()->activated(tracks);
     QCOMPARE(one.trackBox()->currentText(), Outside);
     QCOMPARE(one.document().currentFile(), m_dir->filePath("downloads/a.stg"));
+    QVERIFY(one.trackBox()->toolTip().startsWith("Outside the game's tracks, in "));
     Q_EMIT one.trackBox()->activated(1);
+    QCOMPARE(one.trackBox()->toolTip(), QString());
     QCOMPARE(one.trackBox()->count(), tracks);
     QCOMPARE(one.trackBox()->currentIndex(), 1);
     QCOMPARE(one.fileBox()->currentText(), "baseline.stg");

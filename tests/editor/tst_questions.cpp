@@ -1,4 +1,5 @@
 #include "editor/editorwindow.h"
+#include "editor/garagewindow.h"
 #include "editor/panel.h"
 #include "nascar/nascargame.h"
 #include "platform/gui/filedialog.h"
@@ -8,8 +9,10 @@
 #include "tools/demogame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -43,6 +46,13 @@ void pickIn(QComboBox* box, int position)
 {
     box->setCurrentIndex(position);
     Q_EMIT box->activated(position);
+}
+
+// The focus leaves a box, as Tab takes it on: the next pick in it is a step of its own.
+void leave(QComboBox* box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
 }
 
 // Picks, in a value box of `panel`, an entry other than the one shown.
@@ -90,6 +100,17 @@ int otherEntry(const Panel& panel, int setting)
 {
     const int at = panel.valueBox(setting)->currentIndex();
     return at + 1 < panel.valueBox(setting)->count() ? at + 1 : at - 1;
+}
+
+// Two picks in a box, apart, the second back to the value it showed: two steps to undo, and no
+// unsaved change.
+void pickAndBack(Panel& panel, int setting)
+{
+    QComboBox* box = panel.valueBox(setting);
+    const int was = box->currentIndex();
+    pickIn(box, otherEntry(panel, setting));
+    leave(box);
+    pickIn(box, was);
 }
 
 // Writes `bytes` over `path` in place, as a program that opens and rewrites it.
@@ -185,6 +206,17 @@ bool TestQuestions::perform(EditorWindow& w, const QString& action)
         action == "cmdExit" ? click("cmdExit") : trigger("mnuExit");
         return m_nav.exits == 1;
     }
+    if (action.startsWith("Ctrl+Q")) { // in the window, or in its garage
+        w.show();
+        QWidget* at = &w;
+        if (action.endsWith("garage"))
+            at = editor::GarageWindow::showFor(w);
+        at->activateWindow();
+        if (!QTest::qWaitForWindowActive(at))
+            return false;
+        QTest::keySequence(at, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        return m_nav.exits == 1;
+    }
     action == "toMain" ? click(n.toMainButton) : trigger(n.toOtherItem);
     return m_nav.moves.size() == 1 && m_nav.moves[0].second == &w &&
            m_nav.moves[0].first == (action == "toMain" ? shell::Window::start()
@@ -196,8 +228,8 @@ void TestQuestions::leavingAPanelOrTheWindow_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("edited");
     QTest::addColumn<Answer>("answer");
-    for (const char* action :
-         {"file", "track", "toMain", "toOther", "cmdExit", "mnuExit", "close"}) {
+    for (const char* action : {"file", "track", "toMain", "toOther", "cmdExit", "mnuExit", "Ctrl+Q",
+                               "Ctrl+Q in the garage", "close"}) {
         QTest::addRow("%s, no edit", action) << action << false << Answer::Cancel;
         QTest::addRow("%s, save", action) << action << true << Answer::Save;
         QTest::addRow("%s, discard", action) << action << true << Answer::Discard;
@@ -518,9 +550,7 @@ void TestQuestions::changedWhileShown()
     pickIn(two.fileBox(), 1);
     const int gear = indexOf(*m_game, "GR1");
     // Panel 1 has steps to undo but no unsaved change; panel 2 has a change.
-    const int was = one.valueBox(gear)->currentIndex();
-    pickIn(one.valueBox(gear), otherEntry(one, gear));
-    pickIn(one.valueBox(gear), was);
+    pickAndBack(one, gear);
     edit(two, gear);
     QCOMPARE(w->undoStack().count(), 3);
     const std::int32_t mine = valueShown(two, gear);
@@ -546,7 +576,6 @@ void TestQuestions::changedWhileShown()
     QTRY_COMPARE(valueShown(one, gear), valueAt(3));
     QVERIFY(writeInPlace(third, withField(readBytes(third), field, valueAt(0))));
     QTRY_COMPARE(valueShown(one, gear), valueAt(0));
-
     // Panel 2's file changes under its change: the panel keeps it and says so.
     const QString second = two.document().currentFile();
     QVERIFY(writeInPlace(second, withField(readBytes(second), field, valueAt(3))));

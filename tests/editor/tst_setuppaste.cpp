@@ -168,13 +168,26 @@ void TestSetupPaste::pastesRetypedLinesAsOneStep()
     QCOMPARE(p.valueBox(indexOf(g, "GAS"))->currentText(), " 18");
     QCOMPARE(p.document().value(indexOf(g, "CamRF")), -255);
     QCOMPARE(p.valueBox(indexOf(g, "CamRF"))->placeholderText(), "-255 ?");
-    QVERIFY(statusOf(*w).startsWith("Panel 1: 3 settings set from the text; not in it: RF "
-                                    "Compound, RR Compound, "));
-    QVERIFY(statusOf(*w).endsWith(", 4th Gear."));
-    QVERIFY(!statusOf(*w).contains("Fuel"));
+    // Short in the line, beside its counter; the whole list in its tooltip.
+    const QString said = QStringLiteral("Panel 1: 3 settings set from the text; %1 not in it.")
+                             .arg(g.settings.size() - 3);
+    QCOMPARE(statusOf(*w), said);
+    const QString details = w->statusBar()->toolTip();
+    QVERIFY(details.startsWith("Panel 1: 3 settings set from the text; not in it: RF "
+                               "Compound, RR Compound, "));
+    QVERIFY(details.endsWith(", 4th Gear."));
+    QVERIFY(!details.contains("Fuel"));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QWidget* counter = w->findChild<QLabel*>("lblUnsaved");
+    QVERIFY(QFontMetrics(w->statusBar()->font()).horizontalAdvance(said) <
+            w->statusBar()->width() - counter->width());
     QCOMPARE(w->undoStack().count(), 1);
     QVERIFY(trigger(*w, "mnuUndo"));
     QCOMPARE(valuesOf(w->panel(1)), before);
+    // The paste undone, nothing is said of it.
+    QCOMPARE(statusOf(*w), QString());
+    QCOMPARE(w->statusBar()->toolTip(), QString());
     QVERIFY(trigger(*w, "mnuRedo"));
     QCOMPARE(p.document().value(indexOf(g, "GAS")), 1800);
 }

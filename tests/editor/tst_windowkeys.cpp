@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <memory>
@@ -23,8 +24,8 @@
 using editor::EditorWindow;
 using namespace testsupport;
 
-// An editor window worked from the keyboard alone: the keys of its commands and the order in
-// which Tab walks its controls.
+// An editor window worked from the keyboard alone: the keys of its commands, the order in which
+// Tab walks its controls, and the steps its arrows make to undo.
 class TestWindowKeys : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void tabWalksPanelByPanel();
     void copyMenuFromTheKeyboard_data() { gameRows(); }
     void copyMenuFromTheKeyboard();
+    void stepsOfOneBoxAreOneUndoStep_data();
+    void stepsOfOneBoxAreOneUndoStep();
 };
 
 void TestWindowKeys::keysRunTheirCommands_data()
@@ -49,6 +52,8 @@ void TestWindowKeys::keysRunTheirCommands_data()
     const QList<std::pair<const char*, const char*>> items{{"mnuSave", "Ctrl+S"},
                                                            {"mnuSaveAs", "Ctrl+Shift+S"},
                                                            {"mnuSave2", "Ctrl+Alt+S"},
+                                                           {"mnuSaveAs2", "Ctrl+Alt+Shift+S"},
+                                                           {"mnuExit", "Ctrl+Q"},
                                                            {"mnuPrintFile1", "Ctrl+P"},
                                                            {"mnuPrintCompare", "Ctrl+Shift+P"}};
     for (const char* key : gameKeys()) {
@@ -157,6 +162,68 @@ void TestWindowKeys::copyMenuFromTheKeyboard()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     // Its first item copies the setting across.
     QCOMPARE(w.panel(2).document().position(gear), w.panel(1).document().position(gear));
+}
+
+void TestWindowKeys::stepsOfOneBoxAreOneUndoStep_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label"); // as the Undo item names the step
+    for (const char* key : gameKeys()) {
+        QTest::addRow("%s panel 1", key) << key << 1 << "PRF"
+                                         << "Panel 1 RF Pressure";
+        QTest::addRow("%s panel 2", key) << key << 2 << "GR1"
+                                         << "Panel 2 1st Gear";
+    }
+}
+
+// The arrows on one box make one step to undo while the box keeps the focus, and arrows back to
+// where it was none; another box, or the same box once it has had the focus again, a step of its
+// own. The Undo and Redo items name the step.
+void TestWindowKeys::stepsOfOneBoxAreOneUndoStep()
+{
+    QFETCH(QString, game);
+    QFETCH(int, panel);
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+    DemoWindow demo;
+    QVERIFY(demo.open(gameNamed(game), DemoWindow::Kind::Shown));
+    EditorWindow& w = *demo.window;
+    const int setting = indexOf(w.game(), qPrintable(code));
+    const setup::SetupDocument& document = w.panel(panel).document();
+    QComboBox* box = w.panel(panel).valueBox(setting);
+    const int start = *document.position(setting);
+    // Towards the longer end of the list.
+    const Qt::Key away = start < box->count() / 2 ? Qt::Key_Down : Qt::Key_Up;
+    const Qt::Key back = away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down;
+    const int direction = away == Qt::Key_Down ? 1 : -1;
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, away);
+    QTest::keyClick(box, back);
+    QCOMPARE(w.undoStack().count(), 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(box, away);
+    QCOMPARE(document.position(setting), start + 3 * direction);
+    QCOMPARE(w.undoStack().count(), 1);
+    QCOMPARE(w.undoStack().undoText(), label);
+    QCOMPARE(w.findChild<QAction*>("mnuUndo")->text(), "&Undo " + label);
+
+    QTest::keyClick(box, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next != box);
+    QTest::keyClick(next, Qt::Key_Down);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, away);
+    QCOMPARE(w.undoStack().count(), 3);
+    w.undoStack().undo();
+    QCOMPARE(document.position(setting), start + 3 * direction);
+    w.undoStack().undo();
+    w.undoStack().undo();
+    QCOMPARE(document.position(setting), start);
+    QCOMPARE(w.findChild<QAction*>("mnuRedo")->text(), "&Redo " + label);
 }
 
 QTEST_MAIN(TestWindowKeys)

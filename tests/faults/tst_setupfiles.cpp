@@ -675,7 +675,7 @@ void TestSetupFiles::exportAndIniOntoFullDisk()
     const setup::Game& g = gameNamed("nascar");
     setup::PanelSnapshot snapshot{"Track", "a.stg", QStringList(int(g.settings.size()))};
     platform::filedialog::setNextAnswers({text});
-    editor::exportPrintout(nullptr, setup::singlePrintout(g, 1, snapshot), "Export", root);
+    editor::exportPrintout(nullptr, setup::singlePrintout(g, 1, snapshot), "Export", {"a", root});
     const auto shown = platform::messages::take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].lines.first(),

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void problemsSayWhatIsWrong();
     void notesShownAndSorted();
     void goneSetupsStayApart();
+    void numbersStandRight_data() { gameRows(); }
+    void numbersStandRight();
     void sortsByValueNotText_data();
     void sortsByValueNotText();
     void rowsComeAndGoAsFoldersAreRead_data();
@@ -140,6 +142,23 @@ void TestGarageModel::cellsShowWhatThePanelShows()
         QCOMPARE(tip.isEmpty(), !offList);
         if (offList)
             QVERIFY2(tip.contains(QString::number(*offList)), qPrintable(tip));
+    }
+}
+
+// The size and every setting shown as a number stand at the right of their cells, so that their
+// digits line up; words and dates at the left.
+void TestGarageModel::numbersStandRight()
+{
+    m_model->addFiles(folder("mine"), {setupFile("a.stg", tools::demoSetting(*m_game, 0))}, true);
+    const int right = int(Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const bool number =
+            c == garage::SizeColumn ||
+            (c >= garage::FirstSettingColumn &&
+             m_game->settings[GarageModel::settingOf(c)].list.form != setup::TextForm::Compound);
+        const QVariant alignment = m_model->index(0, c).data(Qt::TextAlignmentRole);
+        QVERIFY2((alignment.toInt() == right) == number,
+                 qPrintable(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
     }
 }
 

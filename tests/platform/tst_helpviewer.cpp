@@ -3,6 +3,7 @@
 #include "platform/gui/helpviewer.h"
 #include "setup/changesummary.h"
 #include "setup/gearing.h"
+#include "shell/helptopics.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -48,17 +49,20 @@ qreal anchorTop(QTextBrowser* b, const QString& anchor)
     return -1;
 }
 
+// The topics of a game's boxes, and of the windows and commands beyond them, which every document
+// holds.
 std::set<int> topicsOf(const setup::Game& game)
 {
     std::set<int> topics{game.trackHelpTopic, game.fileHelpTopic, setup::GearingHelpTopic,
                          setup::HistoryHelpTopic};
     for (const setup::Setting& s : game.settings)
         topics.insert(s.helpTopic);
+    topics.insert(std::begin(shell::help::All), std::end(shell::help::All));
     return topics;
 }
 
-// The topics each help document must hold: its editors' boxes, and in pado the start window's
-// two buttons as well.
+// The topics each help document must hold: its editors' boxes and the windows beyond them, and in
+// pado the start window's two buttons as well.
 QList<std::pair<QString, std::set<int>>> documents()
 {
     std::set<int> pado = topicsOf(nascar::game());

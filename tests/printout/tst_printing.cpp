@@ -1,6 +1,7 @@
 #include "editor/printing.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/messagebox.h"
+#include "shell/gamepaths.h"
 #include "tests/printout/printoutfixture.h"
 #include "tests/wording.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void longPrintoutContinuesOnNewPages();
     void printWithoutPrinter_data();
     void printWithoutPrinter();
+    void exportsStartInTheLastExportsFolder();
 
 private:
     [[nodiscard]] QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -54,6 +56,7 @@ void TestPrinting::initTestCase()
 void TestPrinting::init()
 {
     platform::messages::startRecording();
+    shell::programSettings(QCoreApplication::applicationName()).clear();
     m_dir.emplace();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkdir("out"));
@@ -81,13 +84,15 @@ void TestPrinting::exportWritesTheFormOfTheSuffix()
     QFETCH(bool, pdf);
     const QString file = path("out/" + name);
     platform::filedialog::setNextAnswers({file});
-    editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
+    editor::exportPrintout(nullptr, m_printout, "Export Comparison",
+                           {"race vs qualify", m_dir->path()});
 
     const auto options = platform::filedialog::lastOptions();
     QCOMPARE(options.title, "Export Comparison");
     QCOMPARE(options.folder, m_dir->path());
     QCOMPARE(options.filter, "Text files (*.txt);;PDF files (*.pdf)");
     QCOMPARE(options.suffix, "txt");
+    QCOMPARE(options.name, "race vs qualify.txt");
     QCOMPARE(filesWritten(), QStringList{name});
 
     const QByteArray bytes = readBytes(file);
@@ -104,7 +109,7 @@ void TestPrinting::exportWritesTheFormOfTheSuffix()
 void TestPrinting::exportCancelledWritesNothing()
 {
     platform::filedialog::setNextAnswers({QString()});
-    editor::exportPrintout(nullptr, m_printout, "Export Setting File 1", m_dir->path());
+    editor::exportPrintout(nullptr, m_printout, "Export Setting File 1", {"race", m_dir->path()});
     QVERIFY(filesWritten().isEmpty());
 }
 
@@ -139,7 +144,8 @@ void TestPrinting::exportFailureSaysWhy()
     platform::filedialog::setNextAnswers({file});
     {
         const Watchdog guard("exporting");
-        editor::exportPrintout(nullptr, m_printout, "Export Comparison", m_dir->path());
+        editor::exportPrintout(nullptr, m_printout, "Export Comparison",
+                               {"race vs qualify", m_dir->path()});
     }
 
     const auto shown = platform::messages::take();
@@ -168,7 +174,7 @@ void TestPrinting::longPrintoutContinuesOnNewPages()
         longer += m_printout;
     const QString file = path("out/long.pdf");
     platform::filedialog::setNextAnswers({file});
-    editor::exportPrintout(nullptr, longer, "Export Comparison", m_dir->path());
+    editor::exportPrintout(nullptr, longer, "Export Comparison", {"long", m_dir->path()});
 
     const QString text = pdfText(file);
     QVERIFY(text.count('\f') >= 2); // more than one page
@@ -197,7 +203,7 @@ void TestPrinting::printWithoutPrinter()
     platform::filedialog::setNextAnswers({file});
     platform::messages::setNextAnswers({yes});
 
-    editor::printNow(nullptr, m_printout, m_dir->path());
+    editor::printNow(nullptr, m_printout, {"race vs qualify", m_dir->path()});
 
     auto shown = platform::messages::take();
     QCOMPARE(shown.size(), failure ? 2 : 1);
@@ -211,6 +217,7 @@ void TestPrinting::printWithoutPrinter()
         QCOMPARE(options.folder, m_dir->path());
         QCOMPARE(options.filter, "PDF files (*.pdf)");
         QCOMPARE(options.suffix, "pdf");
+        QCOMPARE(options.name, "race vs qualify.pdf");
     }
     if (failure) {
         QCOMPARE(shown[1].title, "Save Printout as PDF");
@@ -222,6 +229,35 @@ void TestPrinting::printWithoutPrinter()
         if (havePdfToText())
             QCOMPARE(words(pdfText(file)), words(setup::printoutText(m_printout)));
     }
+}
+
+// The first export opens in the folder given, each later one in the folder the last export went
+// to, a PDF as a text; a cancelled one, or one that failed, is not remembered. The folder is kept
+// in the program's own settings file.
+void TestPrinting::exportsStartInTheLastExportsFolder()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
+    const QString track = path("out");
+    const auto exportTo = [this, &track](const QString& file) {
+        platform::filedialog::setNextAnswers({file});
+        editor::exportPrintout(nullptr, m_printout, "Export Setting File 1", {"race", track});
+        return platform::filedialog::lastOptions().folder;
+    };
+    QCOMPARE(exportTo(QString()), track); // cancelled
+    QCOMPARE(exportTo(path("missing/race.txt")), track);
+    QCOMPARE(platform::messages::take().size(), 1); // that it could not be saved
+    QCOMPARE(exportTo(path("elsewhere/race.txt")), track);
+    QCOMPARE(exportTo(path("elsewhere/again.txt")), path("elsewhere"));
+    platform::filedialog::setNextAnswers({QString()});
+    platform::messages::setNextAnswers({true});
+    editor::printNow(nullptr, m_printout, {"race", track});
+    QCOMPARE(platform::filedialog::lastOptions().folder, path("elsewhere"));
+    QCOMPARE(platform::messages::take().size(), 1); // no printer: save as PDF?
+    const QString settings = shell::settingsPath(QCoreApplication::applicationName());
+    QVERIFY(QString::fromUtf8(readBytes(settings)).contains("elsewhere"));
+    // A folder that has gone since: the one given.
+    QVERIFY(QDir(path("elsewhere")).removeRecursively());
+    QCOMPARE(exportTo(QString()), track);
 }
 
 QTEST_MAIN(TestPrinting)

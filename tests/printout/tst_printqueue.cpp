@@ -170,7 +170,7 @@ void TestPrintQueue::failedJobOffersPdf()
     const QString file = m_dir->filePath("compare.pdf");
     platform::messages::setNextAnswers({true});
     platform::filedialog::setNextAnswers({file});
-    editor::printNow(nullptr, printout, m_dir->path());
+    editor::printNow(nullptr, printout, {"compare", m_dir->path()});
     if (tmp.isNull())
         qunsetenv("TMPDIR");
     else

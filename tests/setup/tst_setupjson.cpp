@@ -132,7 +132,7 @@ void TestSetupJson::readsEntriesByCodeOrLabel_data()
         << "settings[0]: its \"raw\" 51 and its \"value\" \"52\" disagree.";
     QTest::newRow("a value not on the list")
         << entries(R"({"code": "PRF", "value": "99"})") << -1
-        << "settings[0]: \"99\" is not on the list of RF Pressure.";
+        << "settings[0]: \"99\" is not on the list of RF Pressure: 30 to 60 psi.";
     QTest::newRow("raw not whole") << entries(R"({"code": "PRF", "raw": 51.5})") << -1
                                    << "settings[0]: \"raw\" is not a whole number.";
     QTest::newRow("raw beyond the field")

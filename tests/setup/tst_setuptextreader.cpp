@@ -58,6 +58,10 @@ private Q_SLOTS:
     void refusesTheWholeText();
     void readsAssignments_data();
     void readsAssignments();
+    void readsTheLabelsTheWindowShows_data();
+    void readsTheLabelsTheWindowShows();
+    void namesTheNearestLabels_data();
+    void namesTheNearestLabels();
     void namesTheSettingsNotGiven();
 };
 
@@ -154,7 +158,7 @@ void TestSetupTextReader::refusesTheWholeText_data()
     QTest::newRow("a value on no list")
         << "RF Pressure: 99 psi.\nFuel: 18"
         << QStringList{"Line 1 \"RF Pressure: 99 psi.\": \"99 psi.\" is not on the list of "
-                       "RF Pressure."};
+                       "RF Pressure: 30 to 60 psi."};
     QTest::newRow("a number on no list, without a colon")
         << "Fuel: 18\nRF Pressure 99" << QStringList{"Line 2 \"RF Pressure 99\": \"99\""};
     QTest::newRow("a label twice with two values")
@@ -218,7 +222,13 @@ void TestSetupTextReader::readsAssignments_data()
                               << "\"RF Pressure=\": RF Pressure is given no value.";
     QTest::newRow("a value on no list")
         << QStringList{"RF Pressure=99"} << QStringList{}
-        << "\"RF Pressure=99\": \"99\" is not on the list of RF Pressure.";
+        << "\"RF Pressure=99\": \"99\" is not on the list of RF Pressure: 30 to 60 psi.";
+    QTest::newRow("a word on no list") << QStringList{"RF Compound=Slick"} << QStringList{}
+                                       << "\"RF Compound=Slick\": \"Slick\" is not on the list "
+                                          "of RF Compound: Soft, Medium or Hard.";
+    QTest::newRow("a number on no list, of no unit")
+        << QStringList{"RF Camber=5"} << QStringList{}
+        << "\"RF Camber=5\": \"5\" is not on the list of RF Camber: -3.00 to 3.00.";
     QTest::newRow("two values") << QStringList{"Fuel=18", "fuel=19"} << QStringList{}
                                 << "\"fuel=19\": Fuel was given another value before";
     QTest::newRow("none") << QStringList{} << QStringList{} << "No setting is given.";
@@ -251,6 +261,88 @@ void TestSetupTextReader::namesTheSettingsNotGiven()
     QCOMPARE(reader.labelsNotGiven(reading), expected);
     QVERIFY(expected.contains("RF Compound"));
     QVERIFY(expected.contains("Fuel")); // printed as "Fuel: "
+}
+
+void TestSetupTextReader::readsTheLabelsTheWindowShows_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("code");
+    for (const char* key : gameKeys()) {
+        // The label beside each box below the tyres, as the window shows it, and as printed.
+        for (const setup::Setting& s : gameNamed(QLatin1String(key)).settings) {
+            if (s.place.block == setup::Block::Lower)
+                QTest::addRow("%s %s", key, s.label)
+                    << key << QString(s.label).chopped(1) << s.code;
+            QTest::addRow("%s %s", key, s.print.label)
+                << key << QString(s.print.label).trimmed().chopped(1) << s.code;
+        }
+    }
+    // A tyre's wheel and the heading above its column, or its wheel and the setting in words.
+    const QList<std::array<const char*, 3>> tyres{
+        {"nascar", "Right Front Pressure", "PRF"},  {"nascar", "Left Rear Tire Compound", "CLR"},
+        {"nascar", "Right Front Camber", "CamRF"},  {"nascar", "Left Front Camber", "CamLF"},
+        {"nascar", "right rear shocks", "SRR"},     {"indycar", "Left Front Tire Compound", "CLF"},
+        {"indycar", "Left Rear Camber", "CamLR"},   {"indycar", "Right Rear Shock", "SRR"},
+        {"indycar", "RIGHT FRONT COMPOUND", "CRF"},
+    };
+    for (const auto& [game, label, code] : tyres)
+        QTest::addRow("%s %s", game, label) << game << label << code;
+}
+
+// A setting is found by the label beside its box as well as by its printed label: as a whole
+// label, in a LABEL=VALUE argument and at the start of a line.
+void TestSetupTextReader::readsTheLabelsTheWindowShows()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, label);
+    QFETCH(QString, code);
+    const Game& g = gameNamed(game);
+    const SetupTextReader reader(g);
+    const int setting = indexOf(g, qPrintable(code));
+    QCOMPARE(reader.settingLabelled(label), setting);
+    QCOMPARE(reader.settingLabelled(label + u':'), setting);
+    const setup::ValueList list(g.settings[setting].list);
+    const QString entry = list.text(list.count() - 1);
+    const QString expected = QStringLiteral("%1=%2").arg(code).arg(list.value(list.count() - 1));
+    const SetupReading assigned = reader.readAssignments({label + u'=' + entry});
+    QVERIFY2(assigned.ok(), qPrintable(assigned.problems().join(u'\n')));
+    QCOMPARE(given(g, assigned), QStringList{expected});
+    const SetupReading read =
+        reader.read(QStringLiteral("Here it is:\n%1: %2\n").arg(label, entry));
+    QVERIFY2(read.ok(), qPrintable(read.problems().join(u'\n')));
+    QCOMPARE(given(g, read), QStringList{expected});
+}
+
+void TestSetupTextReader::namesTheNearestLabels_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("problem"); // after "\"LABEL=1\": "
+    QTest::newRow("a letter left out")
+        << "nascar"
+        << "RF Presure"
+        << "no setting is labelled \"RF Presure\"; did you mean \"RF Pressure\"?";
+    QTest::newRow("a letter too many, a window label")
+        << "indycar"
+        << "Boost Levell"
+        << "no setting is labelled \"Boost Levell\"; did you mean \"Boost Level\"?";
+    QTest::newRow("three as near") << "nascar"
+                                   << "R Shock"
+                                   << "no setting is labelled \"R Shock\"; did you mean \"RF "
+                                      "Shock\", \"RR Shock\" or \"LR Shock\"?";
+    QTest::newRow("none near") << "nascar"
+                               << "Wing"
+                               << "no setting is labelled \"Wing\".";
+}
+
+void TestSetupTextReader::namesTheNearestLabels()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, label);
+    QFETCH(QString, problem);
+    const SetupReading reading = SetupTextReader(gameNamed(game)).readAssignments({label + "=1"});
+    QCOMPARE(reading.problems(), QStringList{QStringLiteral("\"%1=1\": %2").arg(label, problem)});
 }
 
 QTEST_GUILESS_MAIN(TestSetupTextReader)

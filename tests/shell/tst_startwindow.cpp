@@ -76,6 +76,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void controlsAndMenus();
+    void menuBarItemByItem();
     void buttonsFollowTheGames_data();
     void buttonsFollowTheGames();
     void firstRunWritesIni();
@@ -172,8 +173,12 @@ void TestStartWindow::controlsAndMenus()
     }
     QCOMPARE(found[0]->nextInFocusChain(), found[1]);
     QCOMPARE(found[1]->nextInFocusChain(), found[2]);
+}
 
-    // The menu bar, item for item: names, captions, separators, no shortcut keys.
+// The menu bar, item for item: names, captions, separators, no shortcut keys but Exit's.
+void TestStartWindow::menuBarItemByItem()
+{
+    StartWindow* w = open();
     const QList<std::pair<QString, QStringList>> menus = {
         {"mnuFile &File",
          {"mnuIndyCar &Torvek", "mnuSep1 -", "mnuNascar &Braxo", "mnuSep2 -",
@@ -187,7 +192,9 @@ void TestStartWindow::controlsAndMenus()
         QStringList items;
         for (QAction* a : menu->actions()) {
             items.append(a->objectName() + " " + (a->isSeparator() ? "-" : a->text()));
-            QVERIFY(a->shortcut().isEmpty());
+            QCOMPARE(a->shortcut(), a->objectName() == "mnuExit"
+                                        ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                        : QKeySequence());
             QVERIFY(a->isVisible());
         }
         shown.append({menu->objectName() + " " + menu->title(), items});
@@ -398,6 +405,7 @@ void TestStartWindow::commands_data()
     QTest::newRow("mnuNascar, game not found") << "mnuNascar" << false << "show nascar" << true;
     QTest::newRow("cmdExit") << "cmdExit" << true << "exit" << false;
     QTest::newRow("mnuExit") << "mnuExit" << false << "exit" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << false << "exit" << false;
 }
 
 void TestStartWindow::commands()
@@ -415,6 +423,10 @@ void TestStartWindow::commands()
     if (auto* button = w->findChild<QPushButton*>(control)) {
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+    } else if (control.startsWith("Ctrl+")) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keySequence(w, QKeySequence(control));
     } else {
         trigger(name.constData());
     }

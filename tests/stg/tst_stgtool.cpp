@@ -2,6 +2,7 @@
 #include "nascar/nascargame.h"
 #include "platform/version.h"
 #include "setup/settingrecord.h"
+#include "setup/setuptextreader.h"
 #include "stg/stgtool.h"
 #include "tests/games.h"
 #include "tests/recordsupport.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -80,6 +82,11 @@ private Q_SLOTS:
     void setChangesWhatItNames();
     void dryRunWritesNothing_data();
     void dryRunWritesNothing();
+    void printsWhatItChanged_data();
+    void printsWhatItChanged();
+    void printsWhatItChangedIsTold();
+    void jsonIsTheSetupAsWritten_data();
+    void jsonIsTheSetupAsWritten();
     void showsJson();
     void refusedChangesWriteNothing_data();
     void refusedChangesWriteNothing();
@@ -104,6 +111,9 @@ private:
     QString copyOf(const char* fixture, const QString& name = "copy.stg");
     // A file of the test's folder that holds `text`.
     QString textFile(const QString& text, const QString& name = "setup.txt");
+    // Runs `args` with COPY a copy of nascar-example.stg, which `copy` names, and TEXT a file of
+    // `text`.
+    Run runOnCopy(QStringList args, const QString& text, QString& copy);
     std::optional<QTemporaryDir> m_dir;
 };
 
@@ -121,6 +131,14 @@ QString TestStgTool::textFile(const QString& text, const QString& name)
     if (!writeBytes(path, text.toUtf8()))
         qFatal("cannot write %s", qPrintable(name));
     return path;
+}
+
+Run TestStgTool::runOnCopy(QStringList args, const QString& text, QString& copy)
+{
+    copy = copyOf("nascar-example.stg");
+    args.replaceInStrings("COPY", copy);
+    args.replaceInStrings("TEXT", textFile(text));
+    return run(args);
 }
 
 void TestStgTool::init()
@@ -422,6 +440,12 @@ void TestStgTool::setChangesWhatItNames_data()
     QTest::newRow("a shown number above the stored")
         << "indycar" << QStringList{"Boost=4", "Front Anti-Roll=8"}
         << QStringList{"BST=3", "ARF=8"};
+    QTest::newRow("labels the window shows")
+        << "indycar" << QStringList{"Boost Level=4", "Front Anti-Roll Bar=7", "Fuel (gallons)=20"}
+        << QStringList{"BST=3", "ARF=7", "GAS=2000"};
+    QTest::newRow("a tyre's wheel and column")
+        << "nascar" << QStringList{"Right Front Pressure=51", "Left Rear Tire Compound=Hard"}
+        << QStringList{"PRF=51", "CLR=2"};
 }
 
 // Only the settings named change; every other byte and the tail stay.
@@ -435,11 +459,22 @@ void TestStgTool::setChangesWhatItNames()
     const QByteArray before = readBytes(copy);
     const Run r = run(QStringList{"set", "--game", game, copy} + settings);
     QVERIFY2(r.code == 0, qPrintable(r.err));
-    QCOMPARE(r.out, QString());
     setup::SettingRecord expected = recordOf(before);
+    QStringList changed; // a line a setting that changed, which begins with its label
     for (const QString& field : fields) {
         const QStringList f = field.split('=');
-        expected.set(g.settings[indexOf(g, qPrintable(f[0]))].field, f[1].toInt());
+        const setup::Setting& s = g.settings[indexOf(g, qPrintable(f[0]))];
+        if (expected[s.field] != f[1].toInt())
+            changed << setup::printedLabel(s) + ": ";
+        expected.set(s.field, f[1].toInt());
+    }
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), changed.size());
+    for (const QString& label : changed) {
+        QVERIFY2(std::any_of(
+                     lines.begin(), lines.end(),
+                     [&](const QString& l) { return l.startsWith(label) && l.contains(" -> "); }),
+                 qPrintable(r.out));
     }
     QCOMPARE(readBytes(copy).toHex(' '),
              (bytesOf(expected) + before.mid(setup::SettingRecord::Size)).toHex(' '));
@@ -449,27 +484,121 @@ void TestStgTool::dryRunWritesNothing_data()
 {
     QTest::addColumn<QStringList>("args"); // COPY: the file, TEXT: a text that sets the fuel
     QTest::addColumn<QString>("shows");
-    QTest::newRow("set") << QStringList{"set", "--dry-run", "--game", "nascar", "COPY", "Fuel=18"}
-                         << "  Fuel:                 18 gallons\n";
+    QTest::newRow("set") << QStringList{"set", "--dry-run", "--game", "nascar", "COPY", "Fuel=20"}
+                         << "Fuel: 18 -> 20 gallons.\n";
     QTest::newRow("apply") << QStringList{"apply", "--game", "nascar", "--dry-run", "COPY", "TEXT"}
-                           << "  Fuel:                 18 gallons\n";
+                           << "Fuel: 18 -> 20 gallons.\n";
     QTest::newRow("as JSON") << QStringList{"set",  "--game",    "nascar", "--format",
-                                            "json", "--dry-run", "COPY",   "Fuel=18"}
-                             << "\"value\": \"18\"";
+                                            "json", "--dry-run", "COPY",   "Fuel=20"}
+                             << "\"value\": \"20\"";
 }
 
 void TestStgTool::dryRunWritesNothing()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, shows);
-    const QString copy = copyOf("nascar-example.stg");
-    args.replaceInStrings("COPY", copy);
-    args.replaceInStrings("TEXT", textFile("Fuel: 18 gallons\n"));
-    const Run r = run(args);
+    QString copy;
+    const Run r = runOnCopy(args, "Fuel: 20 gallons\n", copy);
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY2(r.out.contains(shows), qPrintable(r.out));
     QVERIFY(!readBytes(dataFile("nascar-example.stg")).isEmpty());
     QCOMPARE(readBytes(copy), fixture("nascar-example.stg"));
+}
+
+void TestStgTool::printsWhatItChanged_data()
+{
+    QTest::addColumn<QStringList>("args"); // COPY: a copy of nascar-example.stg, TEXT: `text`
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("set, in the table's order")
+        << QStringList{"set", "--game", "nascar", "COPY", "Fuel=20", "RF Pressure=46"} << ""
+        << "RF Pressure: 51 -> 46 psi.\nFuel: 18 -> 20 gallons.\n"
+        << true;
+    QTest::newRow("set, a word and a number of no unit")
+        << QStringList{"set", "--game", "nascar", "COPY", "RF Compound=soft", "LF Camber=1.00"}
+        << ""
+        << "RF Compound: Hard -> Soft.\nLF Camber: -0.10 -> 1.00.\n"
+        << true;
+    QTest::newRow("set, a value on no list")
+        << QStringList{"set", "--game", "nascar", "COPY", "LF Camber=-255 ?"} << ""
+        << "LF Camber: -0.10 -> -255 ?\n"
+        << true;
+    QTest::newRow("set, the values it holds")
+        << QStringList{"set", "--game", "nascar", "COPY", "Fuel=18"} << ""
+        << "No setting changed: the file holds these values already.\n"
+        << true;
+    QTest::newRow("set, a dry run")
+        << QStringList{"set", "--dry-run", "--game", "nascar", "COPY", "Rear Spoiler=60"} << ""
+        << "Rear Spoiler: 70 -> 60 degrees.\n"
+        << false;
+    QTest::newRow("apply") << QStringList{"apply", "--game", "nascar", "COPY", "TEXT"}
+                           << "Cross Weight: -10 lbs\nStagger: 0.800\n"
+                           << "Cross Weight: 25 -> -10 lbs.\n"
+                           << true;
+    QTest::newRow("apply, a dry run")
+        << QStringList{"apply", "--game", "nascar", "--dry-run", "COPY", "TEXT"}
+        << "Left Bias: 1800 lbs"
+        << "Left Bias: 1900 -> 1800 lbs.\n"
+        << false;
+}
+
+// set and apply print a line for each setting they changed, or would change.
+void TestStgTool::printsWhatItChanged()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, text);
+    QFETCH(QString, printed);
+    QFETCH(bool, written);
+    QString copy;
+    const Run r = runOnCopy(args, text, copy);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(r.out, printed);
+    QCOMPARE(readBytes(copy) != fixture("nascar-example.stg"),
+             written && !printed.startsWith("No setting"));
+}
+
+// The help, the README and the man page tell what set and apply print.
+void TestStgTool::printsWhatItChangedIsTold()
+{
+    const Run help = run({"--help"});
+    QVERIFY2(help.out.contains("\"RF Pressure: 51 -> 46 psi.\""), qPrintable(help.out));
+    const QString readme = QString::fromUtf8(readBytes(PADO_TEST_DATA "/../../README.md"));
+    QVERIFY(readme.contains("`RF Pressure: 51 -> 46 psi.`"));
+    const QString man =
+        QString::fromUtf8(readBytes(PADO_TEST_DATA "/../../packaging/man/pado-stg.1"));
+    QVERIFY(man.contains("RF Pressure: 51 \\-> 46 psi."));
+}
+
+void TestStgTool::jsonIsTheSetupAsWritten_data()
+{
+    QTest::addColumn<QStringList>("args"); // COPY: a copy of nascar-example.stg, TEXT: a text
+    QTest::newRow("set") << QStringList{"set",  "--game",  "nascar",
+                                        "COPY", "Fuel=20", "RF Pressure=46"};
+    QTest::newRow("apply") << QStringList{"apply", "--game", "nascar", "COPY", "TEXT"};
+}
+
+// With --format json, set and apply print the setup as show prints it once it is written, and a
+// dry run prints the same.
+void TestStgTool::jsonIsTheSetupAsWritten()
+{
+    QFETCH(QStringList, args);
+    const QString copy = copyOf("nascar-example.stg");
+    args.replaceInStrings("COPY", copy);
+    args.replaceInStrings("TEXT", textFile("Fuel: 20 gallons\nRF Pressure: 46 psi.\n"));
+    args.insert(1, "--format=json");
+    QStringList dryRun = args;
+    dryRun.insert(1, "--dry-run");
+    const Run dry = run(dryRun);
+    QVERIFY2(dry.code == 0, qPrintable(dry.err));
+    QCOMPARE(readBytes(copy), fixture("nascar-example.stg"));
+    const Run changed = run(args);
+    QVERIFY2(changed.code == 0, qPrintable(changed.err));
+    QVERIFY(readBytes(copy) != fixture("nascar-example.stg"));
+    const Run shown = run({"show", "--game", "nascar", "--format", "json", copy});
+    QCOMPARE(changed.out, shown.out);
+    QCOMPARE(dry.out, shown.out);
+    QVERIFY(shown.out.contains("\"value\": \"20\""));
 }
 
 void TestStgTool::showsJson()
@@ -517,9 +646,14 @@ void TestStgTool::refusedChangesWriteNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("a value on no list")
         << QStringList{"set", "--game", "nascar", "COPY", "Fuel=18", "RF Pressure=99"} << ""
-        << "pado-stg: \"RF Pressure=99\": \"99\" is not on the list of RF Pressure.\n";
+        << "pado-stg: \"RF Pressure=99\": \"99\" is not on the list of RF Pressure: 30 to 60 "
+           "psi.\n";
     QTest::newRow("no such label") << QStringList{"set", "--game", "nascar", "COPY", "Wing=3"} << ""
                                    << "no setting is labelled \"Wing\"";
+    QTest::newRow("a label mistyped")
+        << QStringList{"set", "--game", "nascar", "COPY", "RF Presure=51"} << ""
+        << "pado-stg: \"RF Presure=51\": no setting is labelled \"RF Presure\"; did you mean \"RF "
+           "Pressure\"?\n";
     QTest::newRow("two values") << QStringList{"set",  "--game",  "nascar",
                                                "COPY", "Fuel=18", "fuel=19"}
                                 << ""
@@ -528,7 +662,7 @@ void TestStgTool::refusedChangesWriteNothing_data()
         << QStringList{"apply", "--game", "nascar", "COPY", "TEXT"}
         << "Fuel: 18\nRF Pressure: 99 psi.\n"
         << "pado-stg: Line 2 \"RF Pressure: 99 psi.\": \"99 psi.\" is not on the list of RF "
-           "Pressure.\n";
+           "Pressure: 30 to 60 psi.\n";
     QTest::newRow("a text with no setting line")
         << QStringList{"apply", "--game", "nascar", "COPY", "TEXT"} << "Hello!\n"
         << "The text holds no setting line with a value.";
@@ -551,10 +685,8 @@ void TestStgTool::refusedChangesWriteNothing()
     QFETCH(QStringList, args);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    const QString copy = copyOf("nascar-example.stg");
-    args.replaceInStrings("COPY", copy);
-    args.replaceInStrings("TEXT", textFile(text));
-    const Run r = run(args);
+    QString copy;
+    const Run r = runOnCopy(args, text, copy);
     QCOMPARE(r.code, 1);
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
