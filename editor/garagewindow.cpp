@@ -232,7 +232,7 @@ QWidget* GarageWindow::buildFilterBar()
     row->setContentsMargins(0, 0, 0, 0);
     m_text = new QLineEdit(bar);
     m_text->setObjectName(QStringLiteral("txtFilter"));
-    m_text->setPlaceholderText(QStringLiteral("Filter by track, file name or value"));
+    m_text->setPlaceholderText(QStringLiteral("Filter by track, file name, note or value"));
     m_text->setClearButtonEnabled(true);
     // The line's own clear button, spoken by what it does.
     for (QToolButton* clear : m_text->findChildren<QToolButton*>())

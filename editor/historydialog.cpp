@@ -26,6 +26,9 @@
 namespace editor {
 namespace {
 
+// The most characters of the column of changes shown at once; its tip shows a longer line.
+constexpr int ChangeWidthChars = 72;
+
 enum HistoryColumn
 {
     WhenColumn,
@@ -72,7 +75,7 @@ HistoryDialog::HistoryDialog(EditorWindow& editor, int panel)
         });
     }
     fill();
-    resize(sizeHint().expandedTo(QSize(720, 420)));
+    resize(sizeHint().expandedTo(QSize(940, 420)));
 }
 
 HistoryDialog* HistoryDialog::showFor(EditorWindow& editor, int panel)
@@ -179,13 +182,17 @@ void HistoryDialog::fillRows()
             i + 1 < m_revisions.size()
                 ? setup::changeSummary(game, recordOf(m_revisions[i + 1].head), recordOf(r.head))
                 : QStringLiteral("the first revision kept");
-        rows.append(new QTreeWidgetItem(
-            QStringList{whenText(r), change, history::programName(r.by), r.note}));
+        auto* item = new QTreeWidgetItem(
+            QStringList{whenText(r), change, history::programName(r.by), r.note});
+        item->setToolTip(ChangeColumn, change);
+        rows.append(item);
     }
     m_list->addTopLevelItems(rows);
-    for (int c : {WhenColumn, ByColumn})
+    for (int c : {WhenColumn, ChangeColumn, ByColumn})
         m_list->resizeColumnToContents(c);
-    m_list->setColumnWidth(ChangeColumn, m_list->fontMetrics().averageCharWidth() * 48);
+    // A long line of changes is cut rather than pushing the notes out of sight.
+    const int widest = m_list->fontMetrics().averageCharWidth() * ChangeWidthChars;
+    m_list->setColumnWidth(ChangeColumn, std::min(m_list->columnWidth(ChangeColumn), widest));
     if (!rows.isEmpty())
         m_list->setCurrentItem(rows.value(std::min<qsizetype>(selected, rows.size() - 1)));
     showSelected();

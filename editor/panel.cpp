@@ -443,8 +443,10 @@ bool Panel::load(const QString& path)
 // A new setup in the document: every box shows it, and the file as read is on disk.
 void Panel::showLoaded()
 {
-    if (!std::exchange(m_setupName, {}).isEmpty())
+    if (!std::exchange(m_setupName, {}).isEmpty()) {
         m_fileBox->setPlaceholderText({});
+        m_fileBox->setToolTip({});
+    }
     m_changedOnDisk = false;
     m_lookedAt = m_document.lastRead();
     showDocument();

@@ -12,6 +12,7 @@ void Panel::showSetup(const setup::SettingRecord& record, const QString& name)
     m_fileBox->setCurrentIndex(-1);
     m_setupName = name;
     m_fileBox->setPlaceholderText(name);
+    m_fileBox->setToolTip(name); // the box may be too narrow for all of it
     Q_EMIT changed();
 }
 
