@@ -14,16 +14,22 @@ void showProblem(QMainWindow* window, const QString& problem)
     const QString program = QCoreApplication::applicationName();
     qWarning("%s",
              qPrintable(program.isEmpty() ? problem : program + QStringLiteral(": ") + problem));
-    auto* label = window->findChild<QLabel*>(QStringLiteral("lblProblem"));
+    QLabel* label = statusLabel(window, QStringLiteral("lblProblem"));
+    // A long path is cut, and shown whole as the tip.
+    label->setText(problem);
+    label->setToolTip(problem);
+}
+
+QLabel* statusLabel(QMainWindow* window, const QString& name)
+{
+    auto* label = window->findChild<QLabel*>(name);
     if (!label) {
         label = new QLabel(window);
-        label->setObjectName(QStringLiteral("lblProblem"));
-        // A long path must not widen the window: the text is cut, and shown whole as the tip.
+        label->setObjectName(name);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         window->statusBar()->addWidget(label, 1);
     }
-    label->setText(problem);
-    label->setToolTip(problem);
+    return label;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QMainWindow;
 
 namespace platform {
@@ -9,5 +10,9 @@ namespace platform {
 // A problem a window goes on without, such as an INI file it could not read: written to standard
 // error, and kept in the window's status line in a label "lblProblem". Nothing for an empty one.
 void showProblem(QMainWindow* window, const QString& problem);
+
+// The label `name` of the window's status line, made the first time: a long text does not widen
+// the window, it is cut.
+[[nodiscard]] QLabel* statusLabel(QMainWindow* window, const QString& name);
 
 } // namespace platform
