@@ -76,6 +76,7 @@ void GarageWindow::followHistory()
     history::Keeper* keeper = historyKeeper();
     if (!keeper)
         return;
+    showHistoryProblems(this);
     connect(keeper, &history::Keeper::noted, this, [this](const QString&) { refreshNotes(); });
     connect(keeper, &history::Keeper::changed, this, [this] {
         if (m_deleted->isChecked())

@@ -4,6 +4,7 @@
 #include "platform/filehistory.h"
 #include "platform/filename.h"
 #include "platform/gui/messagebox.h"
+#include "platform/gui/statusline.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -68,23 +69,11 @@ void tellFirstFailure(const QString& reason)
          QStringLiteral("Saves go on as before. The status line says so while it lasts.")});
 }
 
-QLabel* historyLabel(QMainWindow* window)
-{
-    auto* label = window->findChild<QLabel*>(QStringLiteral("lblHistory"));
-    if (!label) {
-        label = new QLabel(window);
-        label->setObjectName(QStringLiteral("lblHistory"));
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        window->statusBar()->addWidget(label, 1);
-    }
-    return label;
-}
-
 void showProblem(QMainWindow* window, const QString& problem)
 {
     if (problem.isEmpty() && !window->findChild<QLabel*>(QStringLiteral("lblHistory")))
         return;
-    QLabel* label = historyLabel(window);
+    QLabel* label = platform::statusLabel(window, QStringLiteral("lblHistory"));
     const QString text =
         problem.isEmpty() ? QString() : QStringLiteral("No earlier versions kept: %1").arg(problem);
     label->setText(text);

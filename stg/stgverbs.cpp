@@ -2,13 +2,17 @@
 
 #include "stg/verb.h"
 
+#include <algorithm>
 #include <array>
 
 namespace stg {
 
-std::span<const Verb> allVerbs()
+namespace {
+
+// The verbs that show and change setup files.
+std::array<Verb, 4> setupVerbs()
 {
-    static const std::array<Verb, 7> verbs{{
+    return {{
         {.name = "show",
          .synopsis = {QStringLiteral("show [--game G] [--force] [--format text|json] FILE")},
          .summary = {QStringLiteral("the single printout of FILE")},
@@ -42,6 +46,13 @@ std::span<const Verb> allVerbs()
          .options = apply::options,
          .readArguments = apply::readArguments,
          .run = apply::run},
+    }};
+}
+
+// The verbs of the history of setups.
+std::array<Verb, 3> historyVerbs()
+{
+    return {{
         {.name = "history",
          .synopsis = {QStringLiteral("history [--game G] [--format text|json] FILE")},
          .summary = {QStringLiteral("the revisions that the history of FILE keeps, newest first"),
@@ -65,6 +76,20 @@ std::span<const Verb> allVerbs()
          .readArguments = note::readArguments,
          .run = note::run},
     }};
+}
+
+} // namespace
+
+std::span<const Verb> allVerbs()
+{
+    static const std::array<Verb, 7> verbs = [] {
+        std::array<Verb, 7> all;
+        const auto setup = setupVerbs();
+        const auto history = historyVerbs();
+        std::copy(setup.begin(), setup.end(), all.begin());
+        std::copy(history.begin(), history.end(), all.begin() + setup.size());
+        return all;
+    }();
     return verbs;
 }
 

@@ -19,14 +19,8 @@ void showProblem(QMainWindow* window, const QString& problem)
     const QString program = QCoreApplication::applicationName();
     qWarning("%s",
              qPrintable(program.isEmpty() ? problem : program + QStringLiteral(": ") + problem));
-    auto* label = window->findChild<QLabel*>(QStringLiteral("lblProblem"));
-    if (!label) {
-        label = new QLabel(window);
-        label->setObjectName(QStringLiteral("lblProblem"));
-        // A long path must not widen the window: the text is cut, and shown whole as the tip.
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        window->statusBar()->addWidget(label, 1);
-    }
+    QLabel* label = statusLabel(window, QStringLiteral("lblProblem"));
+    // A long path is cut, and shown whole as the tip.
     label->setText(problem);
     label->setToolTip(problem);
 }
@@ -50,6 +44,18 @@ void clearStatus(QMainWindow* window, const QString& text)
 {
     if (window->statusBar()->currentMessage() == text)
         window->statusBar()->clearMessage();
+}
+
+QLabel* statusLabel(QMainWindow* window, const QString& name)
+{
+    auto* label = window->findChild<QLabel*>(name);
+    if (!label) {
+        label = new QLabel(window);
+        label->setObjectName(name);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        window->statusBar()->addWidget(label, 1);
+    }
+    return label;
 }
 
 } // namespace platform

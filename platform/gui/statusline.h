@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QMainWindow;
 
 namespace platform {
@@ -16,5 +17,8 @@ void showProblem(QMainWindow* window, const QString& problem);
 void showStatus(QMainWindow* window, const QString& text, const QString& details = {});
 // Takes the text away, if the status line still says it.
 void clearStatus(QMainWindow* window, const QString& text);
+// The label `name` of the window's status line, made the first time: a long text does not widen
+// the window, it is cut.
+[[nodiscard]] QLabel* statusLabel(QMainWindow* window, const QString& name);
 
 } // namespace platform

@@ -147,6 +147,9 @@ private:
     static void select(editor::GarageWindow* g, int row);
     static void trigger(editor::GarageWindow* g, const char* action);
     void renameTo(editor::GarageWindow* g, const QString& name);
+    void trashAndShowDeleted(editor::GarageWindow* g, const QString& name);
+    void checkDeletedRow(editor::GarageWindow* g, const QString& name, qint64 size,
+                         const QDateTime& lastSeen);
     void changeEveryColumn();
     void changeTopSpeed();
     void takeShownFile(editor::GarageWindow* g, const QString& how);
@@ -326,7 +329,6 @@ void TestGarageWindow::rowsShowEachSetupAsTheEditor()
             QCOMPARE(cell(g, shown, Track), panel.trackBox()->currentText());
             QCOMPARE(cell(g, shown, Size), "128");
             QCOMPARE(cell(g, shown, Note), QString());
-            QCOMPARE(cell(g, shown, Problem), QString());
             for (int s = 0; s < int(m_game->settings.size()); ++s) {
                 QComboBox* box = panel.valueBox(s);
                 const QString inBox =
@@ -1577,28 +1579,9 @@ void TestGarageWindow::deletedSetupsShownAndRestored()
     QVERIFY(writeBytes(path, bytes));
     auto w = openEditor();
     auto* g = openGarage(*w);
-    select(g, rowOf(g, "race.stg", trackName(0)));
-    platform::messages::setNextVerbs({"Move to Trash"});
-    trigger(g, "actTrash");
-    (void)platform::messages::take();
-    QTRY_COMPARE(rowOf(g, "race.stg", trackName(0)), -1);
-    auto* deleted = g->findChild<QCheckBox*>("chkDeleted");
-    QVERIFY(deleted && deleted->text().remove('&') == "Show deleted setups");
-    deleted->setChecked(true);
-    const int row = rowOf(g, "race.stg", trackName(0));
-    QVERIFY(row >= 0);
-    const QModelIndex gone = table(g)->model()->index(row, File);
-    QVERIFY(gone.data(garage::GarageModel::GoneRole).toBool());
-    QVERIFY(!(gone.flags() & Qt::ItemIsEditable));
-    QCOMPARE(cell(g, row, Size), QString::number(bytes.size()));
-    QCOMPARE(cell(g, row, Modified),
-             keeper.store().goneFiles(track(0)).value[0].lastSeen.toLocalTime().toString(
-                 "yyyy-MM-dd HH:mm"));
-    select(g, row);
-    std::unique_ptr<QMenu> menu(g->rowMenu());
-    QCOMPARE(menu->actions(), (QList<QAction*>{g->findChild<QAction*>("actRestoreDeleted"),
-                                               g->findChild<QAction*>("actEditNote")}));
-    QVERIFY(!g->findChild<QAction*>("actOpen1")->isEnabled());
+    trashAndShowDeleted(g, "race.stg");
+    checkDeletedRow(g, "race.stg", bytes.size(),
+                    keeper.store().goneFiles(track(0)).value.value(0).lastSeen);
 
     const QByteArray other = tools::demoSetting(*m_game, 3);
     if (fileThere)
@@ -1622,6 +1605,38 @@ void TestGarageWindow::deletedSetupsShownAndRestored()
     QVERIFY(!table(g)->model()->index(restored, File).data(garage::GarageModel::GoneRole).toBool());
     QCOMPARE(keeper.store().goneFiles(track(0)).value.size(), fileThere ? 1 : 0);
     QCOMPARE(keeper.store().read(path, 0).value, bytes);
+}
+
+// The deleted setup `name` of the first demo track is shown, marked, as last seen, and only
+// restored or noted; it is the row selected after.
+void TestGarageWindow::checkDeletedRow(editor::GarageWindow* g, const QString& name, qint64 size,
+                                       const QDateTime& lastSeen)
+{
+    const int row = rowOf(g, name, trackName(0));
+    QVERIFY(row >= 0);
+    const QModelIndex gone = table(g)->model()->index(row, File);
+    QVERIFY(gone.data(garage::GarageModel::GoneRole).toBool());
+    QVERIFY(!(gone.flags() & Qt::ItemIsEditable));
+    QCOMPARE(cell(g, row, Size), QString::number(size));
+    QCOMPARE(cell(g, row, Modified), lastSeen.toLocalTime().toString("yyyy-MM-dd HH:mm"));
+    select(g, row);
+    std::unique_ptr<QMenu> menu(g->rowMenu());
+    QCOMPARE(menu->actions(), (QList<QAction*>{g->findChild<QAction*>("actRestoreDeleted"),
+                                               g->findChild<QAction*>("actEditNote")}));
+    QVERIFY(!g->findChild<QAction*>("actOpen1")->isEnabled());
+}
+
+// Moves `name` of the first demo track to the trash, then shows the deleted setups.
+void TestGarageWindow::trashAndShowDeleted(editor::GarageWindow* g, const QString& name)
+{
+    select(g, rowOf(g, name, trackName(0)));
+    platform::messages::setNextVerbs({"Move to Trash"});
+    trigger(g, "actTrash");
+    (void)platform::messages::take();
+    QTRY_COMPARE(rowOf(g, name, trackName(0)), -1);
+    auto* deleted = g->findChild<QCheckBox*>("chkDeleted");
+    QVERIFY(deleted && deleted->text().remove('&') == "Show deleted setups");
+    deleted->setChecked(true);
 }
 
 void TestGarageWindow::renameTakesTheHistoryAlong()

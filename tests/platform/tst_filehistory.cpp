@@ -87,6 +87,8 @@ private Q_SLOTS:
     void nothingIsToldWithoutAHistory();
 
 private:
+    // The rows of writersTellTheHistory of copies, renames and what is told without a write.
+    static void addCopyRows();
     QString path(const QString& name) const { return m_dir->filePath(name); }
     std::optional<QTemporaryDir> m_dir;
 };
@@ -107,17 +109,6 @@ void TestFileHistory::writersTellTheHistory_data()
                                        [bytes](const platform::FileHead&) { return bytes; });
         });
     };
-    const auto copy = [](const QString& to) {
-        return Operation([to](const QString& folder) {
-            return platform::copyFile(folder + "/a.stg", folder + u'/' + to, 128);
-        });
-    };
-    const auto rename = [](const QString& to) {
-        return Operation([to](const QString& folder) {
-            return platform::renameFile(folder + "/a.stg", folder + u'/' + to);
-        });
-    };
-
     QTest::newRow("a save over a file with bytes after 127")
         << bytesOf(200, 'a') << head("a.stg", bytesOf(128, 'b')) << true
         << QStringList{"found a.stg 200", "written a.stg 200"};
@@ -130,6 +121,21 @@ void TestFileHistory::writersTellTheHistory_data()
                        QStringLiteral("written a.stg %1").arg(platform::FileHistory::MaxBytes + 1)};
     QTest::newRow("a save onto a folder")
         << bytesOf(128, 'a') << head(".", bytesOf(128, 'b')) << false << QStringList{};
+    addCopyRows();
+}
+
+void TestFileHistory::addCopyRows()
+{
+    const auto copy = [](const QString& to) {
+        return Operation([to](const QString& folder) {
+            return platform::copyFile(folder + "/a.stg", folder + u'/' + to, 128);
+        });
+    };
+    const auto rename = [](const QString& to) {
+        return Operation([to](const QString& folder) {
+            return platform::renameFile(folder + "/a.stg", folder + u'/' + to);
+        });
+    };
     QTest::newRow("a copy to a new file")
         << bytesOf(128, 'a') << copy("b.stg") << true
         << QStringList{"started b.stg a.stg", "written b.stg 128"};

@@ -1,5 +1,5 @@
 #include "history/store.h"
-#include "stg/stgtool.h"
+#include "tests/stg/stgrun.h"
 #include "tests/testsupport.h"
 
 #include <QJsonArray>
@@ -7,34 +7,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 
 #include <optional>
 
 using namespace testsupport;
-
-namespace {
-
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList& args)
-{
-    QString out;
-    QString err;
-    QTextStream o(&out);
-    QTextStream e(&err);
-    const int code = stg::runStgTool(args, o, e);
-    o.flush();
-    e.flush();
-    return {code, out, err};
-}
-
-} // namespace
 
 // pado-stg and the history of setups: what its writes keep, the list of a file's revisions, a
 // revision named FILE@{N}, restored, or given a note.

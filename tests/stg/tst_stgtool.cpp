@@ -6,6 +6,7 @@
 #include "stg/stgtool.h"
 #include "tests/games.h"
 #include "tests/recordsupport.h"
+#include "tests/stg/stgrun.h"
 #include "tests/testsupport.h"
 
 #include <QJsonArray>
@@ -26,25 +27,6 @@
 using namespace testsupport;
 
 namespace {
-
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList& args)
-{
-    QString out;
-    QString err;
-    QTextStream o(&out);
-    QTextStream e(&err);
-    const int code = stg::runStgTool(args, o, e);
-    o.flush();
-    e.flush();
-    return {code, out, err};
-}
 
 // `target` with every field that `game` shows taken from `source`, its other bytes and its tail
 // kept.
