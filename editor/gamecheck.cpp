@@ -8,9 +8,6 @@
 
 #include <QFileInfo>
 
-#include <cstdint>
-#include <vector>
-
 namespace editor {
 namespace {
 
@@ -47,16 +44,14 @@ OpenChoice checkGame(QWidget* parent, const setup::Game& game,
     const platform::FileHead head = platform::readHead(path, setup::SettingRecord::Size);
     if (!head.ok() || head.bytes.isEmpty())
         return OpenChoice::Open;
-    std::vector<std::uint8_t> bytes(setup::SettingRecord::Size, 0);
-    std::copy(head.bytes.cbegin(), head.bytes.cend(), bytes.begin());
-    const setup::SettingRecord record = setup::SettingRecord::decode(bytes);
+    const setup::SettingRecord record = setup::SettingRecord::decode(head.bytes);
     // Three in four of a game's values on its lists, as its setups hold them, and no game whose
     // lists hold more of them.
     const setup::Game* fit = betterFit(game, games, record);
-    if (!fit && 4 * setup::valuesOnList(game, record) >= 3 * int(game.settings.size()))
+    const int on = setup::valuesOnList(game, record);
+    if (!fit && 4 * on >= 3 * int(game.settings.size()))
         return OpenChoice::Open;
     const QString name = u'"' + platform::shownPath(QFileInfo(path).fileName()) + u'"';
-    const int on = setup::valuesOnList(game, record);
     QStringList lines{QStringLiteral("%1 does not look like a setup of %2: %3 of its %4 values are "
                                      "on no list of that game.")
                           .arg(name, QLatin1String(game.info.name))

@@ -37,12 +37,6 @@ enum HistoryColumn
     NoteColumn,
 };
 
-setup::SettingRecord recordOf(const QByteArray& bytes)
-{
-    return setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
 // "2027-01-03 21:14", in the user's time zone.
 QString whenText(const history::Revision& revision)
 {
@@ -180,7 +174,8 @@ void HistoryDialog::fillRows()
         const history::Revision& r = m_revisions[i];
         const QString change =
             i + 1 < m_revisions.size()
-                ? setup::changeSummary(game, recordOf(m_revisions[i + 1].head), recordOf(r.head))
+                ? setup::changeSummary(game, setup::SettingRecord::decode(m_revisions[i + 1].head),
+                                       setup::SettingRecord::decode(r.head))
                 : QStringLiteral("the first revision kept");
         auto* item = new QTreeWidgetItem(
             QStringList{whenText(r), change, history::programName(r.by), r.note});
@@ -244,7 +239,7 @@ void HistoryDialog::showInOtherPanel()
     const int row = selectedRow();
     if (row < 0 || !settleUnsaved(this, {&otherPanel()}))
         return;
-    otherPanel().showSetup(recordOf(m_revisions[row].head), revisionName(row));
+    otherPanel().showSetup(setup::SettingRecord::decode(m_revisions[row].head), revisionName(row));
 }
 
 void HistoryDialog::restore()
@@ -252,8 +247,9 @@ void HistoryDialog::restore()
     const int row = selectedRow();
     if (row < 0)
         return;
-    auto* step = new RestoreRevision(panel().document(), recordOf(m_revisions[row].head),
-                                     QStringLiteral("Restore %1").arg(revisionName(row)));
+    auto* step =
+        new RestoreRevision(panel().document(), setup::SettingRecord::decode(m_revisions[row].head),
+                            QStringLiteral("Restore %1").arg(revisionName(row)));
     if (step->changesNothing()) {
         delete step;
         platform::message(this, windowTitle(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +33,12 @@ public:
     // Reads the fields from the first bytes of `bytes`; bytes past the end read as 0 and bytes
     // after 127 are ignored.
     [[nodiscard]] static SettingRecord decode(std::span<const std::uint8_t> bytes);
+    // The same of a file's bytes as read.
+    [[nodiscard]] static SettingRecord decode(const QByteArray& bytes)
+    {
+        return decode({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size())});
+    }
     // One field of `bytes`, read as decode() reads it, without the others.
     [[nodiscard]] static std::int32_t field(std::span<const std::uint8_t> bytes, Field f);
     [[nodiscard]] std::array<std::uint8_t, Size> encode() const;

@@ -11,16 +11,6 @@ namespace setup {
 
 using platform::Status;
 
-namespace {
-
-SettingRecord recordOf(const QByteArray& bytes)
-{
-    return SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
-} // namespace
-
 SetupDocument::SetupDocument(const Game& game, QObject* parent)
     : QObject(parent), m_game(&game), m_lists(&GameLists::of(game))
 {
@@ -143,7 +133,7 @@ LoadResult SetupDocument::initDisplay(const QString& path)
     if (!head.ok())
         return Status(head);
 
-    m_record = recordOf(head.bytes);
+    m_record = SettingRecord::decode(head.bytes);
     for (int i = 0; i < settingCount(); ++i)
         m_values[i] = m_record[m_game->settings[i].field];
     m_saved = m_values;
@@ -206,7 +196,7 @@ platform::WriteResult SetupDocument::saveFileAs(const QString& path)
     QByteArray content;
     const auto compose = [&](const platform::FileHead& now) {
         const bool current = shown && now.kind == platform::FileHead::Kind::File && !m_restored;
-        record = current ? withShownValues(recordOf(now.bytes), true) : recordToSave();
+        record = current ? withShownValues(SettingRecord::decode(now.bytes), true) : recordToSave();
         const auto bytes = record.encode();
         content = QByteArray(reinterpret_cast<const char*>(bytes.data()), SettingRecord::Size);
         return content;

@@ -10,11 +10,7 @@ platform::WriteResult writeSetupValues(const QString& path, const Game& game,
 {
     const auto compose = [&](const platform::FileHead& now) {
         SettingRecord changed =
-            now.kind == platform::FileHead::Kind::File
-                ? SettingRecord::decode(
-                      {reinterpret_cast<const std::uint8_t*>(now.bytes.constData()),
-                       std::size_t(now.bytes.size())})
-                : record;
+            now.kind == platform::FileHead::Kind::File ? SettingRecord::decode(now.bytes) : record;
         for (std::size_t i = 0; i < values.size() && i < game.settings.size(); ++i) {
             if (values[i])
                 changed.set(game.settings[i].field, *values[i]);

@@ -65,10 +65,8 @@ Status fits(const StgCommand& c, const QString& path, const setup::Game& game)
     const platform::FileHead head = platform::readHead(path, setup::SettingRecord::Size);
     if (c.force || !head.ok())
         return Status::success(); // the verb says why it cannot be read
-    const setup::Game* fit = setup::gameFitting(
-        games::allGames(),
-        setup::SettingRecord::decode({reinterpret_cast<const std::uint8_t*>(head.bytes.data()),
-                                      std::size_t(head.bytes.size())}));
+    const setup::Game* fit =
+        setup::gameFitting(games::allGames(), setup::SettingRecord::decode(head.bytes));
     if (!fit || fit == &game)
         return Status::success();
     return Status::failure(

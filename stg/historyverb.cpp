@@ -14,12 +14,6 @@
 namespace stg::revisions {
 namespace {
 
-setup::SettingRecord recordOf(const QByteArray& bytes)
-{
-    return setup::SettingRecord::decode(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
 // One revision as the list shows it.
 struct Row
 {
@@ -39,9 +33,10 @@ QList<Row> rowsOf(const setup::Game& game, const QList<history::Revision>& list)
         const QDateTime local = r.seen.toLocalTime();
         rows.append({int(i), local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate),
                      history::programName(r.by),
-                     i + 1 < list.size()
-                         ? setup::changeSummary(game, recordOf(list[i + 1].head), recordOf(r.head))
-                         : QStringLiteral("the first revision kept"),
+                     i + 1 < list.size() ? setup::changeSummary(
+                                               game, setup::SettingRecord::decode(list[i + 1].head),
+                                               setup::SettingRecord::decode(r.head))
+                                         : QStringLiteral("the first revision kept"),
                      r.note, r.size});
     }
     return rows;

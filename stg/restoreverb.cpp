@@ -38,9 +38,7 @@ int run(const StgCommand& c, QTextStream& out, QTextStream& err)
         return 1;
     if (c.dryRun) {
         SetupFile shown(*c.game, name.path);
-        shown.document.showRecord(
-            setup::SettingRecord::decode({reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                          std::size_t(bytes->size())}));
+        shown.document.showRecord(setup::SettingRecord::decode(*bytes));
         printSetup(c, shown, out);
         return 0;
     }

@@ -17,7 +17,7 @@ class Store;
 
 namespace stg {
 
-class Verb;
+struct Verb;
 
 enum class Format
 {

@@ -66,8 +66,7 @@ void edit(Panel& panel, int setting)
 std::int32_t valueIn(const setup::Game& game, const QString& path, int setting)
 {
     const QByteArray bytes = readBytes(path);
-    return setup::SettingRecord::decode({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                         std::size_t(bytes.size())})[game.settings[setting].field];
+    return setup::SettingRecord::decode(bytes)[game.settings[setting].field];
 }
 
 // `bytes` with `value` in the field at `offset` of `width` bytes, as the record codec writes it.

@@ -97,7 +97,8 @@ void TestSettingRecord::shortInputReadsZeros()
     QCOMPARE(cut[Field{44}], whole[Field{44}]);
     QCOMPARE(cut[Field{52}], 0);
     QCOMPARE(cut[Field{126}], 0);
-    QCOMPARE(bytes(SettingRecord::decode({}).encode()), QByteArray(SettingRecord::Size, '\0'));
+    QCOMPARE(bytes(SettingRecord::decode(std::span<const std::uint8_t>()).encode()),
+             QByteArray(SettingRecord::Size, '\0'));
 }
 
 void TestSettingRecord::setWritesExactlyItsBytes()
