@@ -160,6 +160,43 @@ void BM_GarageKeystrokeShown(benchmark::State& state)
 }
 BENCHMARK(BM_GarageKeystrokeShown)->Unit(benchmark::kMillisecond);
 
+// One value changed in panel 1 while the garage of 40,000 rows is shown: the steps of every row
+// from it are measured anew, until the table is painted again. With bySteps:1 the table is sorted
+// by them, and sorted anew.
+void BM_GarageReferenceChange(benchmark::State& state)
+{
+    garage::GarageModel model(nascar::game());
+    fill(model, 40000);
+    garage::GarageFilter filter(model);
+    QTableView view;
+    view.setModel(&filter);
+    view.setSortingEnabled(true);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.sortByColumn(state.range(0) != 0 ? garage::StepsColumn : garage::TrackColumn,
+                      Qt::AscendingOrder);
+    view.resize(1100, 600);
+    view.show();
+    std::vector<std::optional<std::int32_t>> values(model.settingCount());
+    for (int s = 0; s < model.settingCount(); ++s)
+        values[s] = model.value(0, s);
+    const setup::ValueList& list = model.list(0);
+    model.setReference(values);
+    QCoreApplication::processEvents();
+    bool moved = false;
+    for (auto _ : state) {
+        moved = !moved;
+        values[0] = list.value(moved ? 1 : 0);
+        model.setReference(values);
+        view.viewport()->repaint();
+    }
+    state.counters["rows"] = 40000;
+}
+BENCHMARK(BM_GarageReferenceChange)
+    ->ArgName("bySteps")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
 // The heap a row takes in the table, beyond its file's 128 bytes.
 void BM_GarageRowMemory(benchmark::State& state)
 {

@@ -75,12 +75,13 @@ private:
     std::function<void(const QModelIndex&, QString)> m_edited;
 };
 
-// The name under which a column's being hidden is remembered: its setting's code, or its title.
+// The name under which a column's being hidden is remembered: its setting's code, or the first
+// word of its title ("Steps").
 QString columnKey(const GarageModel& model, int column)
 {
     if (column >= garage::FirstSettingColumn)
         return QLatin1String(model.game().settings[GarageModel::settingOf(column)].code);
-    return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().section(u' ', 0, 0);
 }
 
 // The program's own settings file, never its INI file of game folders.
@@ -132,6 +133,7 @@ GarageWindow::GarageWindow(EditorWindow& editor)
             selectWhenListed(m_pendingSelection);
     });
     connect(&m_editor.panel(1), &Panel::changed, this, &GarageWindow::followPanelOne);
+    followPanelOne();
     updateCount();
     updateActions();
 }
@@ -246,10 +248,7 @@ QWidget* GarageWindow::buildFilterBar()
             [this] { m_filter->setTrack(m_tracks->currentData().toInt()); });
     m_differs = new QCheckBox(QStringLiteral("&Differs from Panel 1"), bar);
     m_differs->setObjectName(QStringLiteral("chkDiffers"));
-    connect(m_differs, &QCheckBox::toggled, this, [this](bool on) {
-        followPanelOne();
-        m_filter->setDiffersOnly(on);
-    });
+    connect(m_differs, &QCheckBox::toggled, m_filter, &GarageFilter::setDiffersOnly);
     m_deleted = new QCheckBox(QStringLiteral("Sho&w deleted setups"), bar);
     m_deleted->setObjectName(QStringLiteral("chkDeleted"));
     auto* label = new QLabel(QStringLiteral("Fi&lter:"), bar);
@@ -342,6 +341,9 @@ void GarageWindow::sizeColumns()
     header->resizeSection(garage::ModifiedColumn, width(QStringLiteral("0000-00-00 00:00")) + pad);
     header->resizeSection(garage::NoteColumn, width(QStringLiteral("M")) * 14);
     header->resizeSection(garage::ProblemColumn, width(QStringLiteral("M")) * 14);
+    const QVariant steps =
+        m_model->headerData(garage::StepsColumn, Qt::Horizontal, Qt::DisplayRole);
+    header->resizeSection(garage::StepsColumn, width(steps.toString()) + pad);
     for (int s = 0; s < m_model->settingCount(); ++s) {
         const int column = garage::FirstSettingColumn + s;
         int widest = width(m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -383,12 +385,14 @@ void GarageWindow::setColumnShown(int column, bool shown)
 
 void GarageWindow::restoreColumns()
 {
-    // The first time, all but the size, which the player seldom needs.
+    // The first time, all but the size, which the player seldom needs, and the steps from panel 1,
+    // which are for finding the setups most like it.
     const QSettings settings = programSettings();
     const QString key = hiddenColumnsKey(*m_model);
     const QStringList hidden = settings.contains(key)
                                    ? settings.value(key).toStringList()
-                                   : QStringList{columnKey(*m_model, garage::SizeColumn)};
+                                   : QStringList{columnKey(*m_model, garage::SizeColumn),
+                                                 columnKey(*m_model, garage::StepsColumn)};
     std::vector<int> searched;
     for (int c = garage::SizeColumn; c < m_model->columnCount(); ++c) {
         const bool hide = hidden.contains(columnKey(*m_model, c));
@@ -470,7 +474,7 @@ void GarageWindow::followPanelOne()
     std::vector<std::optional<std::int32_t>> values(one.settingCount());
     for (int i = 0; i < one.settingCount(); ++i)
         values[i] = one.value(i);
-    m_filter->setReference(std::move(values));
+    m_model->setReference(std::move(values));
 }
 
 void GarageWindow::startScan()

@@ -38,10 +38,13 @@ GarageFilter::GarageFilter(GarageModel& model, QObject* parent)
     m_searched.resize(model.settingCount());
     for (int i = 0; i < model.settingCount(); ++i)
         m_searched[i] = i;
-    m_reference.resize(model.settingCount());
     findEntries();
     // A track named anew is looked for by its new name.
     connect(&model, &GarageModel::tracksChanged, this, [this] { m_tracks.clear(); });
+    connect(&model, &GarageModel::referenceChanged, this, [this] {
+        if (m_differsOnly)
+            differsChanged();
+    });
 }
 
 void GarageFilter::setText(const QString& text)
@@ -69,16 +72,6 @@ void GarageFilter::setTrack(int track)
         return;
     m_track = track;
     invalidateFilter();
-}
-
-void GarageFilter::setReference(std::vector<std::optional<std::int32_t>> values)
-{
-    values.resize(m_model.settingCount());
-    if (values == m_reference)
-        return;
-    m_reference = std::move(values);
-    if (m_differsOnly)
-        differsChanged();
 }
 
 void GarageFilter::setDiffersOnly(bool on)
@@ -152,7 +145,7 @@ bool GarageFilter::containsText(int row) const
 
 bool GarageFilter::differs(int row, int setting) const
 {
-    return m_model.value(row, setting) != m_reference[setting];
+    return m_model.value(row, setting) != m_model.reference(setting);
 }
 
 bool GarageFilter::differs(int row) const

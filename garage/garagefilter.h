@@ -4,15 +4,13 @@
 
 #include <QSortFilterProxyModel>
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace garage {
 
 // The rows of the garage that are shown, and their order: those whose track, file name, note,
 // problem or a searched setting's value contains the filter text, narrowed to one track and to the
-// setups that differ from a reference (panel 1). Every column sorts by its values.
+// setups that differ from the model's reference (panel 1). Every column sorts by its values.
 class GarageFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -35,8 +33,6 @@ public:
     void setSearchedSettings(std::vector<int> settings);
     // Kept: the rows of one track of the model; -1 for every track.
     void setTrack(int track);
-    // The values setups are compared with, a setting each (none where it holds nothing).
-    void setReference(std::vector<std::optional<std::int32_t>> values);
     // Kept: the setups that differ from the reference in a setting; an unreadable file always does.
     void setDiffersOnly(bool on);
     [[nodiscard]] bool differsOnly() const { return m_differsOnly; }
@@ -64,7 +60,6 @@ private:
     std::vector<char> m_possible; // per setting, whether any of its values may show the text
     mutable std::vector<signed char> m_tracks; // per track: -1 not yet known, else 0 or 1
     int m_track = -1;
-    std::vector<std::optional<std::int32_t>> m_reference;
     bool m_differsOnly = false;
 };
 

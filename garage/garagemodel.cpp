@@ -1,5 +1,6 @@
 #include "garage/garagemodel.h"
 
+#include "platform/counted.h"
 #include "platform/filename.h"
 
 #include <QDateTime>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <numeric>
 
@@ -35,7 +37,8 @@ template <class T> int order(const T& a, const T& b)
 } // namespace
 
 GarageModel::GarageModel(const setup::Game& game, QObject* parent)
-    : QAbstractTableModel(parent), m_game(&game), m_lists(&setup::GameLists::of(game))
+    : QAbstractTableModel(parent), m_game(&game), m_lists(&setup::GameLists::of(game)),
+      m_reference(m_lists->count()), m_referencePositions(m_lists->count())
 {}
 
 int GarageModel::rowCount(const QModelIndex& parent) const
@@ -69,6 +72,8 @@ QVariant GarageModel::headerData(int section, Qt::Orientation orientation, int r
         return QStringLiteral("Note");
     case ProblemColumn:
         return QStringLiteral("Problem");
+    case StepsColumn:
+        return QStringLiteral("Steps from Panel 1");
     default:
         return settingTitle(m_game->settings[settingOf(section)]);
     }
@@ -87,7 +92,7 @@ QVariant GarageModel::data(const QModelIndex& index, int role) const
         return toolTip(row, index.column());
     case Qt::TextAlignmentRole:
         // Numbers line up by their last digit.
-        if (index.column() == SizeColumn ||
+        if (index.column() == SizeColumn || index.column() == StepsColumn ||
             (index.column() >= FirstSettingColumn &&
              m_game->settings[settingOf(index.column())].list.form != setup::TextForm::Compound))
             return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -126,6 +131,14 @@ QString GarageModel::display(const Row& row, int column) const
         return row.note;
     case ProblemColumn:
         return problem(row);
+    case StepsColumn: {
+        // Settings on no list are not counted, and marked as a value on no list is.
+        const auto steps = stepsFromReference(int(&row - m_rows.data()));
+        if (!steps)
+            return {};
+        return steps->leftOut > 0 ? QStringLiteral("%1 ?").arg(steps->steps)
+                                  : QString::number(steps->steps);
+    }
     default:
         return shownValue(int(&row - m_rows.data()), settingOf(column));
     }
@@ -139,6 +152,8 @@ QString GarageModel::toolTip(const Row& row, int column) const
         return row.note;
     if (column == ProblemColumn)
         return problem(row);
+    if (column == StepsColumn)
+        return stepsToolTip(int(&row - m_rows.data()));
     if (column == FileColumn && row.revision != 0)
         return QStringLiteral("Deleted: its history keeps it. It was last seen at the time shown.");
     if (column < FirstSettingColumn)
@@ -246,6 +261,9 @@ bool GarageModel::lessThan(int column, int a, int b) const
     case ProblemColumn:
         c = problem(m_rows[a]).compare(problem(m_rows[b]));
         break;
+    case StepsColumn:
+        c = orderBySteps(a, b);
+        break;
     default:
         c = order(value(a, settingOf(column)), value(b, settingOf(column)));
         break;
@@ -258,6 +276,76 @@ bool GarageModel::lessThan(int column, int a, int b) const
         return trackBefore(ta, tb);
     c = x.name.compare(y.name, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : x.name < y.name;
+}
+
+void GarageModel::setReference(std::vector<std::optional<std::int32_t>> values)
+{
+    values.resize(settingCount());
+    if (values == m_reference)
+        return;
+    m_reference = std::move(values);
+    m_hasReference = std::ranges::any_of(m_reference, [](const auto& v) { return v.has_value(); });
+    for (int s = 0; s < settingCount(); ++s)
+        m_referencePositions[s] =
+            m_reference[s] ? list(s).positionOf(*m_reference[s]) : std::nullopt;
+    for (const Row& row : m_rows)
+        row.steps = -1;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, StepsColumn), index(rowCount() - 1, StepsColumn));
+    Q_EMIT referenceChanged();
+}
+
+std::optional<setup::StepsApart> GarageModel::stepsFromReference(int row) const
+{
+    const Row& r = m_rows[row];
+    if (!m_hasReference || !r.file.problem.isEmpty())
+        return std::nullopt;
+    if (r.steps < 0) {
+        const setup::StepsApart measured = measure(row);
+        r.steps = measured.steps;
+        r.leftOut = measured.leftOut;
+    }
+    return setup::StepsApart{r.steps, r.leftOut};
+}
+
+setup::StepsApart GarageModel::measure(int row) const
+{
+    setup::StepsApart out;
+    for (int s = 0; s < settingCount(); ++s) {
+        const auto v = value(row, s);
+        if (v == m_reference[s])
+            continue;
+        const auto position = list(s).positionOf(*v);
+        if (position && m_referencePositions[s])
+            out.steps += std::abs(*position - *m_referencePositions[s]);
+        else
+            ++out.leftOut;
+    }
+    return out;
+}
+
+QString GarageModel::stepsToolTip(int row) const
+{
+    const auto steps = stepsFromReference(row);
+    if (!steps)
+        return m_hasReference ? QString() : QStringLiteral("Panel 1 holds no setup");
+    QString text = QStringLiteral("%1 from the setup of panel 1")
+                       .arg(platform::counted(steps->steps, "step", "steps"));
+    if (steps->leftOut > 0)
+        text += QStringLiteral(" (%1 on no list not counted)")
+                    .arg(platform::counted(steps->leftOut, "setting", "settings"));
+    return text;
+}
+
+// Fewest steps first, then fewest settings left out; a row that is not measured goes last.
+int GarageModel::orderBySteps(int a, int b) const
+{
+    const auto x = stepsFromReference(a);
+    const auto y = stepsFromReference(b);
+    if (!x || !y)
+        return order(!x, !y);
+    const int c = order(x->steps, y->steps);
+    return c != 0 ? c : order(x->leftOut, y->leftOut);
 }
 
 QString GarageModel::trackTitle(const TrackFolder& folder) const
@@ -358,6 +446,7 @@ void GarageModel::update(int row, SetupFile file)
         old.problem == file.problem)
         return;
     old = std::move(file);
+    m_rows[row].steps = -1;
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 

@@ -3,6 +3,7 @@
 #include "garage/setupscan.h"
 #include "setup/game.h"
 #include "setup/gamelists.h"
+#include "setup/stepsapart.h"
 #include "setup/valuelist.h"
 
 #include <QAbstractTableModel>
@@ -24,6 +25,7 @@ enum Column
     ModifiedColumn,
     NoteColumn,    // the newest note of the setup's history
     ProblemColumn, // why the file cannot be read, or that it is short
+    StepsColumn,   // how many list steps the setup is from the reference (panel 1's)
     FirstSettingColumn
 };
 
@@ -114,12 +116,24 @@ public:
     // Catalogue order, then the add-on tracks by name.
     [[nodiscard]] bool trackBefore(int a, int b) const;
 
+    // The values setups are measured against, a setting each (none where it holds nothing):
+    // panel 1's. A reference of no values holds no setup, and no row is measured against it.
+    void setReference(std::vector<std::optional<std::int32_t>> values);
+    [[nodiscard]] const std::optional<std::int32_t>& reference(int setting) const
+    {
+        return m_reference[setting];
+    }
+    // How many list steps the row's setup is from the reference; none when its file cannot be
+    // read or the reference holds no setup.
+    [[nodiscard]] std::optional<setup::StepsApart> stepsFromReference(int row) const;
+
     // The order of two rows by a column: by its values, then by track and file name.
     [[nodiscard]] bool lessThan(int column, int a, int b) const;
 
 Q_SIGNALS:
     // A track got its first row or lost its last, or its name changed.
     void tracksChanged();
+    void referenceChanged();
 
 private:
     struct Row
@@ -129,6 +143,9 @@ private:
         unsigned pass;       // the last pass over its folder that named it
         QString note = {};   // the newest note of its history
         qint64 revision = 0; // for a gone setup, its newest revision; 0 for a file there
+        // Its steps from the reference, -1 until measured: a sort reads them many times.
+        mutable int steps = -1;
+        mutable int leftOut = 0;
     };
     struct Track
     {
@@ -159,6 +176,9 @@ private:
     [[nodiscard]] int fileRows() const { return rowCount() - m_goneCount; }
     [[nodiscard]] QString display(const Row& row, int column) const;
     [[nodiscard]] QString toolTip(const Row& row, int column) const;
+    [[nodiscard]] setup::StepsApart measure(int row) const;
+    [[nodiscard]] QString stepsToolTip(int row) const;
+    [[nodiscard]] int orderBySteps(int a, int b) const;
 
     const setup::Game* m_game;
     const setup::GameLists* m_lists; // the game's, shared with the panels
@@ -167,6 +187,9 @@ private:
     QHash<QString, int> m_trackByPath;
     Pass m_pass;
     int m_goneCount = 0; // the last rows
+    std::vector<std::optional<std::int32_t>> m_reference;
+    std::vector<std::optional<int>> m_referencePositions; // on each setting's list
+    bool m_hasReference = false;
 };
 
 } // namespace garage

@@ -66,6 +66,7 @@ enum
     Modified,
     Note,
     Problem,
+    Steps,
     FirstSetting
 };
 
@@ -87,8 +88,10 @@ private Q_SLOTS:
     void filterNarrowsRows_data();
     void filterNarrowsRows();
     void trackChooserAndDiffersFromPanelOne();
+    void stepsFromPanelOne();
     void columnChoiceRemembered();
-    void sizeHiddenAtFirst();
+    void hiddenAtFirst_data();
+    void hiddenAtFirst();
     void trackAndFileStayInView_data() { gameRows(); }
     void trackAndFileStayInView();
     void settingsNeverTouchTheIni_data();
@@ -476,6 +479,40 @@ void TestGarageWindow::trackChooserAndDiffersFromPanelOne()
     QCOMPARE(table(g)->model()->rowCount(), all);
 }
 
+// Sorted by its steps from panel 1, the garage shows panel 1's setup and those most like it first,
+// and follows each edit in panel 1.
+void TestGarageWindow::stepsFromPanelOne()
+{
+    // Beside panel 1's setup, a copy of it two entries along the first setting's list.
+    auto w = openEditor();
+    const QString first = w->panel(1).fileBox()->currentText();
+    const QString firstTrack = w->panel(1).trackBox()->currentText();
+    setup::SetupDocument& one = w->panel(1).document();
+    const int at = *one.position(0);
+    const int moved = at + 2 < one.list(0).count() ? at + 2 : at - 2;
+    QVERIFY(writeBytes(w->panel(1).folder() + "/near.stg",
+                       holding(readBytes(w->panel(1).folder() + u'/' + first), m_game->settings[0],
+                               one.list(0).value(moved))));
+    auto* g = openGarage(*w);
+    std::unique_ptr<QMenu> menu(g->columnsMenu());
+    menu->findChild<QAction*>("actColumnSteps")->trigger();
+    QVERIFY(!table(g)->isColumnHidden(Steps));
+    QCOMPARE(table(g)->model()->headerData(Steps, Qt::Horizontal).toString(), "Steps from Panel 1");
+    table(g)->horizontalHeader()->setSortIndicator(Steps, Qt::AscendingOrder);
+    auto steps = [&](const QString& file) { return cell(g, rowOf(g, file, firstTrack), Steps); };
+    QCOMPARE(steps(first), "0");
+    QCOMPARE(steps("near.stg"), "2");
+    QCOMPARE(cell(g, 0, File), first);
+
+    // Panel 1 picks the copy's value: the copy is nearest now.
+    w->panel(1).choose(0, moved);
+    QCOMPARE(steps(first), "2");
+    QCOMPARE(steps("near.stg"), "0");
+    QCOMPARE(cell(g, 0, File), "near.stg");
+    w->panel(1).choose(0, at);
+    QCOMPARE(cell(g, 0, File), first);
+}
+
 void TestGarageWindow::columnChoiceRemembered()
 {
     const QString ini = m_dir->filePath("braxo.ini");
@@ -566,7 +603,8 @@ void TestGarageWindow::changeEveryColumn()
         const QList<QAction*> columns = menu->actions();
         QVERIFY(columns.size() > 5);
         for (QAction* a : columns) {
-            const bool atFirst = a->objectName() != "actColumnSize";
+            const bool atFirst =
+                a->objectName() != "actColumnSize" && a->objectName() != "actColumnSteps";
             QCOMPARE(a->isChecked(), round % 2 == 0 ? atFirst : !atFirst);
             a->trigger();
         }
@@ -574,27 +612,38 @@ void TestGarageWindow::changeEveryColumn()
     auto w = openEditor();
     auto* g = openGarage(*w);
     for (int c = Size; c < table(g)->model()->columnCount(); ++c)
-        QCOMPARE(table(g)->isColumnHidden(c), c != Size);
+        QCOMPARE(table(g)->isColumnHidden(c), c != Size && c != Steps);
 }
 
-// The size is hidden the first time, and shown once it is chosen, as a setting's column.
-void TestGarageWindow::sizeHiddenAtFirst()
+void TestGarageWindow::hiddenAtFirst_data()
 {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("size") << int(Size) << "actColumnSize";
+    QTest::newRow("steps from panel 1") << int(Steps) << "actColumnSteps";
+}
+
+// The size and the steps from panel 1 are hidden the first time, and shown once chosen, as a
+// setting's column.
+void TestGarageWindow::hiddenAtFirst()
+{
+    QFETCH(int, column);
+    QFETCH(QString, action);
     {
         auto w = openEditor();
         auto* g = openGarage(*w);
-        QVERIFY(table(g)->isColumnHidden(Size));
         for (int c = 0; c < table(g)->model()->columnCount(); ++c)
-            QCOMPARE(table(g)->isColumnHidden(c), c == Size);
+            QCOMPARE(table(g)->isColumnHidden(c), c == Size || c == Steps);
         std::unique_ptr<QMenu> menu(g->columnsMenu());
-        QAction* size = menu->findChild<QAction*>("actColumnSize");
-        QVERIFY(!size->isChecked());
-        size->trigger();
-        QVERIFY(!table(g)->isColumnHidden(Size));
+        QAction* shown = menu->findChild<QAction*>(action);
+        QVERIFY(!shown->isChecked());
+        shown->trigger();
+        QVERIFY(!table(g)->isColumnHidden(column));
     }
     auto w = openEditor();
     auto* g = openGarage(*w);
-    QVERIFY(!table(g)->isColumnHidden(Size));
+    QVERIFY(!table(g)->isColumnHidden(column));
+    QVERIFY(table(g)->isColumnHidden(column == Size ? Steps : Size));
 }
 
 // The track and the file name stay at the left while the settings scroll sideways, in step with
@@ -1477,6 +1526,7 @@ void TestGarageWindow::exportIsSafeForSpreadsheets()
     // Every column shown: a field's place is its column's.
     std::unique_ptr<QMenu> menu(g->columnsMenu());
     menu->findChild<QAction*>("actColumnSize")->setChecked(true);
+    menu->findChild<QAction*>("actColumnSteps")->setChecked(true);
     const QString file = m_dir->filePath("table.csv");
     platform::filedialog::setNextAnswers({file});
     trigger(g, "mnuGarageExport");

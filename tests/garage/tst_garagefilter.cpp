@@ -198,7 +198,7 @@ void TestGarageFilter::oneTrack()
 // settings in which they differ are marked.
 void TestGarageFilter::differsFromTheReference()
 {
-    m_filter->setReference(valuesOf("qualify.stg"));
+    m_model->setReference(valuesOf("qualify.stg"));
     QCOMPARE(m_filter->rowCount(), m_model->rowCount()); // not yet asked for
     m_filter->setDiffersOnly(true);
     QVERIFY(m_filter->differsOnly());
@@ -214,7 +214,7 @@ void TestGarageFilter::differsFromTheReference()
             QCOMPARE(m_filter->index(r, c).data(GarageFilter::DiffersRole).toBool(), differs);
         }
     }
-    m_filter->setReference(valuesOf("RACE.STG"));
+    m_model->setReference(valuesOf("RACE.STG"));
     QVERIFY(shownFiles().contains("qualify.stg"));
     QVERIFY(!shownFiles().contains("RACE.STG"));
     m_filter->setDiffersOnly(false);
@@ -235,7 +235,7 @@ void TestGarageFilter::differsShownChangesAreSaid_data()
 void TestGarageFilter::differsShownChangesAreSaid()
 {
     QFETCH(QString, change);
-    m_filter->setReference(valuesOf("qualify.stg"));
+    m_model->setReference(valuesOf("qualify.stg"));
     if (change != "on")
         m_filter->setDiffersOnly(true);
     auto marks = [this] {
@@ -255,7 +255,7 @@ void TestGarageFilter::differsShownChangesAreSaid()
     else if (change == "off")
         m_filter->setDiffersOnly(false);
     else
-        m_filter->setReference(valuesOf("RACE.STG"));
+        m_model->setReference(valuesOf("RACE.STG"));
     const QStringList after = marks();
     QVERIFY(before != after);
     // Every row still shown whose marks changed lies in a range that was said to change.
@@ -280,7 +280,7 @@ void TestGarageFilter::rowsFollowTheModel()
 {
     const QByteArray same = tools::demoSetting(*m_game, 0);
     const QByteArray other = tools::demoSetting(*m_game, 1);
-    m_filter->setReference(valuesOf("qualify.stg"));
+    m_model->setReference(valuesOf("qualify.stg"));
     m_filter->setDiffersOnly(true);
     m_filter->setText("new");
     QCOMPARE(m_filter->rowCount(), 0);

@@ -42,6 +42,34 @@ QStringList rows(const GarageModel& model)
     return paths;
 }
 
+// The values of a row's setup, as a panel holding it gives them.
+std::vector<std::optional<std::int32_t>> valuesOf(const GarageModel& model, int row)
+{
+    std::vector<std::optional<std::int32_t>> values(model.settingCount());
+    for (int s = 0; s < model.settingCount(); ++s)
+        values[s] = model.value(row, s);
+    return values;
+}
+
+// The settings of `game` whose lists are long enough to move any value of by five entries.
+std::vector<const setup::Setting*> longLists(const setup::Game& game)
+{
+    std::vector<const setup::Setting*> found;
+    for (const setup::Setting& s : game.settings) {
+        if (setup::ValueList(s.list).count() >= 11)
+            found.push_back(&s);
+    }
+    return found;
+}
+
+// `bytes` with setting `s` moved `by` entries along its list, up or down, whichever stays on it.
+QByteArray moved(const QByteArray& bytes, const setup::Setting& s, int by)
+{
+    const setup::ValueList list(s.list);
+    const int at = *list.positionOf(decoded(bytes)[s.field]);
+    return holding(bytes, s, list.value(at + by < list.count() ? at + by : at - by));
+}
+
 } // namespace
 
 class TestGarageModel : public QObject
@@ -64,6 +92,10 @@ private Q_SLOTS:
     void numbersStandRight();
     void sortsByValueNotText_data();
     void sortsByValueNotText();
+    void stepsFromTheReference_data();
+    void stepsFromTheReference();
+    void stepsFollowTheReferenceAndTheFiles_data() { gameRows(); }
+    void stepsFollowTheReferenceAndTheFiles();
     void rowsComeAndGoAsFoldersAreRead_data();
     void rowsComeAndGoAsFoldersAreRead();
     void readAgainUnchangedSaysNothing();
@@ -101,7 +133,8 @@ void TestGarageModel::columnsOfTheGame()
 {
     QCOMPARE(m_model->columnCount(), garage::FirstSettingColumn + int(m_game->settings.size()));
     QCOMPARE(m_model->settingCount(), int(m_game->settings.size()));
-    const QStringList fixed{"Track", "File", "Size", "Modified", "Note", "Problem"};
+    const QStringList fixed{
+        "Track", "File", "Size", "Modified", "Note", "Problem", "Steps from Panel 1"};
     for (int c = 0; c < garage::FirstSettingColumn; ++c)
         QCOMPARE(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), fixed[c]);
     for (int s = 0; s < m_model->settingCount(); ++s) {
@@ -153,7 +186,7 @@ void TestGarageModel::numbersStandRight()
     const int right = int(Qt::AlignRight | Qt::AlignVCenter);
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const bool number =
-            c == garage::SizeColumn ||
+            c == garage::SizeColumn || c == garage::StepsColumn ||
             (c >= garage::FirstSettingColumn &&
              m_game->settings[GarageModel::settingOf(c)].list.form != setup::TextForm::Compound);
         const QVariant alignment = m_model->index(0, c).data(Qt::TextAlignmentRole);
@@ -314,6 +347,138 @@ void TestGarageModel::sortsByValueNotText()
     QCOMPARE(m_model->fileName(order.back()), "beyond.stg");
     QCOMPARE(m_model->value(order.back(), setting), beyond);
     QVERIFY(m_model->index(order.back(), column).data().toString().endsWith(" ?"));
+}
+
+void TestGarageModel::stepsFromTheReference_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QList<int>>("moves"); // entries moved, setting by setting of long lists
+    QTest::addColumn<int>("offList");      // settings given a value on no list, from the last
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("toolTip");
+    for (const char* game : gameKeys()) {
+        auto row = [game](const char* name) -> QTestData& {
+            return QTest::addRow("%s %s", game, name) << QString(game);
+        };
+        row("the same") << QList<int>{} << 0 << ""
+                        << "0"
+                        << "0 steps from the setup of panel 1";
+        row("one setting") << QList<int>{1} << 0 << ""
+                           << "1"
+                           << "1 step from the setup of panel 1";
+        row("three settings") << QList<int>{2, 0, 3, 4} << 0 << ""
+                              << "9"
+                              << "9 steps from the setup of panel 1";
+        row("one on no list") << QList<int>{1} << 1 << ""
+                              << "1 ?"
+                              << "1 step from the setup of panel 1 (1 setting on no list not "
+                                 "counted)";
+        row("only on no list") << QList<int>{} << 2 << ""
+                               << "0 ?"
+                               << "0 steps from the setup of panel 1 (2 settings on no list not "
+                                  "counted)";
+        row("unreadable") << QList<int>{} << 0 << "permission denied"
+                          << ""
+                          << "";
+    }
+}
+
+// A setup's steps from the reference are the entries between its values and the reference's,
+// setting by setting; a value on no list is counted apart, a file that cannot be read not at all.
+void TestGarageModel::stepsFromTheReference()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(int, offList);
+    QFETCH(QString, problem);
+    QFETCH(QString, shown);
+    QFETCH(QString, toolTip);
+    const QByteArray reference = tools::demoSetting(*m_game, 0);
+    QByteArray bytes = reference;
+    const auto settings = longLists(*m_game);
+    QVERIFY(settings.size() >= 6);
+    for (int i = 0; i < moves.size(); ++i)
+        bytes = moved(bytes, *settings[i], moves[i]);
+    for (int i = 0; i < offList; ++i)
+        bytes = holding(bytes, *settings.rbegin()[i], offListValue(*settings.rbegin()[i]));
+    m_model->addFiles(folder("mine"),
+                      {setupFile("panel1.stg", reference), setupFile("b.stg", bytes, problem)},
+                      true);
+    const int one = m_model->rowOf("/game/tracks/mine/panel1.stg");
+    const int b = m_model->rowOf("/game/tracks/mine/b.stg");
+    const QModelIndex cell = m_model->index(b, garage::StepsColumn);
+    QCOMPARE(cell.data().toString(), QString()); // nothing to measure against yet
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), "Panel 1 holds no setup");
+
+    m_model->setReference(valuesOf(*m_model, one));
+    QCOMPARE(m_model->index(one, garage::StepsColumn).data().toString(), "0");
+    QCOMPARE(cell.data().toString(), shown);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), toolTip);
+    if (!problem.isEmpty())
+        return;
+    // Measured the other way round, the figures are the same.
+    m_model->setReference(valuesOf(*m_model, b));
+    QCOMPARE(m_model->index(one, garage::StepsColumn).data().toString(), shown);
+}
+
+// The column follows a new reference and a file read anew; sorted by it, the setups nearest the
+// reference come first (a value on no list counts no steps) and those that cannot be measured last.
+void TestGarageModel::stepsFollowTheReferenceAndTheFiles()
+{
+    const QByteArray base = tools::demoSetting(*m_game, 0);
+    const setup::Setting& first = *longLists(*m_game).at(0);
+    // The folder read, with "near.stg" `by` entries from "base.stg".
+    auto read = [&](int by) {
+        m_model->addFiles(folder("mine"),
+                          {setupFile("far.stg", moved(base, first, 3)), setupFile("base.stg", base),
+                           setupFile("near.stg", moved(base, first, by)),
+                           setupFile("odd.stg", holding(base, first, offListValue(first))),
+                           setupFile("unreadable.stg", {}, "permission denied")},
+                          true);
+    };
+    read(1);
+    auto steps = [this](const char* name) {
+        return m_model
+            ->index(m_model->rowOf(QString("/game/tracks/mine/") + name), garage::StepsColumn)
+            .data()
+            .toString();
+    };
+    auto sorted = [this] {
+        std::vector<int> order(m_model->rowCount());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(),
+                  [this](int a, int b) { return m_model->lessThan(garage::StepsColumn, a, b); });
+        QStringList names;
+        for (int r : order)
+            names.append(m_model->fileName(r));
+        return names;
+    };
+    auto referTo = [this](const char* name) {
+        m_model->setReference(
+            valuesOf(*m_model, m_model->rowOf(QString("/game/tracks/mine/") + name)));
+    };
+    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    referTo("base.stg");
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().column(), int(garage::StepsColumn));
+    QCOMPARE(changed[0][1].toModelIndex().column(), int(garage::StepsColumn));
+    QCOMPARE(sorted(), files("base.stg,odd.stg,near.stg,far.stg,unreadable.stg"));
+    QCOMPARE(steps("far.stg"), "3");
+
+    referTo("far.stg");
+    QCOMPARE(sorted(), files("far.stg,odd.stg,near.stg,base.stg,unreadable.stg"));
+    QCOMPARE(steps("base.stg"), "3");
+    QCOMPARE(steps("near.stg"), "2");
+    referTo("far.stg"); // the same values: nothing to say
+    QCOMPARE(changed.size(), 2);
+
+    // A file read anew is measured anew.
+    read(3);
+    QCOMPARE(steps("near.stg"), "0");
+
+    m_model->setReference({});
+    QCOMPARE(steps("near.stg"), QString());
+    QCOMPARE(sorted(), files("base.stg,far.stg,near.stg,odd.stg,unreadable.stg")); // by name
 }
 
 void TestGarageModel::rowsComeAndGoAsFoldersAreRead_data()
