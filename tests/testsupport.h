@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -29,6 +30,23 @@
     } while (false)
 
 namespace testsupport {
+
+// A temporary folder that goes with everything in it: QTemporaryDir leaves a file behind whose name
+// is not UTF-8, and the tests make such names on purpose.
+class TemporaryDir : public QTemporaryDir
+{
+public:
+    using QTemporaryDir::QTemporaryDir;
+    TemporaryDir(const TemporaryDir&) = delete;
+    TemporaryDir& operator=(const TemporaryDir&) = delete;
+    ~TemporaryDir()
+    {
+        if (!isValid())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(path()).toStdString(), ignored);
+    }
+};
 
 inline QString dataFile(const char* name)
 {
@@ -156,7 +174,7 @@ inline bool ranAsOrdinaryUser()
     const QByteArray tag = QTest::currentDataTag();
     if (!tag.isEmpty())
         testCase += u':' + QString::fromLocal8Bit(tag);
-    QTemporaryDir home; // the user's own: the program may keep settings there
+    TemporaryDir home; // the user's own: the program may keep settings there
     const uid_t nobody = 65534;
     if (!home.isValid() ||
         ::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) != 0) {

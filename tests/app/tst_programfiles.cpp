@@ -11,7 +11,6 @@
 #include "tools/demogame.h"
 
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -58,7 +57,7 @@ private:
         QComboBox* b = child<QComboBox>(testsupport::window(window), box);
         return b ? b->currentText() : QStringLiteral("(no box)");
     }
-    std::optional<QTemporaryDir> m_dir;
+    std::optional<testsupport::TemporaryDir> m_dir;
 };
 
 void TestProgramFiles::init()

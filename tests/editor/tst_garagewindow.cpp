@@ -40,7 +40,6 @@
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -167,8 +166,8 @@ private:
     }
     static void copyToTracksOf(editor::GarageWindow* g, const QStringList& into);
 
-    std::optional<QTemporaryDir> m_dir;
-    QTemporaryDir m_home; // the configuration and the trash
+    std::optional<testsupport::TemporaryDir> m_dir;
+    testsupport::TemporaryDir m_home; // the configuration and the trash
     FakeNavigator m_nav;
     const Game* m_game = nullptr;
 };

@@ -15,7 +15,6 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -177,7 +176,7 @@ private:
     static void expectSaveRefused(const QString& target, const QString& reason,
                                   bool askedFirst = false);
 
-    std::optional<QTemporaryDir> m_dir;
+    std::optional<testsupport::TemporaryDir> m_dir;
     WindowOpener m_windows;
 };
 

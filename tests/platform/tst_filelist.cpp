@@ -6,7 +6,6 @@
 
 #include <QRandomGenerator>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -36,7 +35,7 @@ private Q_SLOTS:
 
 void TestFileList::listsSettingFilesSorted()
 {
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     for (const char* name :
          {"race.stg", "QUAL.STG", "Best.Stg", "notes.txt", ".hidden.stg", "a.stg.bak"})
         QVERIFY(writeBytes(dir.filePath(QString::fromLatin1(name)), "x"));
@@ -68,7 +67,7 @@ void TestFileList::sortsWithoutRegardToCase_data()
 void TestFileList::sortsWithoutRegardToCase()
 {
     QFETCH(QStringList, sorted);
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     for (auto name = sorted.crbegin(); name != sorted.crend(); ++name)
         QVERIFY(writeBytes(dir.filePath(*name), "x"));
     FileList list;
@@ -126,7 +125,7 @@ void TestFileList::ordersAsTheFoldedNames()
 
 void TestFileList::missingFolderKeepsFormerState()
 {
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("a.stg")), "x"));
     FileList list;
     QVERIFY(list.setFolder(dir.path()).ok());
@@ -139,7 +138,7 @@ void TestFileList::missingFolderKeepsFormerState()
 
 void TestFileList::refreshKeepsSelection()
 {
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("b.stg")), "x"));
     FileList list;
     QVERIFY(list.setFolder(dir.path()).ok());
@@ -152,7 +151,7 @@ void TestFileList::refreshKeepsSelection()
 
 void TestFileList::listsBySuffixOnly()
 {
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     for (const char* name : {"a.stg", "race.STG", "A.STG.stg", "x.s.stg", "stg", "a.stgx", "b.st"})
         QVERIFY(writeBytes(dir.filePath(QString::fromLatin1(name)), "x"));
     FileList list;
@@ -163,7 +162,7 @@ void TestFileList::listsBySuffixOnly()
 // Names made under DOS hold their code page's bytes, which are no UTF-8.
 void TestFileList::listsNamesOfAnyBytes()
 {
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     const QByteArray latin1 = "R\xe9SEAU.STG";
     const QByteArray dos = "\x82t\x82.stg";
@@ -183,7 +182,7 @@ void TestFileList::listsNamesOfAnyBytes()
     QCOMPARE(platform::shownFileName(list.selectedName()), QStringLiteral("R\u00e9SEAU.STG"));
 
     // A track folder that holds only such a file is one that holds a file.
-    QTemporaryDir only;
+    testsupport::TemporaryDir only;
     const int fd = ::open((QFile::encodeName(only.path()) + '/' + latin1).constData(),
                           O_CREAT | O_WRONLY, 0644);
     QVERIFY(fd >= 0 && ::close(fd) == 0);
@@ -211,7 +210,7 @@ void TestFileList::caseBlindLookup()
     QFETCH(QStringList, onDisk);
     QFETCH(QStringList, asked);
     QFETCH(QString, found);
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     for (const QString& file : onDisk)
         QVERIFY(writeBytes(dir.filePath(file), "x"));
     const QString path = platform::resolvePath(dir.path(), asked);

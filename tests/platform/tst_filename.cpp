@@ -1,8 +1,8 @@
 #include "platform/filename.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -79,7 +79,7 @@ void TestFileName::absoluteNames()
     QFETCH(QByteArray, current);
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, absolute);
-    QTemporaryDir dir;
+    testsupport::TemporaryDir dir;
     const QByteArray folder = QFile::encodeName(QDir(dir.path()).canonicalPath()) + '/' + current;
     QVERIFY(::mkdir(folder.constData(), 0700) == 0);
     const char* argv[] = {"pado", name.constData()};

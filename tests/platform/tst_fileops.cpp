@@ -4,7 +4,6 @@
 #include "tests/faults/filesupport.h"
 #include "tests/testsupport.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -69,7 +68,7 @@ private:
     {
         return m_dir->path() + u'/' + fileNameFromBytes(name);
     }
-    std::optional<QTemporaryDir> m_dir;
+    std::optional<testsupport::TemporaryDir> m_dir;
 };
 
 void TestFileOps::renames_data()

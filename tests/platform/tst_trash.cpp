@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -81,7 +80,7 @@ private:
     QString trash() const { return m_home->filePath("data/Trash"); }
     QString track() const { return m_home->filePath("game/tracks/atlanta"); }
 
-    std::optional<QTemporaryDir> m_home;
+    std::optional<testsupport::TemporaryDir> m_home;
 };
 
 void TestTrash::makeHome()

@@ -3,7 +3,6 @@
 #include "setup/gamefolder.h"
 #include "tests/testsupport.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -30,7 +29,7 @@ private Q_SLOTS:
 private:
     // Makes `path` below the test's folder, as bytes: a folder when it ends in "/".
     bool make(const QByteArray& path) const;
-    std::optional<QTemporaryDir> m_dir;
+    std::optional<testsupport::TemporaryDir> m_dir;
 };
 
 bool TestGameFolder::make(const QByteArray& path) const

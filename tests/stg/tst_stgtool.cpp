@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -96,7 +95,7 @@ private:
     // Runs `args` with COPY a copy of nascar-example.stg, which `copy` names, and TEXT a file of
     // `text`.
     Run runOnCopy(QStringList args, const QString& text, QString& copy);
-    std::optional<QTemporaryDir> m_dir;
+    std::optional<testsupport::TemporaryDir> m_dir;
 };
 
 QString TestStgTool::copyOf(const char* name, const QString& copy)
