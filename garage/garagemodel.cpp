@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <numeric>
 
@@ -316,10 +315,10 @@ setup::StepsApart GarageModel::measure(int row) const
         if (v == m_reference[s])
             continue;
         const auto position = list(s).positionOf(*v);
+        setup::Difference d{.differs = true};
         if (position && m_referencePositions[s])
-            out.steps += std::abs(*position - *m_referencePositions[s]);
-        else
-            ++out.leftOut;
+            d.steps = *position - *m_referencePositions[s];
+        out.add(d);
     }
     return out;
 }

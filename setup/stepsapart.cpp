@@ -4,17 +4,21 @@
 
 namespace setup {
 
+void StepsApart::add(const Difference& d)
+{
+    if (!d.differs)
+        return;
+    if (d.steps)
+        steps += std::abs(*d.steps);
+    else
+        ++leftOut;
+}
+
 StepsApart stepsApart(const std::vector<Difference>& differences)
 {
     StepsApart out;
-    for (const Difference& d : differences) {
-        if (!d.differs)
-            continue;
-        if (d.steps)
-            out.steps += std::abs(*d.steps);
-        else
-            ++out.leftOut;
-    }
+    for (const Difference& d : differences)
+        out.add(d);
     return out;
 }
 

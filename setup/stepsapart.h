@@ -14,6 +14,9 @@ struct StepsApart
     int steps = 0;
     int leftOut = 0; // differing settings that count no steps
 
+    // Counts one setting.
+    void add(const Difference& d);
+
     friend bool operator==(const StepsApart&, const StepsApart&) = default;
 };
 
